@@ -2,7 +2,14 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#if __has_include(<fast_float/fast_float.h>)
+#include <fast_float/fast_float.h>
+#define RESONAUT_HAVE_FAST_FLOAT 1
+#else
+#define RESONAUT_HAVE_FAST_FLOAT 0
+#endif
 #include <cstdint>
 #include <limits>
 
@@ -29,44 +36,62 @@ std::int64_t Clamp(std::int64_t v)
     return v > kExponentLimit ? kExponentLimit : (v < -kExponentLimit ? -kExponentLimit : v);
 }
 
+// An inline search: field texts are a few bytes, too short to pay for a call.
+bool Contains(std::string_view text, char c)
+{
+    return std::find(text.begin(), text.end(), c) != text.end();
+}
+
 // The text as the grammar sees it: the first decimal separator reads as ".",
-// and the blanks and control characters at both ends are gone.
+// and the blanks and control characters at both ends are gone. Only a
+// separator other than "." needs a copy.
 class Cleaned {
 public:
-    Cleaned(std::string_view text, char decimalSeparator)
-        : text_(text), point_(text.find(decimalSeparator))
+    std::string_view view;
+
+    // False when a rule refuses the text before the grammar is applied.
+    bool Clean(std::string_view text, char decimal, char thousands)
     {
-        while (begin_ < text_.size() && Blank(begin_))
-            ++begin_;
-        end_ = text_.size();
-        while (end_ > begin_ && Blank(end_ - 1))
-            --end_;
+        if (thousands != decimal && Contains(text, thousands))
+            return false;  // a group separator anywhere
+        if (decimal != '.' && Contains(text, '.'))
+            return false;  // a point where the separator is another character
+        const std::size_t point = decimal == '.' ? std::string_view::npos : text.find(decimal);
+        auto raw = [&](std::size_t i) { return i == point ? '.' : text[i]; };
+        auto blank = [&](std::size_t i) { return static_cast<unsigned char>(raw(i)) <= 0x20; };
+        std::size_t begin = 0, end = text.size();
+        while (begin < end && blank(begin))
+            ++begin;
+        while (end > begin && blank(end - 1))
+            --end;
+        if (end - begin > kMaxLength)
+            return false;
+        if (point == std::string_view::npos) {
+            view = text.substr(begin, end - begin);
+        } else {
+            for (std::size_t i = begin; i < end; ++i)
+                copy_[i - begin] = raw(i);
+            view = std::string_view(copy_, end - begin);
+        }
+        return true;
     }
-    std::size_t size() const { return end_ - begin_; }
-    char operator[](std::size_t i) const { return Raw(begin_ + i); }
 
 private:
-    char Raw(std::size_t i) const { return i == point_ ? '.' : text_[i]; }
-    bool Blank(std::size_t i) const { return static_cast<unsigned char>(Raw(i)) <= 0x20; }
-
-    std::string_view text_;
-    std::size_t point_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
+    char copy_[kMaxLength];
 };
 
-bool IsWord(const Cleaned &s, std::size_t from, const char (&word)[4])
+bool IsWord(const char *p, const char *end, const char (&word)[4])
 {
-    if (s.size() - from != 3)
+    if (end - p != 3)
         return false;
-    for (std::size_t k = 0; k < 3; ++k)
-        if (Lower(s[from + k]) != word[k])
+    for (int k = 0; k < 3; ++k)
+        if (Lower(p[k]) != word[k])
             return false;
     return true;
 }
 
-// M x 10^Q as the nearest double; M is at most 10^19.
-double Scale(std::uint64_t m, std::int64_t q)
+// M x 10^Q through the standard library's correctly rounded conversion.
+double ScaleByText(std::uint64_t m, std::int64_t q)
 {
     // 20 digits, "e" and a signed exponent of at most 6 digits.
     char buffer[32];
@@ -80,96 +105,114 @@ double Scale(std::uint64_t m, std::int64_t q)
     return value;
 }
 
+// M x 10^Q as the nearest double, ties to even; M is at most 10^19.
+double Scale(std::uint64_t m, std::int64_t q)
+{
+    // Both factors exact: one rounding gives the nearest double.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (m <= (std::uint64_t{1} << 53) && q >= -22 && q <= 22) {
+        const auto exactM = static_cast<double>(m);
+        return q >= 0 ? exactM * kExactPowers[q] : exactM / kExactPowers[-q];
+    }
+#if RESONAUT_HAVE_FAST_FLOAT
+    // Eisel-Lemire: exact for all but the rare inputs it reports as undecided.
+    const auto am = fast_float::compute_float<fast_float::binary_format<double>>(q, m);
+    if (am.power2 >= 0) {
+        double value = 0.0;
+        fast_float::to_float(false, am, value);
+        return value;
+    }
+#endif
+    return ScaleByText(m, q);
+}
+
 }  // namespace
 
 double ParseNumber(std::string_view text)
 {
-    const char decimal = DecimalSeparator();
-    const char thousands = ThousandsSeparator();
-    if (thousands != decimal && text.find(thousands) != std::string_view::npos)
+    Cleaned cleaned;
+    if (!cleaned.Clean(text, DecimalSeparator(), ThousandsSeparator()))
         Refuse(text);
-    if (decimal != '.' && text.find('.') != std::string_view::npos)
-        Refuse(text);
+    const char *p = cleaned.view.data();
+    const char *const end = p + cleaned.view.size();
 
-    const Cleaned s(text, decimal);
-    if (s.size() > kMaxLength)
-        Refuse(text);
-
-    std::size_t i = 0;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    if (p >= end)
+        Refuse(text);
+
+    if (*p == 'i' || *p == 'I' || *p == 'n' || *p == 'N') {
+        if (IsWord(p, end, "inf"))
+            return negative ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
+        if (IsWord(p, end, "nan"))
+            return std::numeric_limits<double>::quiet_NaN();
+        Refuse(text);
     }
-    if (i >= s.size())
+    if (!IsDigit(*p) && *p != '.' && *p != 'e' && *p != 'E')
         Refuse(text);
 
-    if (IsWord(s, i, "inf"))
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
-    if (IsWord(s, i, "nan"))
-        return std::numeric_limits<double>::quiet_NaN();
-
-    const char first = s[i];
-    if (!IsDigit(first) && first != '.' && first != 'e' && first != 'E')
-        Refuse(text);
-
-    // Significand: the first 19 significant digits build M; the 20th and any
-    // later non-zero digit round it, half to even.
+    // Significand: leading zeros, and zeros right after the point before any
+    // significant digit, are skipped; the first 19 significant digits build M;
+    // the 20th and any later non-zero digit round it, half to even.
     std::uint64_t m = 0;
     int taken = 0;
-    int roundDigit = -1;      // the 20th significant digit, once seen
+    int roundDigit = -1;       // the 20th significant digit, once seen
     bool stickyAfter = false;  // a non-zero digit after the 20th
     std::int64_t q = 0;
-    bool afterPoint = false;
-
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '.') {
-            if (afterPoint)
-                Refuse(text);
-            afterPoint = true;
-            continue;
+    // A run of digits, in the integer part or after the point.
+    auto digits = [&](bool fraction) {
+        const char *first = p;
+#if RESONAUT_HAVE_FAST_FLOAT
+        // Eight digits at a time where the text allows it.
+        while (end - p >= 8 && taken + 8 <= kSignificandDigits &&
+               fast_float::is_made_of_eight_digits_fast(p)) {
+            m = m * 100000000 + fast_float::parse_eight_digits_unrolled(p);
+            p += 8;
+            taken += 8;
         }
-        if (!IsDigit(c))
-            break;
-        const int digit = c - '0';
-        if (taken == 0 && digit == 0) {
-            if (afterPoint)
-                --q;  // a zero right after the point, before any significant digit
-            continue;
-        }
-        if (taken < kSignificandDigits) {
-            m = m * 10 + static_cast<std::uint64_t>(digit);
-            ++taken;
-            if (afterPoint)
-                --q;
-        } else {
-            if (!afterPoint)
-                q = Clamp(q + 1);
+#endif
+        for (; p < end && IsDigit(*p) && taken < kSignificandDigits; ++p)
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0'), ++taken;
+        if (fraction)
+            q -= p - first;  // fraction digits among the first 19
+        for (; p < end && IsDigit(*p); ++p) {
             if (roundDigit < 0)
-                roundDigit = digit;
-            else if (digit != 0)
-                stickyAfter = true;
+                roundDigit = *p - '0';
+            else
+                stickyAfter = stickyAfter || *p != '0';
+            if (!fraction)
+                q = Clamp(q + 1);  // integer digits beyond the 19th
         }
+    };
+    while (p < end && *p == '0')
+        ++p;
+    digits(false);
+    if (p < end && *p == '.') {
+        ++p;
+        if (taken == 0)
+            for (; p < end && *p == '0'; ++p)
+                --q;
+        digits(true);
     }
 
+    // Exponent: "E" or "e", then a sign with zero or more digits, or digits.
     std::int64_t written = 0;
-    if (i < s.size()) {
-        if (s[i] != 'e' && s[i] != 'E')
+    if (p < end) {
+        if (*p != 'e' && *p != 'E')
             Refuse(text);
-        ++i;
-        if (i >= s.size())
+        if (++p >= end)
             Refuse(text);
         bool negativeExponent = false;
-        if (s[i] == '+' || s[i] == '-') {
-            negativeExponent = s[i] == '-';
-            ++i;
-        }
-        for (; i < s.size(); ++i) {
-            if (!IsDigit(s[i]))
+        if (*p == '+' || *p == '-')
+            negativeExponent = *p++ == '-';
+        for (; p < end; ++p) {
+            if (!IsDigit(*p))
                 Refuse(text);
-            written = Clamp(written * 10 + (s[i] - '0'));
+            written = Clamp(written * 10 + (*p - '0'));
         }
         if (negativeExponent)
             written = -written;
