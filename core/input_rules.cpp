@@ -1,0 +1,40 @@
+#include "core/input_rules.h"
+
+#include "core/errors.h"
+#include "core/number_text.h"
+
+#include <cmath>
+
+namespace resonaut {
+
+KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator)
+{
+    constexpr char kBackspace = 8;
+    if ((key >= '0' && key <= '9') || key == kBackspace)
+        return {key, true};
+    if (key == ',' || key == '.') {
+        // A separator keystroke withdraws the highlight even when refused.
+        const bool hasSeparator = fieldText.find(decimalSeparator) != std::string_view::npos;
+        return {hasSeparator ? '\0' : decimalSeparator, true};
+    }
+    return {'\0', false};
+}
+
+int SpinValueFromText(std::string_view text, int previous, int min, int max)
+{
+    double value = 0.0;
+    try {
+        value = ParseNumber(text);
+    } catch (const EConvertError &) {
+        return previous;
+    }
+    if (std::isnan(value))
+        return previous;
+    if (value <= min)
+        return min;
+    if (value >= max)
+        return max;
+    return static_cast<int>(std::nearbyint(value));  // the default rounding: ties to even
+}
+
+}  // namespace resonaut

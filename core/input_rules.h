@@ -1,0 +1,26 @@
+#pragma once
+// The rules for what the user types: the value fields' key filter and the
+// supply-voltage spin edit's reading of its text. Toolkit-free, so both can
+// be checked without a window.
+
+#include <string_view>
+
+namespace resonaut {
+
+// What the key filter of a value field makes of one typed character.
+struct KeyVerdict {
+    char key;          // the character the field receives; NUL when refused
+    bool resetColors;  // whether the result highlight is withdrawn
+};
+
+// Digits and backspace pass; "," and "." become the decimal separator, which
+// is refused when the field's text already holds one; everything else is
+// refused. `fieldText` is the text before the keystroke.
+KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator);
+
+// The spin edit's value for its current text: an empty or non-numeric text
+// keeps `previous`, a number outside min..max gives the nearer limit and a
+// fraction is rounded to the nearest whole number, ties to even.
+int SpinValueFromText(std::string_view text, int previous, int min, int max);
+
+}  // namespace resonaut

@@ -1,0 +1,92 @@
+#include "core/input_rules.h"
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct KeyCase {
+    const char *name;
+    char key;
+    std::string fieldText;
+    char decimal;
+    char expectedKey;
+    bool resetsColors;
+};
+
+class FilterValueKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(FilterValueKeyTest, Verdict)
+{
+    const KeyCase &c = GetParam();
+    const auto verdict = resonaut::FilterValueKey(c.key, c.fieldText, c.decimal);
+    EXPECT_EQ(verdict.key, c.expectedKey);
+    EXPECT_EQ(verdict.resetColors, c.resetsColors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
+    KeyCase{"digit0", '0', "", '.', '0', true},
+    KeyCase{"digit9", '9', "1.5", '.', '9', true},
+    KeyCase{"backspace", '\b', "", '.', '\b', true},
+    KeyCase{"point_empty", '.', "", '.', '.', true},
+    KeyCase{"comma_becomes_point", ',', "12", '.', '.', true},
+    KeyCase{"point_becomes_comma", '.', "12", ',', ',', true},
+    KeyCase{"second_point_refused", '.', "1.5", '.', '\0', true},
+    KeyCase{"second_comma_refused", ',', "1.5", '.', '\0', true},
+    KeyCase{"comma_in_text_point_separator", '.', "1,5", '.', '.', true},
+    KeyCase{"point_in_text_comma_separator", ',', "1.5", ',', ',', true},
+    KeyCase{"minus", '-', "", '.', '\0', false},
+    KeyCase{"plus", '+', "", '.', '\0', false},
+    KeyCase{"e", 'e', "1", '.', '\0', false},
+    KeyCase{"E", 'E', "1", '.', '\0', false},
+    KeyCase{"space", ' ', "1", '.', '\0', false},
+    KeyCase{"question_mark", '?', "", '.', '\0', false},
+    KeyCase{"enter", '\r', "", '.', '\0', false},
+    KeyCase{"escape", '\x1b', "", '.', '\0', false},
+    KeyCase{"tab", '\t', "", '.', '\0', false},
+    KeyCase{"ctrl_a", '\x01', "", '.', '\0', false},
+    KeyCase{"ctrl_v", '\x16', "", '.', '\0', false},
+    KeyCase{"del_char", '\x7f', "", '.', '\0', false},
+    KeyCase{"high_byte", '\xE9', "", '.', '\0', false},
+    KeyCase{"slash", '/', "", '.', '\0', false},
+    KeyCase{"colon", ':', "", '.', '\0', false}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+struct SpinCase {
+    const char *name;
+    std::string text;
+    int previous;
+    int expected;
+};
+
+class SpinValueTest : public testing::TestWithParam<SpinCase> {
+protected:
+    void SetUp() override { resonaut::SetNumberSettings('.', ','); }
+};
+
+TEST_P(SpinValueTest, FollowsTheText)
+{
+    const SpinCase &c = GetParam();
+    EXPECT_EQ(resonaut::SpinValueFromText(c.text, c.previous, 5, 15), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinValueTest, testing::Values(
+    SpinCase{"in_range", "12", 5, 12},
+    SpinCase{"below_min", "1", 9, 5},
+    SpinCase{"above_max", "99", 5, 15},
+    SpinCase{"leading_zeros", "007", 5, 7},
+    SpinCase{"plus_sign", "+8", 5, 8},
+    SpinCase{"negative", "-3", 9, 5},
+    SpinCase{"empty_keeps", "", 9, 9},
+    SpinCase{"sign_alone_keeps", "-", 9, 9},
+    SpinCase{"letters_keep", "abc", 11, 11},
+    SpinCase{"fraction_half_even_down", "12.5", 5, 12},
+    SpinCase{"fraction_half_even_up", "13.5", 5, 14},
+    SpinCase{"fraction_nearest", "7.6", 5, 8},
+    SpinCase{"nan_keeps", "nan", 6, 6},
+    SpinCase{"infinity", "inf", 6, 15}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+}  // namespace

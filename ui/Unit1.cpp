@@ -1,0 +1,185 @@
+#include "ui/Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "app/build_info.h"
+#include "app/guard.h"
+#include "app/web_address.h"
+#include "core/input_rules.h"
+#include "core/number_text.h"
+#include "core/oscillator.h"
+
+#include <QEvent>
+
+using resonaut::Guarded;
+
+namespace {
+
+QColor ToQColor(TColor c)
+{
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+std::string TextOf(const QLineEdit &field) { return field.text().toStdString(); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(461, 232);
+    ApplyFonts();
+    ui->Label9->setText(ui->Label9->text() + QString::fromUtf8(resonaut::kWebsite));
+    KeepTabStopOnCheckedType();
+    ConnectHandlers();  // only now: building the window fires no handler
+    Guarded([this] { FormCreate(); })();
+}
+
+TForm1::~TForm1() = default;
+
+// Every control's font: the window's face, bold, no smoothing, and the pixel
+// height the layout gives it.
+void TForm1::ApplyFonts()
+{
+    // Liberation Sans stands in where Segoe UI is missing: its widths are
+    // close enough for every caption to fit its box.
+    QFont base;
+    base.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")});
+    base.setStyleHint(QFont::SansSerif);
+    base.setStyleStrategy(QFont::NoAntialias);
+    base.setBold(true);
+    QWidget *widgets[] = {this, ui->edF, ui->edR, ui->edC, ui->Label1, ui->Label2, ui->Label3,
+                          ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
+                          ui->Button1, ui->bnnCalcR, ui->RadioButton1, ui->RadioButton2, ui->seV};
+    for (QWidget *w : widgets) {
+        QFont font = base;
+        font.setPixelSize(w->property("fontPixelSize").toInt());
+        font.setUnderline(w->property("fontUnderline").toBool());
+        w->setFont(font);
+    }
+}
+
+// Only the checked type is reached by Tab, and the stop moves with the selection.
+void TForm1::KeepTabStopOnCheckedType()
+{
+    for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(ui->bnnCalcR, &QPushButton::clicked, this, Guarded([this] { bnnCalcRClick(); }));
+    ui->edF->setKeyPressHandler(Guarded([this](char &key) { edFKeyPress(key); }));
+    ui->edR->setKeyPressHandler(Guarded([this](char &key) { edRKeyPress(key); }));
+    ui->edC->setKeyPressHandler(Guarded([this](char &key) { edCKeyPress(key); }));
+    connect(ui->edR, &QLineEdit::textChanged, this, Guarded([this] { edRChange(); }));
+    for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnCheckedType(); });
+        connect(button, &QRadioButton::toggled, this, Guarded([this] { RadioButton1Change(); }));
+    }
+    connect(ui->seV, &SpinEdit::changed, this, Guarded([this] { seVChange(); }));
+    connect(ui->Label9, &ClickableLabel::clicked, this, Guarded([this] { Label9Click(); }));
+    for (ClickableLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
+                                  ui->Label6, ui->Label7, ui->Label8})
+        connect(label, &ClickableLabel::clicked, this, Guarded([this] { Label1Click(); }));
+    for (CircuitPicture *picture : {ui->Image1, ui->Image2})
+        connect(picture, &CircuitPicture::clicked, this, Guarded([this] { Image1Click(); }));
+}
+
+void TForm1::FormCreate()
+{
+    CalcMode = 0;
+    HighlightColor = 0xBBFFA4;
+    NormalColor = 0xFFFFFF;
+    ResetFieldColors();
+}
+
+void TForm1::SetFieldColor(QLineEdit &field, TColor color)
+{
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    field.setPalette(palette);
+}
+
+void TForm1::ResetFieldColors()
+{
+    SetFieldColor(*ui->edF, NormalColor);
+    SetFieldColor(*ui->edC, NormalColor);
+    SetFieldColor(*ui->edR, NormalColor);
+}
+
+void TForm1::Button1Click()
+{
+    const int vdd = ui->seV->value();
+    const auto type = ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1
+                                                    : resonaut::CircuitType::Type2;
+    const auto outcome = resonaut::CalcCapacitanceText(TextOf(*ui->edF), TextOf(*ui->edR), vdd, type);
+    if (!outcome)
+        return;
+    ui->edC->setText(QString::fromStdString(*outcome));
+    CalcMode = 1;
+    SetFieldColor(*ui->edF, NormalColor);
+    SetFieldColor(*ui->edC, HighlightColor);
+    SetFieldColor(*ui->edR, NormalColor);
+}
+
+void TForm1::bnnCalcRClick()
+{
+    const int vdd = ui->seV->value();
+    const auto type = ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1
+                                                    : resonaut::CircuitType::Type2;
+    const auto outcome = resonaut::CalcResistanceText(TextOf(*ui->edF), TextOf(*ui->edC), vdd, type);
+    if (!outcome)
+        return;
+    ui->edR->setText(QString::fromStdString(*outcome));
+    CalcMode = 2;
+    SetFieldColor(*ui->edF, NormalColor);
+    SetFieldColor(*ui->edC, NormalColor);
+    SetFieldColor(*ui->edR, HighlightColor);
+}
+
+// The last successful calculation runs again with whatever the fields hold now.
+void TForm1::RepeatLastCalculation()
+{
+    if (CalcMode == 1)
+        Button1Click();
+    else if (CalcMode == 2)
+        bnnCalcRClick();
+}
+
+void TForm1::FilterKey(char &key, const QLineEdit &field)
+{
+    const auto verdict = resonaut::FilterValueKey(key, TextOf(field), resonaut::DecimalSeparator());
+    key = verdict.key;
+    if (verdict.resetColors)
+        ResetFieldColors();
+}
+
+void TForm1::edFKeyPress(char &key) { FilterKey(key, *ui->edF); }
+void TForm1::edRKeyPress(char &key) { FilterKey(key, *ui->edR); }
+void TForm1::edCKeyPress(char &key) { FilterKey(key, *ui->edC); }
+
+void TForm1::RadioButton1Change()
+{
+    ui->Image1->setVisible(ui->RadioButton1->isChecked());
+    RepeatLastCalculation();
+}
+
+void TForm1::seVChange() { RepeatLastCalculation(); }
+
+void TForm1::Label9Click() { resonaut::OpenWebAddress(resonaut::kWebsite); }
+
+void TForm1::Label1Click() {}
+void TForm1::Image1Click() {}
+void TForm1::edRChange() {}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        Guarded([] { resonaut::LoadNumberSettings(); })();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A label that reports a left click, for the window's label click handlers.
+
+#include <QLabel>
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// An integer spin edit whose value follows its text as it is typed, and which
+// reports every change of its text. QSpinBox holds back partial input ("1" in
+// a 5..15 box) and re-emits unchanged values on Return, so this one is built
+// on QAbstractSpinBox.
+
+#include <QAbstractSpinBox>
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    int value() const { return value_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    void setValue(int value);
+    void setMinimum(int minimum);
+    void setMaximum(int maximum);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+
+signals:
+    // After every change of the text; the value already follows the new text.
+    void changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void onTextChanged(const QString &text);
+    int Clamped(int value) const;
+
+    int value_ = 0;
+    int minimum_ = 0;
+    int maximum_ = 99;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The one 8-bit character a key press types, as the key-press handlers see it.
+
+#include <optional>
+
+class QKeyEvent;
+
+// Nothing for keys that type no character (arrows, Home, End, Delete, Insert,
+// function keys, Tab): those keep the control's own behaviour. Ctrl with a
+// letter types its control code (Ctrl+A is 1, Ctrl+V 22); Ctrl+Backspace types
+// 127; Enter types 13, Escape 27, Backspace 8; a character outside ASCII
+// arrives as "?".
+std::optional<char> TypedCharacter(const QKeyEvent &event);

@@ -1,0 +1,30 @@
+#pragma once
+// A value field: a borderless edit that offers every typed character to its
+// key-press handler before acting on it, and selects its whole text when
+// entered by Tab or a left click and when Enter is released.
+
+#include <QLineEdit>
+
+#include <functional>
+
+class ValueField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using KeyPressHandler = std::function<void(char &)>;
+
+    explicit ValueField(QWidget *parent = nullptr);
+
+    // The handler leaves the character, replaces it, or sets it to NUL to refuse it.
+    void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    KeyPressHandler keyPress_;
+    bool selectOnRelease_ = false;
+};
