@@ -11,6 +11,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 using resonaut::Guarded;
 
 namespace {
@@ -59,6 +61,15 @@ void TForm1::ApplyFonts()
         font.setPixelSize(w->property("fontPixelSize").toInt());
         font.setUnderline(w->property("fontUnderline").toBool());
         w->setFont(font);
+    }
+    // The unit labels size themselves to their captions, as they do with the
+    // face they were laid out in; a wider stand-in face widens them to the right.
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
+                          ui->Label7, ui->Label8}) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int textWidth = std::max(metrics.horizontalAdvance(label->text()),
+                                       metrics.tightBoundingRect(label->text()).right() + 1);
+        label->resize(std::max(label->width(), textWidth), label->height());
     }
 }
 

@@ -1,0 +1,41 @@
+#include "app/entry.h"
+
+#include "app/application.h"
+#include "app/error_report.h"
+#include "core/number_text.h"
+
+#include <QScreen>
+
+namespace resonaut {
+
+void CentreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+}
+
+int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWindow)
+{
+    LoadNumberSettings();  // before any window exists
+    Application app(argc, argv);
+
+    std::unique_ptr<QWidget> mainWindow;
+    try {
+        mainWindow = createMainWindow();
+        CentreOnScreen(*mainWindow);
+        mainWindow->show();
+    } catch (...) {
+        ReportCurrentException();  // returns only when answered other than Abort
+        return 217;
+    }
+    const int code = QApplication::exec();
+    mainWindow.reset();
+    return code;
+}
+
+}  // namespace resonaut

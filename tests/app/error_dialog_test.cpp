@@ -1,0 +1,161 @@
+// The error report: the dialog's text, caption, buttons and answers, and the
+// process exit codes of the frame.
+#include "app/error_report.h"
+#include "app/guard.h"
+#include "core/errors.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+class ErrorDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs `act` with the dialog up, then raises an error through the trap.
+    QString reportWhile(const std::function<void(QMessageBox &)> &act, const std::exception_ptr &error)
+    {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->text();
+            act(*box);
+        });
+        resonaut::Guarded([&] { std::rethrow_exception(error); })();
+        return seen;
+    }
+
+private slots:
+    void initTestCase() { resonaut::SetErrorDialogAvailable(true); }
+
+    void dialogText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString tail = "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+        QTest::newRow("full stop added") << "Floating point overflow" << "Floating point overflow." + tail;
+        QTest::newRow("one full stop only") << "Ends here." << "Ends here." + tail;
+        QTest::newRow("empty message") << "" << tail;
+        QTest::newRow("conversion") << "\"abc\" is an invalid float" << "\"abc\" is an invalid float." + tail;
+    }
+
+    void dialogText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        const QString seen = reportWhile([](QMessageBox &box) { box.buttons().first()->click(); },
+                                         std::make_exception_ptr(resonaut::EConvertError(message.toStdString())));
+        QCOMPARE(seen, shown);
+    }
+
+    void captionIconAndButtons()
+    {
+        reportWhile(
+            [](QMessageBox &box) {
+                QCOMPARE(box.windowTitle(), QString("error_dialog_test"));
+                QCOMPARE(box.icon(), QMessageBox::Critical);
+                const auto buttons = box.buttons();
+                QCOMPARE(buttons.size(), 2);
+                // Laid out in this order, OK first and the default.
+                QVERIFY(buttons[0]->x() < buttons[1]->x());
+                QCOMPARE(buttons[0]->text(), QString("&OK"));
+                QCOMPARE(buttons[1]->text(), QString("Abort"));
+                QCOMPARE(box.defaultButton(), buttons[0]);
+                QCOMPARE(box.escapeButton(), buttons[0]);
+                box.defaultButton()->click();
+            },
+            std::make_exception_ptr(resonaut::EOverflow()));
+    }
+
+    void answersThatCarryOn_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Escape") << 2;
+        QTest::newRow("close box") << 3;
+    }
+
+    void answersThatCarryOn()
+    {
+        QFETCH(int, answer);
+        bool closed = false;
+        reportWhile(
+            [&](QMessageBox &box) {
+                switch (answer) {
+                case 0: box.buttons().first()->click(); break;
+                case 1: QTest::keyClick(&box, Qt::Key_Return); break;
+                case 2: QTest::keyClick(&box, Qt::Key_Escape); break;
+                case 3: box.close(); break;
+                }
+                QTimer::singleShot(0, [&] { closed = !QApplication::activeModalWidget(); });
+            },
+            std::make_exception_ptr(resonaut::EZeroDivide()));
+        QTRY_VERIFY(closed);
+        QVERIFY(!resonaut::ErrorMessagesOff());
+    }
+
+    // Two errors in turn give two dialogs; OK switches nothing off.
+    void sameErrorTwiceGivesTwoDialogs()
+    {
+        int dialogs = 0;
+        for (int i = 0; i < 2; ++i)
+            reportWhile([&](QMessageBox &box) { ++dialogs; box.buttons().first()->click(); },
+                        std::make_exception_ptr(resonaut::EConvertError("\"1,5\" is an invalid float")));
+        QCOMPARE(dialogs, 2);
+    }
+
+    void silentKindShowsNothing()
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+        resonaut::Guarded([] { throw resonaut::EAbort("quiet"); })();
+        QTest::qWait(10);
+        QVERIFY(!shown);
+    }
+
+    // The exit codes, from a child process on the real entry sequence.
+    void exitCodes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("window closed") << "close" << "ok" << 0 << "";
+        QTest::newRow("handler error, OK, goes on") << "handler" << "ok" << 0
+                                                    << "dialog: Floating point division by zero.\nstill running\n";
+        QTest::newRow("handler error, Abort") << "handler" << "abort" << 0
+                                              << "dialog: Floating point division by zero.\n";
+        QTest::newRow("start-up error, OK") << "startup" << "ok" << 217
+                                            << "dialog: \"x\" is an invalid float.\n";
+        QTest::newRow("start-up error, Abort") << "startup" << "abort" << 0
+                                               << "dialog: \"x\" is an invalid float.\n";
+        QTest::newRow("error during a report") << "nested" << "none" << 0 << "";
+        QTest::newRow("silent kind") << "silent" << "ok" << 0 << "after silent\n";
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, answer);
+        QFETCH(int, code);
+        QFETCH(QString, output);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationDirPath() + "/frame_harness", {mode, answer});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), code);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), output);
+    }
+};
+
+QTEST_MAIN(ErrorDialogTest)
+#include "error_dialog_test.moc"

@@ -1,0 +1,71 @@
+// A small program built on the real entry sequence, for the frame's exit
+// codes: it raises errors where its first argument says and answers the error
+// dialogs as its second argument says ("ok" or "abort").
+#include "app/entry.h"
+#include "app/guard.h"
+#include "core/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char *gAnswer = "ok";
+
+// Answers every error dialog that comes up, by clicking the chosen button.
+void AnswerDialogs()
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || std::strcmp(gAnswer, "none") == 0)
+            return;
+        const QString wanted = std::strcmp(gAnswer, "abort") == 0 ? "Abort" : "&OK";
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == wanted) {
+                std::printf("dialog: %s\n", qPrintable(box->text().split('\r').first()));
+                std::fflush(stdout);
+                button->click();
+                return;
+            }
+    });
+    timer->start(20);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    const char *mode = argc > 1 ? argv[1] : "close";
+    gAnswer = argc > 2 ? argv[2] : "ok";
+    return resonaut::RunApplication(argc, argv, [mode]() -> std::unique_ptr<QWidget> {
+        AnswerDialogs();
+        auto window = std::make_unique<QWidget>();
+        if (std::strcmp(mode, "startup") == 0)
+            throw resonaut::EConvertError("\"x\" is an invalid float");
+        if (std::strcmp(mode, "silent") == 0) {
+            resonaut::Guarded([] { throw resonaut::EAbort("silent"); })();
+            std::printf("after silent\n");
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+        }
+        if (std::strcmp(mode, "handler") == 0) {
+            // An error in a handler, then the program goes on and ends normally.
+            QTimer::singleShot(0, qApp, resonaut::Guarded([] { throw resonaut::EZeroDivide(); }));
+            QTimer::singleShot(300, qApp, [] { std::printf("still running\n"); QApplication::quit(); });
+        }
+        if (std::strcmp(mode, "nested") == 0) {
+            // A second error while the first one's dialog is up.
+            gAnswer = "none";
+            QTimer::singleShot(0, qApp, resonaut::Guarded([] { throw resonaut::EOverflow(); }));
+            QTimer::singleShot(200, qApp, resonaut::Guarded([] { throw resonaut::EInvalidOp(); }));
+        }
+        if (std::strcmp(mode, "close") == 0)
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+        return window;
+    });
+}
