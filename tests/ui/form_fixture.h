@@ -1,0 +1,70 @@
+#pragma once
+// A shown window with its controls at hand, the error dialogs answered, and
+// small helpers for driving it with real key and mouse events.
+
+#include "app/error_report.h"
+#include "core/number_text.h"
+#include "dialog_answerer.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QtTest>
+
+#include <memory>
+
+inline const QColor kLightGreen(164, 255, 187);
+inline const QColor kWhite(255, 255, 255);
+
+struct FormFixture {
+    FormFixture()
+    {
+        resonaut::SetErrorDialogAvailable(true);
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QTest::qWaitForWindowActive(form.get());
+    }
+
+    const Ui::TForm1 &ui() const { return form->controls(); }
+
+    static QColor ColorOf(const QLineEdit *field) { return field->palette().color(QPalette::Base); }
+
+    // Which field is light green, or "" when none is.
+    QString Highlighted() const
+    {
+        QString name;
+        for (const QLineEdit *field : {ui().edF, ui().edR, ui().edC})
+            if (ColorOf(field) == kLightGreen)
+                name += field->objectName();
+        return name;
+    }
+
+    // Sends one key press and release carrying `text`, as a keyboard would for
+    // a character that has no Qt key code of its own.
+    static void TypeCharacter(QWidget *w, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+
+    // Focuses a field by a click and types into it.
+    static void TypeInto(QWidget *w, const QString &text)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w, text);
+    }
+
+    // Replaces the voltage text by typing, as a user who selects it first.
+    void TypeVoltage(const QString &text)
+    {
+        QLineEdit *edit = ui().seV->findChild<QLineEdit *>();
+        ui().seV->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    DialogAnswerer dialogs;
+    std::unique_ptr<TForm1> form;
+};

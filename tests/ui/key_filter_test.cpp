@@ -1,0 +1,210 @@
+// The value fields' key filter with real key events: every row of its tables,
+// under "." and under "," as the decimal separator.
+#include "form_fixture.h"
+
+#include <QClipboard>
+#include <QMenu>
+
+namespace {
+
+// One keystroke: a Qt key with modifiers, or a raw character.
+struct Stroke {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+};
+using Strokes = QList<Stroke>;
+
+Stroke K(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {key, modifiers, {}}; }
+Stroke T(const QString &text) { return {Qt::Key_unknown, Qt::NoModifier, text}; }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Stroke)
+
+class KeyFilterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+
+    QLineEdit *Field(const QString &name) const { return f->form->findChild<QLineEdit *>(name); }
+
+private slots:
+    void init()
+    {
+        resonaut::SetNumberSettings('.', ',');
+        f = std::make_unique<FormFixture>();
+        // A highlighted result to see whether a keystroke withdraws it.
+        f->ui().edF->setText("1");
+        f->ui().edR->setText("100");
+        QTest::mouseClick(f->ui().Button1, Qt::LeftButton);
+        QCOMPARE(f->Highlighted(), QString("edC"));
+    }
+    void cleanup()
+    {
+        f.reset();
+        resonaut::SetNumberSettings('.', ',');
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<Strokes>("strokes");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("highlightKept");
+
+        const auto row = [](const char *name, char sep, const char *field, const char *before, bool select,
+                            Strokes strokes, const char *after, bool kept) {
+            QTest::newRow(name) << sep << QString(field) << QString::fromUtf8(before) << select << strokes
+                                << QString::fromUtf8(after) << kept;
+        };
+        for (char sep : {'.', ','}) {
+            const QString s(sep);
+            const QByteArray tag = sep == '.' ? "point: " : "comma: ";
+            const auto name = [&](const char *n) { return (tag + n).constData(); };
+            const QByteArray withSep = "1" + QByteArray(1, sep) + "5";
+            const QByteArray twelveSep = "12" + QByteArray(1, sep);
+            row(name("digits"), sep, "edF", "", false, {K(Qt::Key_1), K(Qt::Key_2)}, "12", false);
+            row(name("keypad digit"), sep, "edF", "", false, {K(Qt::Key_5, Qt::KeypadModifier)}, "5", false);
+            row(name("point into empty"), sep, "edF", "", false, {K(Qt::Key_Period)}, QByteArray(1, sep), false);
+            row(name("comma after 12"), sep, "edR", "12", false, {K(Qt::Key_Comma)}, twelveSep, false);
+            row(name("point after 12"), sep, "edC", "12", false, {K(Qt::Key_Period)}, twelveSep, false);
+            row(name("second point refused, highlight gone"), sep, "edF", withSep, false, {K(Qt::Key_Period)}, withSep, false);
+            row(name("second comma refused, highlight gone"), sep, "edF", withSep, false, {K(Qt::Key_Comma)}, withSep, false);
+            row(name("selected text with separator refuses one"), sep, "edF", withSep, true, {K(Qt::Key_Period)}, withSep, false);
+            row(name("digit replaces selection"), sep, "edF", withSep, true, {K(Qt::Key_7)}, "7", false);
+            row(name("backspace"), sep, "edF", "12", false, {K(Qt::Key_Backspace)}, "1", false);
+            row(name("backspace in empty field"), sep, "edF", "", false, {K(Qt::Key_Backspace)}, "", false);
+            row(name("minus plus e E space letter"), sep, "edF", "1", false,
+                {K(Qt::Key_Minus), K(Qt::Key_Plus), K(Qt::Key_E), K(Qt::Key_E, Qt::ShiftModifier),
+                 K(Qt::Key_Space), K(Qt::Key_X), K(Qt::Key_Slash)}, "1", true);
+            row(name("outside ASCII"), sep, "edF", "1", false, {T("é"), T("Ж"), T("５"), T("€")}, "1", true);
+            row(name("enter and escape"), sep, "edF", "1", false, {K(Qt::Key_Return), K(Qt::Key_Enter), K(Qt::Key_Escape)}, "1", true);
+            row(name("delete keeps highlight"), sep, "edF", "12", false, {K(Qt::Key_Home), K(Qt::Key_Delete)}, "2", true);
+            row(name("arrows home end insert F5"), sep, "edF", "12", false,
+                {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Home), K(Qt::Key_End), K(Qt::Key_Insert), K(Qt::Key_F5)}, "12", true);
+            row(name("ctrl+v pastes nothing"), sep, "edF", "1", false, {K(Qt::Key_V, Qt::ControlModifier)}, "1", true);
+            row(name("ctrl+x cuts nothing"), sep, "edF", "12", true, {K(Qt::Key_X, Qt::ControlModifier)}, "12", true);
+            row(name("ctrl+z undoes nothing"), sep, "edF", "", false, {K(Qt::Key_4), K(Qt::Key_Z, Qt::ControlModifier)}, "4", false);
+            row(name("ctrl+a then digit replaces all"), sep, "edF", "123", false,
+                {K(Qt::Key_A, Qt::ControlModifier), K(Qt::Key_9)}, "9", false);
+            row(name("ctrl+backspace deletes nothing"), sep, "edF", "12", false, {K(Qt::Key_Backspace, Qt::ControlModifier)}, "12", true);
+        }
+        // The test looks for the current separator only.
+        row("comma held, point separator", '.', "edF", ",", false, {K(Qt::Key_Comma)}, ",.", false);
+        row("point held, comma separator", ',', "edF", ".", false, {K(Qt::Key_Period)}, ".,", false);
+    }
+
+    void keys()
+    {
+        QFETCH(char, separator);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(Strokes, strokes);
+        QFETCH(QString, after);
+        QFETCH(bool, highlightKept);
+
+        resonaut::SetNumberSettings(separator, separator == '.' ? ',' : ' ');
+        QApplication::clipboard()->setText("99");
+        QLineEdit *edit = Field(field);
+        edit->setText(before);
+        edit->setFocus();
+        if (selectAll)
+            edit->selectAll();
+        else
+            edit->end(false);
+        for (const Stroke &s : strokes) {
+            if (s.text.isEmpty())
+                QTest::keyClick(edit, s.key, s.modifiers);
+            else
+                FormFixture::TypeCharacter(edit, s.text);
+        }
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(f->Highlighted(), highlightKept ? QString("edC") : QString());
+        QCOMPARE(QApplication::clipboard()->text(), QString("99"));  // nothing copied or cut
+    }
+
+    void ctrlASelectsAll()
+    {
+        QLineEdit *edit = f->ui().edR;
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(edit->selectedText(), QString("100"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+    }
+
+    void enterSelectsAllOnRelease()
+    {
+        QLineEdit *edit = f->ui().edF;
+        edit->setText("1.5");
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyPress(edit, Qt::Key_Return);
+        QCOMPARE(edit->selectedText(), QString());
+        QTest::keyRelease(edit, Qt::Key_Return);
+        QCOMPARE(edit->selectedText(), QString("1.5"));
+    }
+
+    void tabMovesFocusAndSelectsAll()
+    {
+        f->ui().edF->setFocus();
+        QTest::keyClick(f->ui().edF, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->ui().edR);
+        QCOMPARE(f->ui().edR->selectedText(), QString("100"));
+        QTest::keyClick(f->ui().edR, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f->ui().edF);
+        QCOMPARE(f->ui().edF->selectedText(), QString("1"));
+        QCOMPARE(f->ui().edF->text(), QString("1"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+    }
+
+    void clickEntersWithWholeTextSelected()
+    {
+        f->ui().Button1->setFocus();
+        QLineEdit *edit = f->ui().edR;
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(edit->selectedText(), QString("100"));
+        // A further click in the focused field places the caret.
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(edit->selectedText(), QString());
+    }
+
+    void contextMenuPasteIsUnfiltered()
+    {
+        QLineEdit *edit = f->ui().edF;
+        edit->clear();
+        QApplication::clipboard()->setText("a1,2.3b");
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith("&Paste"))
+                paste = action;
+        QVERIFY(paste);
+        paste->trigger();
+        QCOMPARE(edit->text(), QString("a1,2.3b"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+        // A point typed afterwards is refused: the text holds the separator.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Period);
+        QCOMPARE(edit->text(), QString("a1,2.3b"));
+        QCOMPARE(f->Highlighted(), QString());
+    }
+
+    void eachFieldTestsItsOwnText()
+    {
+        f->ui().edF->setText("1.5");
+        f->ui().edR->setText("2");
+        f->ui().edR->setFocus();
+        f->ui().edR->end(false);
+        QTest::keyClick(f->ui().edR, Qt::Key_Period);
+        QCOMPARE(f->ui().edR->text(), QString("2."));
+    }
+};
+
+QTEST_MAIN(KeyFilterTest)
+#include "key_filter_test.moc"
