@@ -59,10 +59,9 @@ struct FormFixture {
     // Replaces the voltage text by typing, as a user who selects it first.
     void TypeVoltage(const QString &text)
     {
-        QLineEdit *edit = ui().seV->findChild<QLineEdit *>();
         ui().seV->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+        ui().seV->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(ui().seV, text);
     }
 
     DialogAnswerer dialogs;
