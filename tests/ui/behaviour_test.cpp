@@ -1,0 +1,275 @@
+// What the window does: the two calculations, the highlight, the repetition
+// on a change of type or voltage, the picture, the link line, the settings
+// change, and a seeded random soak.
+#include "app/build_info.h"
+#include "form_fixture.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QRandomGenerator>
+
+#include <cstdlib>
+
+// Catches the addresses the window hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class BehaviourTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+
+    void Fill(const QString &fText, const QString &rText, const QString &cText = {})
+    {
+        f->ui().edF->setText(fText);
+        f->ui().edR->setText(rText);
+        f->ui().edC->setText(cText);
+    }
+    void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        resonaut::SetNumberSettings('.', ',');
+        f = std::make_unique<FormFixture>();
+    }
+    void cleanup() { f.reset(); }
+
+    void beforeAnyCalculationOnlyThePictureChanges()
+    {
+        Fill("1", "100");
+        Click(f->ui().RadioButton2);
+        QVERIFY(!f->ui().Image1->isVisible());
+        f->TypeVoltage("9");
+        QCOMPARE(f->ui().edC->text(), QString());
+        QCOMPARE(f->Highlighted(), QString());
+        QCOMPARE(f->form->calcMode(), 0);
+        Click(f->ui().RadioButton1);
+        QVERIFY(f->ui().Image1->isVisible());
+    }
+
+    void calculateThenChangeVoltageAndType()
+    {
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+        QCOMPARE(f->form->calcMode(), 1);
+        f->TypeVoltage("15");
+        QCOMPARE(f->ui().edC->text(), QString("5940"));
+        Click(f->ui().RadioButton2);
+        QCOMPARE(f->ui().edC->text(), QString("5280"));
+        QVERIFY(!f->ui().Image1->isVisible());
+        QVERIFY(f->ui().Image2->isVisible());
+        QVERIFY(f->dialogs.messages.isEmpty());
+    }
+
+    void calculateRThenVoltageRepeatsR()
+    {
+        Fill("1", "", "5400");
+        Click(f->ui().bnnCalcR);
+        QCOMPARE(f->ui().edR->text(), QString("100"));
+        QCOMPARE(f->Highlighted(), QString("edR"));
+        QCOMPARE(f->form->calcMode(), 2);
+        f->ui().edC->setText("1000");
+        f->ui().edF->setText("10");
+        f->TypeVoltage("12");
+        QCOMPARE(f->ui().edR->text(), QString("57.78"));
+        QCOMPARE(f->ui().edC->text(), QString("1000"));
+        QCOMPARE(f->Highlighted(), QString("edR"));
+    }
+
+    void emptyTextChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fText");
+        QTest::addColumn<QString>("rText");
+        QTest::newRow("no frequency") << "" << "100";
+        QTest::newRow("no resistance") << "1" << "";
+    }
+
+    void emptyTextChangesNothing()
+    {
+        QFETCH(QString, fText);
+        QFETCH(QString, rText);
+        Fill("10", "", "1000");
+        Click(f->ui().bnnCalcR);  // R highlighted, CalcMode 2
+        Fill(fText, rText, "777");
+        Click(f->ui().Button1);
+        QCOMPARE(f->ui().edC->text(), QString("777"));
+        QCOMPARE(f->Highlighted(), QString("edR"));
+        QCOMPARE(f->form->calcMode(), 2);
+        QVERIFY(f->dialogs.messages.isEmpty());
+    }
+
+    void typingWithdrawsTheHighlightButKeepsTheResult()
+    {
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        FormFixture::TypeInto(f->ui().edF, "0");
+        QCOMPARE(f->Highlighted(), QString());
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->form->calcMode(), 1);
+    }
+
+    // A refused text stops the calculation: nothing changes, the error is
+    // shown, and every repetition shows it again.
+    void refusedTextIsReportedOnEveryRepeat()
+    {
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        f->ui().edR->setText("abc");  // pasted
+        Click(f->ui().Button1);
+        QCOMPARE(f->dialogs.messages, QStringList{"\"abc\" is an invalid float."});
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+        QCOMPARE(f->form->calcMode(), 1);
+        f->dialogs.messages.clear();
+        f->TypeVoltage("9");
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        // One change of type fires the handler of both buttons: two repeats.
+        Click(f->ui().RadioButton2);
+        QCOMPARE(f->dialogs.messages.size(), 3);
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+    }
+
+    void arithmeticFaultsReachTheDialog_data()
+    {
+        QTest::addColumn<QString>("fText");
+        QTest::addColumn<QString>("rText");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lone separator") << "." << "100" << "Floating point division by zero.";
+        QTest::newRow("zero") << "1" << "0" << "Floating point division by zero.";
+        QTest::newRow("overflow") << "1e200" << "1e200" << "Floating point overflow.";
+        QTest::newRow("nan") << "nan" << "1" << "Invalid floating point operation.";
+        QTest::newRow("both bad names R") << "x" << "y" << "\"y\" is an invalid float.";
+    }
+
+    void arithmeticFaultsReachTheDialog()
+    {
+        QFETCH(QString, fText);
+        QFETCH(QString, rText);
+        QFETCH(QString, message);
+        Fill(fText, rText, "12");
+        Click(f->ui().Button1);
+        QCOMPARE(f->dialogs.messages, QStringList{message});
+        QCOMPARE(f->ui().edC->text(), QString("12"));
+        QCOMPARE(f->form->calcMode(), 0);
+        QCOMPARE(f->Highlighted(), QString());
+    }
+
+    // Typing 12 into the voltage repeats twice: "1" (the lower limit), then 12.
+    void typingTwelveRepeatsTwice()
+    {
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        QStringList results;
+        QObject scope;
+        connect(f->ui().seV, &SpinEdit::changed, &scope, [&] { results << f->ui().edC->text(); });
+        f->TypeVoltage("12");
+        QCOMPARE(results, QStringList({"5400", "5778"}));
+        f->TypeVoltage("20");
+        QCOMPARE(f->ui().edC->text(), QString("5940"));
+        f->ui().edF->setFocus();
+        QCOMPARE(f->ui().seV->text(), QString("15"));
+    }
+
+    void clearedVoltageKeepsTheValue()
+    {
+        f->TypeVoltage("9");
+        f->ui().seV->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClick(f->ui().seV, Qt::Key_Backspace);
+        QCOMPARE(f->ui().seV->value(), 9);
+        f->ui().edF->setFocus();
+        QCOMPARE(f->ui().seV->text(), QString("9"));
+    }
+
+    void labelsAndPicturesDoNothing()
+    {
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        for (QWidget *w : std::initializer_list<QWidget *>{f->ui().Label1, f->ui().Label5, f->ui().Label8,
+                                                           f->ui().Image1})
+            Click(w);
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+        QCOMPARE(f->form->calcMode(), 1);
+    }
+
+    void linkOpensTheWebsite()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        Click(f->ui().Label9);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(resonaut::kWebsite)});
+    }
+
+    // A settings change re-reads the separators; the field texts stay.
+    void settingsChangeRereadsTheSeparators()
+    {
+        Fill("1,5", "100");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(f->form.get(), &change);
+        qunsetenv("LC_ALL");
+        QCOMPARE(resonaut::DecimalSeparator(), ',');
+        QCOMPARE(f->ui().edF->text(), QString("1,5"));
+        Click(f->ui().Button1);
+        QCOMPARE(f->ui().edC->text(), QString("3600"));
+        f->ui().edF->clear();
+        FormFixture::TypeInto(f->ui().edF, "2.5");
+        QCOMPARE(f->ui().edF->text(), QString("2,5"));
+
+        QApplication::sendEvent(f->form.get(), &change);  // back to the C locale
+        QCOMPARE(resonaut::DecimalSeparator(), '.');
+        Click(f->ui().Button1);
+        QCOMPARE(f->dialogs.messages, QStringList{"\"2,5\" is an invalid float."});
+    }
+
+    // Random keys and clicks; after each step at most one field is highlighted,
+    // it is the one CalcMode names, and CalcMode changes only by a calculation.
+    void randomSoak()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED")
+                                                                     : QRandomGenerator::global()->generate();
+        qInfo("soak seed %u (replay with SOAK_SEED=%u)", seed, seed);
+        QRandomGenerator rng(seed);
+        const auto &ui = f->ui();
+        QWidget *fields[] = {ui.edF, ui.edR, ui.edC, ui.seV};
+        const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Period, Qt::Key_Comma,
+                                Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_E, Qt::Key_Left,
+                                Qt::Key_Up, Qt::Key_Down, Qt::Key_Home};
+        for (int step = 0; step < 3000; ++step) {
+            const int before = f->form->calcMode();
+            const int action = rng.bounded(10);
+            if (action < 6) {
+                QWidget *w = fields[rng.bounded(4)];
+                w->setFocus();
+                QTest::keyClick(w, keys[rng.bounded(int(std::size(keys)))]);
+            } else if (action == 6) {
+                Click(ui.Button1);
+            } else if (action == 7) {
+                Click(ui.bnnCalcR);
+            } else {
+                Click(rng.bounded(2) ? ui.RadioButton1 : ui.RadioButton2);
+            }
+            const int mode = f->form->calcMode();
+            const QString lit = f->Highlighted();
+            QVERIFY2(lit.isEmpty() || (lit == "edC" && mode == 1) || (lit == "edR" && mode == 2),
+                     qPrintable(QString("step %1: %2 lit, CalcMode %3").arg(step).arg(lit).arg(mode)));
+            if (mode != before)  // only a calculation that succeeded changes it, and writes its result
+                QVERIFY2((mode == 1 && lit == "edC") || (mode == 2 && lit == "edR"),
+                         qPrintable(QString("step %1").arg(step)));
+        }
+    }
+};
+
+QTEST_MAIN(BehaviourTest)
+#include "behaviour_test.moc"
