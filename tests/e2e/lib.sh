@@ -1,0 +1,61 @@
+# Helpers for driving the real program in a virtual X server.
+# Needs: Xvfb, xdotool, xwininfo (x11-utils), xrdb (x11-xserver-utils), ImageMagick.
+set -euo pipefail
+
+SCREEN_W=1280
+SCREEN_H=800
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
+
+# Starts Xvfb on a free display and exports DISPLAY; stopped on exit.
+start_x() {
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+    fail "Xvfb did not start"
+}
+
+# wait_window NAME: prints the id of the visible window with exactly that name.
+wait_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# window_gone NAME: true once no visible window has that name.
+window_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# geometry ID: sets WIN_X WIN_Y WIN_W WIN_H from xwininfo.
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    WIN_X=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$info")
+    WIN_Y=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$info")
+    WIN_W=$(awk -F: '/Width/ {print $2+0}' <<<"$info")
+    WIN_H=$(awk -F: '/Height/ {print $2+0}' <<<"$info")
+}
+
+# screenshot FILE: the whole screen.
+screenshot() { import -window root "$1"; }
+
+# pixel FILE X Y: "r,g,b" of one pixel.
+pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
+
+# near A B TOLERANCE
+near() { local d=$(( $1 - $2 )); [ "${d#-}" -le "$3" ]; }
+
+# click X Y: a real left click at screen coordinates.
+click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
