@@ -137,6 +137,7 @@ private slots:
                                                << "dialog: \"x\" is an invalid float.\n";
         QTest::newRow("error during a report") << "nested" << "none" << 0 << "";
         QTest::newRow("silent kind") << "silent" << "ok" << 0 << "after silent\n";
+        QTest::newRow("version and title") << "version" << "ok" << 0 << "1.0.0.1 frame_harness\n";
     }
 
     void exitCodes()

@@ -2,6 +2,7 @@
 // codes: it raises errors where its first argument says and answers the error
 // dialogs as its second argument says ("ok" or "abort").
 #include "app/entry.h"
+#include "app/error_report.h"
 #include "app/guard.h"
 #include "core/errors.h"
 
@@ -63,6 +64,11 @@ int main(int argc, char *argv[])
             gAnswer = "none";
             QTimer::singleShot(0, qApp, resonaut::Guarded([] { throw resonaut::EOverflow(); }));
             QTimer::singleShot(200, qApp, resonaut::Guarded([] { throw resonaut::EInvalidOp(); }));
+        }
+        if (std::strcmp(mode, "version") == 0) {
+            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationVersion()),
+                        resonaut::ApplicationTitle().c_str());
+            QTimer::singleShot(0, window.get(), &QWidget::close);
         }
         if (std::strcmp(mode, "close") == 0)
             QTimer::singleShot(0, window.get(), &QWidget::close);
