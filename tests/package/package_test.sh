@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build folder, checks its file
+# list, installs it with apt, runs the installed program once in a real
+# window (mapped, closed with exit code 0), and removes it again.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+HERE=$(cd "$(dirname "$0")" && pwd)
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+(cd "$BUILD" && rm -f resonaut_*.deb && cpack -G DEB >/dev/null)
+DEB=$(ls "$BUILD"/resonaut_*_amd64.deb)
+echo "package: $(basename "$DEB")"
+[ "$(basename "$DEB")" = "resonaut_1.0.0.1_amd64.deb" ] || { echo "FAIL: package name"; exit 1; }
+
+expected="./usr/bin/resonaut
+./usr/share/applications/io.resonaut.Resonaut.desktop
+./usr/share/icons/hicolor/128x128/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/16x16/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/256x256/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/32x32/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/48x48/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/64x64/apps/io.resonaut.Resonaut.png
+./usr/share/icons/hicolor/scalable/apps/io.resonaut.Resonaut.svg
+./usr/share/metainfo/io.resonaut.Resonaut.metainfo.xml"
+actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sort)
+if [ "$actual" != "$expected" ]; then
+    echo "FAIL: file list"; diff <(echo "$expected") <(echo "$actual") || true; exit 1
+fi
+echo "ok: file list"
+dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "FAIL: dependencies"; exit 1; }
+echo "ok: dependencies from dpkg-shlibdeps: $(dpkg-deb -f "$DEB" Depends)"
+
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null
+trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq resonaut >/dev/null' EXIT
+[ "$(command -v resonaut)" = /usr/bin/resonaut ] || { echo "FAIL: not installed"; exit 1; }
+QT_QPA_PLATFORM=xcb dbus-run-session -- bash "$HERE/../e2e/window_test.sh" /usr/bin/resonaut \
+    "$BUILD/tests/e2e/wm_delete" "$BUILD/tests/package/shots"
+echo "package test passed"
