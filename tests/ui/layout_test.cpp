@@ -6,6 +6,7 @@
 #include "app/build_info.h"
 #include "app/error_report.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 class LayoutTest : public QObject {
@@ -145,6 +146,27 @@ private slots:
             for (int x = 221; x < 221 + 229; ++x)
                 black += at(x, y) == QColor(Qt::black);
         QVERIFY(black > 500);  // a drawing, not a blank ground
+    }
+
+    // What a screen reader speaks for each control, and the labels' buddies.
+    void accessibility()
+    {
+        const auto &ui = form->controls();
+        const QList<QPair<QWidget *, QString>> names = {
+            {ui.edF, "Frequency, kHz"}, {ui.edR, "Resistance, kΩ"}, {ui.edC, "Capacitance, pF"},
+            {ui.seV, "Supply voltage, V"}, {ui.RadioButton1, "Type 1, three gates"},
+            {ui.RadioButton2, "Type 2, two gates"}, {ui.Button1, "Calculate C"},
+            {ui.bnnCalcR, "Calculate R"}, {ui.Label9, "Visit the maker's website"}};
+        for (const auto &[widget, name] : names) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(ui.Label9)->role(), QAccessible::Link);
+        QCOMPARE(ui.Label1->buddy(), ui.edF);
+        QCOMPARE(ui.Label2->buddy(), ui.edR);
+        QCOMPARE(ui.Label3->buddy(), ui.edC);
+        QCOMPARE(ui.Label7->buddy(), ui.seV);
     }
 
     // Tab visits edF, edR, edC, Calculate C, the checked type, seV, Calculate R.

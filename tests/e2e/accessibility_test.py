@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+"""Operates the running program the way a screen reader does, over AT-SPI:
+finds the controls by their accessible names, fills F and R, presses
+"Calculate C" through its accessibility action and reads the result."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"FAIL: application {name!r} not on the accessibility bus")
+
+
+def find(root, name, roles):
+    found = pyatspi.findDescendant(root, lambda a: a.name == name and a.getRole() in roles)
+    if found is None:
+        sys.exit(f"FAIL: no control named {name!r}")
+    print(f"ok: found {name!r} ({found.getRoleName()})")
+    return found
+
+
+def main():
+    app = find_app(sys.argv[1] if len(sys.argv) > 1 else "resonaut")
+    text_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+    f = find(app, "Frequency, kHz", text_roles)
+    r = find(app, "Resistance, kΩ", text_roles)
+    c = find(app, "Capacitance, pF", text_roles)
+    find(app, "Supply voltage, V", (pyatspi.ROLE_SPIN_BUTTON,))
+    find(app, "Type 1, three gates", (pyatspi.ROLE_RADIO_BUTTON,))
+    find(app, "Type 2, two gates", (pyatspi.ROLE_RADIO_BUTTON,))
+    find(app, "Calculate R", (pyatspi.ROLE_PUSH_BUTTON,))
+    find(app, "Visit the maker's website", (pyatspi.ROLE_LINK,))
+    button = find(app, "Calculate C", (pyatspi.ROLE_PUSH_BUTTON,))
+
+    f.queryEditableText().setTextContents("1")
+    r.queryEditableText().setTextContents("100")
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    for _ in range(50):
+        text = c.queryText().getText(0, -1)
+        if text == "5400":
+            print("ok: the capacitance field reads 5400")
+            return
+        time.sleep(0.1)
+    sys.exit(f"FAIL: the capacitance field reads {text!r}")
+
+
+if __name__ == "__main__":
+    main()
