@@ -6,6 +6,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 #include <clocale>
 
@@ -39,9 +42,15 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // conversions keep the C rules.
     std::setlocale(LC_NUMERIC, "C");
     setApplicationVersion(kVersion);
+    // Raw RGBA: a PNG would load Qt's image decoder plugins at start-up.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/resonaut-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64}) {
+        const QResource raw(QStringLiteral(":/icons/resonaut-%1.rgba").arg(size));
+        const QByteArray pixels = raw.uncompressedData();
+        if (pixels.size() == size * size * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()),
+                                                     size, size, QImage::Format_RGBA8888)));
+    }
     setWindowIcon(icon);
 #ifdef _WIN32
     settingsFilter_ = new SettingsChangeFilter;

@@ -146,7 +146,6 @@ void CircuitPicture::paintEvent(QPaintEvent *)
     p.setPen(QPen(Qt::black, 1.0));
     QFont font = this->font();
     font.setPixelSize(11);
-    font.setBold(false);
     p.setFont(font);
     if (circuit_ == 1)
         DrawThreeGates(p);
