@@ -73,6 +73,7 @@ const SelectCase kSelectCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SelectSeparatorTest, testing::ValuesIn(kSelectCases),
                          [](const auto &p) { return std::string(p.param.name); });
 
+#ifndef _WIN32
 // The POSIX reading, with real locales: the process's own locale stays C.
 struct LocaleCase {
     const char *name;
@@ -101,7 +102,6 @@ TEST_P(RegionalSettingsTest, ReadsTheUsersNumericLocale)
     EXPECT_EQ(std::strtod("1.5", nullptr), 1.5);
 }
 
-#ifndef _WIN32
 const LocaleCase kLocales[] = {
     {"C", "C", '.', ','},  // C has no group separator: the default
     {"en_US", "en_US.UTF-8", '.', ','},

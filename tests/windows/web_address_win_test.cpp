@@ -1,0 +1,14 @@
+// OpenWebAddress through ShellExecuteW, run under wine.
+#include "app/web_address.h"
+
+#include <gtest/gtest.h>
+
+TEST(OpenWebAddress, EmptyAddressIsRefusedWithoutACall)
+{
+    EXPECT_FALSE(resonaut::OpenWebAddress(""));
+}
+
+TEST(OpenWebAddress, HttpsAddressIsAccepted)
+{
+    EXPECT_TRUE(resonaut::OpenWebAddress("https://resonaut.io"));
+}
