@@ -123,34 +123,37 @@ void TForm1::ResetFieldColors()
     SetFieldColor(*ui->edR, NormalColor);
 }
 
+resonaut::CircuitType TForm1::CurrentType() const
+{
+    return ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
+}
+
+// A successful calculation: its result field turns light green, the others white.
+void TForm1::MarkResult(QLineEdit &result, std::int32_t mode)
+{
+    CalcMode = mode;
+    for (QLineEdit *field : {ui->edF, ui->edC, ui->edR})
+        SetFieldColor(*field, field == &result ? HighlightColor : NormalColor);
+}
+
 void TForm1::Button1Click()
 {
     const int vdd = ui->seV->value();
-    const auto type = ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1
-                                                    : resonaut::CircuitType::Type2;
-    const auto outcome = resonaut::CalcCapacitanceText(TextOf(*ui->edF), TextOf(*ui->edR), vdd, type);
+    const auto outcome = resonaut::CalcCapacitanceText(TextOf(*ui->edF), TextOf(*ui->edR), vdd, CurrentType());
     if (!outcome)
         return;
     ui->edC->setText(QString::fromStdString(*outcome));
-    CalcMode = 1;
-    SetFieldColor(*ui->edF, NormalColor);
-    SetFieldColor(*ui->edC, HighlightColor);
-    SetFieldColor(*ui->edR, NormalColor);
+    MarkResult(*ui->edC, 1);
 }
 
 void TForm1::bnnCalcRClick()
 {
     const int vdd = ui->seV->value();
-    const auto type = ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1
-                                                    : resonaut::CircuitType::Type2;
-    const auto outcome = resonaut::CalcResistanceText(TextOf(*ui->edF), TextOf(*ui->edC), vdd, type);
+    const auto outcome = resonaut::CalcResistanceText(TextOf(*ui->edF), TextOf(*ui->edC), vdd, CurrentType());
     if (!outcome)
         return;
     ui->edR->setText(QString::fromStdString(*outcome));
-    CalcMode = 2;
-    SetFieldColor(*ui->edF, NormalColor);
-    SetFieldColor(*ui->edC, NormalColor);
-    SetFieldColor(*ui->edR, HighlightColor);
+    MarkResult(*ui->edR, 2);
 }
 
 // The last successful calculation runs again with whatever the fields hold now.

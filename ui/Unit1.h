@@ -3,6 +3,8 @@
 // result, the repetition on a change of type or voltage, the circuit picture
 // and the link line.
 
+#include "core/oscillator.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -47,6 +49,8 @@ protected:
 
 private:
     void ResetFieldColors();
+    resonaut::CircuitType CurrentType() const;
+    void MarkResult(QLineEdit &result, std::int32_t mode);
     void RepeatLastCalculation();
     void FilterKey(char &key, const QLineEdit &field);
     void SetFieldColor(QLineEdit &field, TColor color);
