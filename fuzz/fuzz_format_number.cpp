@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const double back = resonaut::ParseNumber(text);  // must not refuse
     const double unit = hundredths ? 0.01 : 1.0;
-    const double allowed = unit / 2 + std::fabs(value) * 1e-16 + 1e-300;
+    // Beyond half a unit: the 17-digit rendering's error and the rounding of
+    // the text read back, each within a few parts in 10^16.
+    const double allowed = unit / 2 + std::fabs(value) * 4e-16;
     if (!(std::fabs(back - value) <= allowed))
         std::abort();
     if ((value < 0) != std::signbit(back))
