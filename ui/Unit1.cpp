@@ -128,33 +128,24 @@ resonaut::CircuitType TForm1::CurrentType() const
     return ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
 }
 
-// A successful calculation: its result field turns light green, the others white.
-void TForm1::MarkResult(QLineEdit &result, std::int32_t mode)
+// One calculation: the voltage first, then the texts of the frequency and of
+// the given part. Nothing changes when a text is empty or an error is raised;
+// on success the result is written and its field turns light green.
+void TForm1::Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &result, std::int32_t mode)
 {
+    const int vdd = ui->seV->value();
+    const auto outcome = calculation(TextOf(*ui->edF), TextOf(given), vdd, CurrentType());
+    if (!outcome)
+        return;
+    result.setText(QString::fromStdString(*outcome));
     CalcMode = mode;
     for (QLineEdit *field : {ui->edF, ui->edC, ui->edR})
         SetFieldColor(*field, field == &result ? HighlightColor : NormalColor);
 }
 
-void TForm1::Button1Click()
-{
-    const int vdd = ui->seV->value();
-    const auto outcome = resonaut::CalcCapacitanceText(TextOf(*ui->edF), TextOf(*ui->edR), vdd, CurrentType());
-    if (!outcome)
-        return;
-    ui->edC->setText(QString::fromStdString(*outcome));
-    MarkResult(*ui->edC, 1);
-}
+void TForm1::Button1Click() { Calculate(&resonaut::CalcCapacitanceText, *ui->edR, *ui->edC, 1); }
 
-void TForm1::bnnCalcRClick()
-{
-    const int vdd = ui->seV->value();
-    const auto outcome = resonaut::CalcResistanceText(TextOf(*ui->edF), TextOf(*ui->edC), vdd, CurrentType());
-    if (!outcome)
-        return;
-    ui->edR->setText(QString::fromStdString(*outcome));
-    MarkResult(*ui->edR, 2);
-}
+void TForm1::bnnCalcRClick() { Calculate(&resonaut::CalcResistanceText, *ui->edC, *ui->edR, 2); }
 
 // The last successful calculation runs again with whatever the fields hold now.
 void TForm1::RepeatLastCalculation()

@@ -50,7 +50,9 @@ protected:
 private:
     void ResetFieldColors();
     resonaut::CircuitType CurrentType() const;
-    void MarkResult(QLineEdit &result, std::int32_t mode);
+    using CalcText = std::optional<std::string> (*)(std::string_view, std::string_view, int,
+                                                    resonaut::CircuitType);
+    void Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &result, std::int32_t mode);
     void RepeatLastCalculation();
     void FilterKey(char &key, const QLineEdit &field);
     void SetFieldColor(QLineEdit &field, TColor color);

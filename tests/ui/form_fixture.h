@@ -22,7 +22,8 @@ struct FormFixture {
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
-        QTest::qWaitForWindowActive(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("window not active");
     }
 
     const Ui::TForm1 &ui() const { return form->controls(); }
