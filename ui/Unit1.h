@@ -26,7 +26,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Read access for tests and the accessibility layer.
+    // Read access for tests.
     int calcMode() const { return CalcMode; }
     const Ui::TForm1 &controls() const { return *ui; }
 
