@@ -57,6 +57,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     installNativeEventFilter(settingsFilter_);
 #endif
     SetErrorDialogAvailable(true);
+    // Once the main window is closed the application is stopping: errors
+    // from then on go to the plain report instead of the dialog.
+    connect(this, &QGuiApplication::lastWindowClosed, this, [] { SetErrorDialogAvailable(false); });
 }
 
 Application::~Application()
