@@ -137,6 +137,7 @@ private slots:
                                                << "dialog: \"x\" is an invalid float.\n";
         QTest::newRow("error during a report") << "nested" << "none" << 0 << "";
         QTest::newRow("silent kind") << "silent" << "ok" << 0 << "after silent\n";
+        QTest::newRow("error while stopping: no dialog") << "after-close" << "ok" << 0 << "";
         QTest::newRow("version and title") << "version" << "ok" << 0 << "1.0.0.1 frame_harness\n";
     }
 
@@ -155,6 +156,8 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), code);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), output);
+        if (mode == "after-close")
+            QVERIFY(child.readAllStandardError().contains("Floating point overflow"));
     }
 };
 

@@ -70,6 +70,12 @@ int main(int argc, char *argv[])
                         resonaut::ApplicationTitle().c_str());
             QTimer::singleShot(0, window.get(), &QWidget::close);
         }
+        if (std::strcmp(mode, "after-close") == 0) {
+            // The application is stopping: the error goes to the plain report.
+            QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
+                             resonaut::Guarded([] { throw resonaut::EOverflow(); }));
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+        }
         if (std::strcmp(mode, "close") == 0)
             QTimer::singleShot(0, window.get(), &QWidget::close);
         return window;
