@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine, as the test emulator.
+# Now and then wine's own Linux process trips glibc's exit-time check in
+# dl-fini after the Windows program has finished and printed its results
+# ("Inconsistency detected by ld.so"). Such a run says nothing about the
+# program, so it is run again, at most three times in all; every other
+# outcome, a failing test above all, stands as it is.
+# Usage: wine_run.sh PROGRAM [ARGUMENTS...]
+set -uo pipefail
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+for attempt in 1 2 3; do
+    /usr/bin/wine "$@" >"$out" 2>"$err"
+    rc=$?
+    if ((rc != 0 && attempt < 3)) && grep -q "Inconsistency detected by ld.so" "$err"; then
+        echo "wine_run.sh: wine's loader failed at exit (attempt $attempt), running again" >&2
+        continue
+    fi
+    cat "$out"
+    cat "$err" >&2
+    exit "$rc"
+done
