@@ -10,6 +10,7 @@
 #include "core/oscillator.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 
 #include <algorithm>
 
@@ -24,6 +25,30 @@ QColor ToQColor(TColor c)
 }
 
 std::string TextOf(const QLineEdit &field) { return field.text().toStdString(); }
+
+// Segoe UI, or Liberation Sans where Segoe UI is missing: its widths are close
+// enough for every caption to fit its box. The choice is made once, from the
+// installed families: a font that names a missing face sends the toolkit
+// through the system's substitution and fallback search each time it is built.
+const QString &WindowFamily()
+{
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Segoe UI"), Qt::CaseInsensitive)
+                                      ? QStringLiteral("Segoe UI")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
+// The window's face: bold, no smoothing.
+QFont WindowFont(int pixelSize, bool underline = false)
+{
+    QFont font(WindowFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setUnderline(underline);
+    return font;
+}
 
 }  // namespace
 
@@ -42,26 +67,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-// Every control's font: the window's face, bold, no smoothing, and the pixel
-// height the layout gives it.
+// Every control's font: the window's face in the pixel height the layout
+// gives it.
 void TForm1::ApplyFonts()
 {
-    // Liberation Sans stands in where Segoe UI is missing: its widths are
-    // close enough for every caption to fit its box.
-    QFont base;
-    base.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")});
-    base.setStyleHint(QFont::SansSerif);
-    base.setStyleStrategy(QFont::NoAntialias);
-    base.setBold(true);
     QWidget *widgets[] = {this, ui->edF, ui->edR, ui->edC, ui->Label1, ui->Label2, ui->Label3,
                           ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
                           ui->Button1, ui->bnnCalcR, ui->RadioButton1, ui->RadioButton2, ui->seV};
-    for (QWidget *w : widgets) {
-        QFont font = base;
-        font.setPixelSize(w->property("fontPixelSize").toInt());
-        font.setUnderline(w->property("fontUnderline").toBool());
-        w->setFont(font);
-    }
+    for (QWidget *w : widgets)
+        w->setFont(WindowFont(w->property("fontPixelSize").toInt(), w->property("fontUnderline").toBool()));
     // The unit labels size themselves to their captions, as they do with the
     // face they were laid out in; a wider stand-in face widens them to the right.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,

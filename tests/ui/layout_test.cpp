@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QtTest>
+#include <QFontDatabase>
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -78,6 +79,9 @@ private slots:
         QVERIFY(w->font().bold());
         QCOMPARE(w->font().underline(), underline);
         QCOMPARE(w->font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+        // Segoe UI where installed, else the metric stand-in, never a fallback face.
+        const bool hasSegoe = QFontDatabase::families().contains("Segoe UI", Qt::CaseInsensitive);
+        QCOMPARE(QFontInfo(w->font()).family(), hasSegoe ? QString("Segoe UI") : QString("Liberation Sans"));
         const bool isEdit = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w);
         const bool isButton = qobject_cast<QPushButton *>(w);
         const auto role = isEdit ? QPalette::Text : isButton ? QPalette::ButtonText : QPalette::WindowText;
