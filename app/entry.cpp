@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/error_report.h"
+#include "app/font_preload.h"
 #include "core/number_text.h"
 
 #include <QScreen>
@@ -21,8 +22,10 @@ void CentreOnScreen(QWidget &window)
 
 int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWindow)
 {
-    LoadNumberSettings();  // before any window exists
+    FontConfigurationPreload fonts;  // read while the application connects to the display
+    LoadNumberSettings();            // before any window exists
     Application app(argc, argv);
+    fonts.Wait();
 
     std::unique_ptr<QWidget> mainWindow;
     try {

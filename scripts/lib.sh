@@ -19,7 +19,7 @@ install_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
 
 # What the tests need on top of it.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool x11-utils
