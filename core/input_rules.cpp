@@ -20,6 +20,12 @@ KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSepa
     return {'\0', false};
 }
 
+bool SpinKeyAdmitted(char key)
+{
+    const bool clipboard = key == 1 || key == 3 || key == 22 || key == 24 || key == 26;  // Ctrl+A, C, V, X, Z
+    return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == '\b' || clipboard;
+}
+
 int SpinValueFromText(std::string_view text, int previous, int min, int max)
 {
     double value = 0.0;

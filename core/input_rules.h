@@ -18,6 +18,10 @@ struct KeyVerdict {
 // refused. `fieldText` is the text before the keystroke.
 KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator);
 
+// Whether the spin edit takes a typed character: digits, "+", "-", backspace
+// and the clipboard shortcuts (Ctrl+A, C, V, X, Z); never a decimal separator.
+bool SpinKeyAdmitted(char key);
+
 // The spin edit's value for its current text: an empty or non-numeric text
 // keeps `previous`, a number outside min..max gives the nearer limit and a
 // fraction is rounded to the nearest whole number, ties to even.

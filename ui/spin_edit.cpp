@@ -67,14 +67,9 @@ QValidator::State SpinEdit::validate(QString &, int &) const { return QValidator
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<char> typed = TypedCharacter(*event);
-    if (typed) {
-        const char c = *typed;
-        const bool clipboard = c == 3 || c == 22 || c == 24 || c == 26 || c == 1;  // Ctrl+C, V, X, Z, A
-        const bool admitted = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '\b' || clipboard;
-        if (!admitted) {
-            event->accept();
-            return;
-        }
+    if (typed && !resonaut::SpinKeyAdmitted(*typed)) {
+        event->accept();
+        return;
     }
     QAbstractSpinBox::keyPressEvent(event);
 }

@@ -54,6 +54,39 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
     KeyCase{"colon", ':', "", '.', '\0', false}),
     [](const auto &p) { return std::string(p.param.name); });
 
+struct SpinKeyCase {
+    const char *name;
+    char key;
+    bool admitted;
+};
+
+class SpinKeyTest : public testing::TestWithParam<SpinKeyCase> {};
+
+TEST_P(SpinKeyTest, Admission)
+{
+    EXPECT_EQ(resonaut::SpinKeyAdmitted(GetParam().key), GetParam().admitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinKeyTest, testing::Values(
+    SpinKeyCase{"digit0", '0', true},
+    SpinKeyCase{"digit9", '9', true},
+    SpinKeyCase{"plus", '+', true},
+    SpinKeyCase{"minus", '-', true},
+    SpinKeyCase{"backspace", '\b', true},
+    SpinKeyCase{"ctrl_a", '\x01', true},
+    SpinKeyCase{"ctrl_c", '\x03', true},
+    SpinKeyCase{"ctrl_v", '\x16', true},
+    SpinKeyCase{"ctrl_x", '\x18', true},
+    SpinKeyCase{"ctrl_z", '\x1a', true},
+    SpinKeyCase{"point", '.', false},
+    SpinKeyCase{"comma", ',', false},
+    SpinKeyCase{"letter", 'a', false},
+    SpinKeyCase{"space", ' ', false},
+    SpinKeyCase{"ctrl_b", '\x02', false},
+    SpinKeyCase{"enter", '\r', false},
+    SpinKeyCase{"question_mark", '?', false}),
+    [](const auto &p) { return std::string(p.param.name); });
+
 struct SpinCase {
     const char *name;
     std::string text;
