@@ -3,6 +3,8 @@
 // WM_DELETE_WINDOW and reads the child's peak resident memory.
 // Prints: "<milliseconds to map> <peak KiB> <exit code> <CPU milliseconds of
 // the whole run>".
+#include "tests/e2e/close_request.h"
+
 #include <X11/Xlib.h>
 
 #include <sys/resource.h>
@@ -40,14 +42,7 @@ int main(int argc, char **argv)
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = mapped;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, mapped, False, NoEventMask, &close);
-    XFlush(display);
+    RequestClose(display, mapped);
 
     int status = 0;
     rusage usage{};

@@ -1,7 +1,6 @@
-// Asks an X11 window to close the way a window manager's close box does: the
-// ICCCM WM_DELETE_WINDOW client message. Without a window manager, Alt+F4 and
-// the usual tools cannot close a window.
-#include <X11/Xlib.h>
+// Closes an X11 window as its close box would, for the real-window tests.
+// Usage: wm_delete WINDOW-ID
+#include "close_request.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +14,7 @@ int main(int argc, char **argv)
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return 1;
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    const bool sent = RequestClose(display, std::strtoul(argv[1], nullptr, 0));
     XCloseDisplay(display);
     return sent ? 0 : 1;
 }
