@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -46,6 +47,11 @@ bool AskOkOrAbort(const std::string &message)
                     QString::fromStdString(ErrorDialogText(message)), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setObjectName("ErrorDialog");
+    // The system's message face, whole: the program's default is the window's
+    // bold face, and a property left open would be taken from it.
+    QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    face.setResolveMask(QFont::AllPropertiesResolved);
+    box.setFont(face);
     // Both buttons share one role so that every platform keeps them in this order.
     QPushButton *ok = box.addButton("&OK", QMessageBox::AcceptRole);
     QPushButton *abort = box.addButton("Abort", QMessageBox::AcceptRole);

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/oscillator.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 
@@ -66,6 +67,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm1::~TForm1() = default;
+
+// The form takes the window's face the moment the layout names its height,
+// before any control exists, and so do the controls built after. The face is
+// also made the program's default: a line edit lays out its text in the
+// default face as it is built, before it is given its own, and any other
+// default would load a second font at every start.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontPixelSize") {
+        const QFont face = WindowFont(property("fontPixelSize").toInt());
+        QApplication::setFont(face);
+        setFont(face);
+    }
+    return QWidget::event(event);
+}
 
 // Every control's font: the window's face in the pixel height the layout
 // gives it.

@@ -4,6 +4,7 @@
 #include "app/guard.h"
 #include "core/errors.h"
 
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -70,6 +71,26 @@ private slots:
                 box.defaultButton()->click();
             },
             std::make_exception_ptr(resonaut::EOverflow()));
+    }
+
+    // The program makes its window's face the default; the dialog keeps the system's.
+    void systemFaceWhateverTheDefault()
+    {
+        const QFont before = QApplication::font();
+        QFont windowFace("Liberation Sans");
+        windowFace.setBold(true);
+        windowFace.setPixelSize(21);
+        QApplication::setFont(windowFace);
+        QFont shown;
+        reportWhile(
+            [&](QMessageBox &box) {
+                shown = box.font();
+                box.defaultButton()->click();
+            },
+            std::make_exception_ptr(resonaut::EOverflow()));
+        QApplication::setFont(before);
+        QCOMPARE(shown, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        QVERIFY(shown != windowFace);
     }
 
     void answersThatCarryOn_data()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under X: mapped, centred, 461 x 232 (922 x 464 at density
-# 192), its colours on screen, and exit code 0 on a real close request.
+# 192), its colours on screen, one font file read, and exit code 0 on a real
+# close request.
 # Usage: window_test.sh RESONAUT WM_DELETE OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 WM_DELETE=$2 OUT=${3:-.}
@@ -30,6 +31,12 @@ run_at_density() {
     check "white capacitance field" [ "$(px 150 111)" = "255,255,255" ]
     check "white ground of the three-gate picture" [ "$(px 448 181)" = "255,255,255" ]
     check "window colour beside the picture" [ "$(px 453 100)" = "78,78,78" ]
+
+    # Every control is in the window's face; a second face (the toolkit's
+    # default, say) would be a font file read at every start for nothing.
+    local fonts
+    fonts=$(grep -oE '/[^ ]+\.(ttf|otf|ttc|pfb|pfa)$' "/proc/$pid/maps" | sort -u)
+    check "one font file loaded at $dpi dpi: $fonts" [ "$(grep -c . <<<"$fonts")" -eq 1 ]
 
     "$WM_DELETE" "$wid"
     local code=0
