@@ -85,10 +85,10 @@ bool TForm1::event(QEvent *event)
 }
 
 // Every control's font: the window's face in the pixel height the layout
-// gives it.
+// gives it. The form has had its own since the layout named it.
 void TForm1::ApplyFonts()
 {
-    QWidget *widgets[] = {this, ui->edF, ui->edR, ui->edC, ui->Label1, ui->Label2, ui->Label3,
+    QWidget *widgets[] = {ui->edF, ui->edR, ui->edC, ui->Label1, ui->Label2, ui->Label3,
                           ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
                           ui->Button1, ui->bnnCalcR, ui->RadioButton1, ui->RadioButton2, ui->seV};
     for (QWidget *w : widgets)
