@@ -1,5 +1,6 @@
 #include "app/error_report.h"
 
+#include "app/cancel_mode.h"
 #include "core/errors.h"
 
 #include <QPushButton>
@@ -47,6 +48,9 @@ bool AskOkOrAbort(const std::string &message)
                     QString::fromStdString(ErrorDialogText(message)), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setObjectName("ErrorDialog");
+    // The message quotes what the user typed or pasted: shown as it stands,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // The system's message face, whole: the program's default is the window's
     // bold face, and a property left open would be taken from it.
     QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -87,8 +91,7 @@ void ReportCurrentException() noexcept
         EndProcess();  // an error while another is being reported
     gDepth = 1;
 
-    if (QWidget *grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    CancelMode();
 
     bool silent = false;
     const std::string message = MessageOf(error, silent);

@@ -2,14 +2,10 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
-#if __has_include(<fast_float/fast_float.h>)
-#include <fast_float/fast_float.h>
-#define RESONAUT_HAVE_FAST_FLOAT 1
-#else
-#define RESONAUT_HAVE_FAST_FLOAT 0
-#endif
 #include <cstdint>
 #include <limits>
 
@@ -90,7 +86,8 @@ bool IsWord(const char *p, const char *end, const char (&word)[4])
     return true;
 }
 
-// M x 10^Q through the standard library's correctly rounded conversion.
+// M x 10^Q through the standard library's correctly rounded conversion, for
+// the rare texts that Eisel-Lemire leaves undecided.
 double ScaleByText(std::uint64_t m, std::int64_t q)
 {
     // 20 digits, "e" and a signed exponent of at most 6 digits.
@@ -116,7 +113,6 @@ double Scale(std::uint64_t m, std::int64_t q)
         const auto exactM = static_cast<double>(m);
         return q >= 0 ? exactM * kExactPowers[q] : exactM / kExactPowers[-q];
     }
-#if RESONAUT_HAVE_FAST_FLOAT
     // Eisel-Lemire: exact for all but the rare inputs it reports as undecided.
     const auto am = fast_float::compute_float<fast_float::binary_format<double>>(q, m);
     if (am.power2 >= 0) {
@@ -124,7 +120,6 @@ double Scale(std::uint64_t m, std::int64_t q)
         fast_float::to_float(false, am, value);
         return value;
     }
-#endif
     return ScaleByText(m, q);
 }
 
@@ -166,7 +161,6 @@ double ParseNumber(std::string_view text)
     // A run of digits, in the integer part or after the point.
     auto digits = [&](bool fraction) {
         const char *first = p;
-#if RESONAUT_HAVE_FAST_FLOAT
         // Eight digits at a time where the text allows it.
         while (end - p >= 8 && taken + 8 <= kSignificandDigits &&
                fast_float::is_made_of_eight_digits_fast(p)) {
@@ -174,7 +168,6 @@ double ParseNumber(std::string_view text)
             p += 8;
             taken += 8;
         }
-#endif
         for (; p < end && IsDigit(*p) && taken < kSignificandDigits; ++p)
             m = m * 10 + static_cast<std::uint64_t>(*p - '0'), ++taken;
         if (fraction)

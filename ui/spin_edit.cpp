@@ -1,8 +1,11 @@
 #include "ui/spin_edit.h"
 
+#include "app/cancel_mode.h"
 #include "core/input_rules.h"
 #include "ui/typed_character.h"
 
+#include <QHideEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -64,19 +67,85 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 // Any text may stand while editing: the value rules read it.
 QValidator::State SpinEdit::validate(QString &, int &) const { return QValidator::Acceptable; }
 
+// On the cancel-mode event a held arrow or Up/Down key stops stepping: the
+// spin box drops its pressed state and its repeat timers as when it is hidden.
+bool SpinEdit::event(QEvent *event)
+{
+    if (event->type() == resonaut::CancelModeEvent()) {
+        ComeToRest();
+        atRest_ = true;
+        return true;
+    }
+    // The spin box hands composed text straight to its editor; it is typed
+    // here instead, under the rule for keys.
+    if (event->type() == QEvent::InputMethod) {
+        event->accept();
+        TypeComposed(*static_cast<QInputMethodEvent *>(event));
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+// Drops the pressed state of the arrows and their repeat timers, as the spin
+// box does when it is hidden.
+void SpinEdit::ComeToRest()
+{
+    QHideEvent rest;
+    QAbstractSpinBox::hideEvent(&rest);
+}
+
+void SpinEdit::timerEvent(QTimerEvent *event)
+{
+    if (atRest_) {
+        ComeToRest();
+        return;
+    }
+    QAbstractSpinBox::timerEvent(event);
+}
+
+void SpinEdit::mousePressEvent(QMouseEvent *event)
+{
+    atRest_ = false;
+    QAbstractSpinBox::mousePressEvent(event);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
+    atRest_ = false;
+    // Up and Down step once per key press; a held key steps by the keyboard's
+    // own repeat, so no timer of the spin box outlives the key.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    }
     const std::optional<char> typed = TypedCharacter(*event);
-    if (typed && !resonaut::SpinKeyAdmitted(*typed)) {
+    if ((typed && !resonaut::SpinKeyAdmitted(*typed)) || InsertsWithoutTyping(*event)) {
         event->accept();
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+// What an input method composes is typed character by character, under the
+// same rule as keys; its unfinished composition is never shown.
+void SpinEdit::TypeComposed(const QInputMethodEvent &event)
+{
+    for (const char32_t codePoint : event.commitString().toUcs4()) {
+        const char typed = TypedCharacterOf(codePoint);
+        if (resonaut::SpinKeyAdmitted(typed) && static_cast<unsigned char>(typed) >= 0x20)
+            lineEdit()->insert(QString(QChar::fromLatin1(typed)));
+    }
+}
+
+// The text is rewritten to the value when the focus goes to another control
+// of the window, not when another window (an error dialog) is activated or a
+// menu pops up: the rewrite fires the change event, which must not run behind
+// a dialog.
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    setValue(value_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setValue(value_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
     QAbstractSpinBox::focusOutEvent(event);
 }
 

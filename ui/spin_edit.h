@@ -31,15 +31,24 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void onTextChanged(const QString &text);
     int Clamped(int value) const;
+    void ComeToRest();
+    void TypeComposed(const QInputMethodEvent &event);
 
     int value_ = 0;
     int minimum_ = 0;
     int maximum_ = 99;
+    // Set by the cancel-mode event until the next press: a held arrow whose
+    // repeat is armed after the event (the press that failed is still
+    // unwinding) must not start stepping.
+    bool atRest_ = false;
 };

@@ -40,7 +40,18 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     const char16_t unit = text.at(0).unicode();
     if (unit < 0x20 || unit == 0x7f)
         return std::nullopt;  // Qt's text for keys such as Delete, not a typed character
-    if (unit > 0x7f)
-        return '?';
-    return static_cast<char>(unit);
+    return TypedCharacterOf(unit);
+}
+
+char TypedCharacterOf(char32_t codePoint)
+{
+    return codePoint > 0x7f ? '?' : static_cast<char>(codePoint);
+}
+
+bool InsertsWithoutTyping(const QKeyEvent &event)
+{
+    if (TypedCharacter(event))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
 }

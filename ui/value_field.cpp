@@ -2,6 +2,7 @@
 
 #include "ui/typed_character.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -15,14 +16,31 @@ void ValueField::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<char> typed = TypedCharacter(*event);
     if (!typed) {
-        QLineEdit::keyPressEvent(event);  // the field's own keys: arrows, Delete, ...
+        if (InsertsWithoutTyping(*event))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);  // the field's own keys: arrows, Delete, ...
         return;
     }
     event->accept();
     if (*typed == kSelectAll)
         selectAll();  // on key down; the control character is then offered like any other
+    Type(*typed);
+}
 
-    char key = *typed;
+// What an input method composes is typed character by character; its
+// unfinished composition is never shown, as none of it could be kept.
+void ValueField::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->accept();
+    for (const char32_t codePoint : event->commitString().toUcs4())
+        Type(TypedCharacterOf(codePoint));
+}
+
+// Offers one typed character to the handler and acts on its verdict.
+void ValueField::Type(char typed)
+{
+    char key = typed;
     if (keyPress_)
         keyPress_(key);
     if (key == kBackspace)

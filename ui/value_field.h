@@ -1,6 +1,7 @@
 #pragma once
 // A value field: a borderless edit that offers every typed character to its
-// key-press handler before acting on it, and selects its whole text when
+// key-press handler before acting on it (also each character an input
+// method composes), and selects its whole text when
 // entered by Tab or a left click and when Enter is released.
 
 #include <QLineEdit>
@@ -20,11 +21,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void Type(char typed);
+
     KeyPressHandler keyPress_;
     bool selectOnRelease_ = false;
 };

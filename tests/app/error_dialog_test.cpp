@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -52,6 +53,24 @@ private slots:
         const QString seen = reportWhile([](QMessageBox &box) { box.buttons().first()->click(); },
                                          std::make_exception_ptr(resonaut::EConvertError(message.toStdString())));
         QCOMPARE(seen, shown);
+    }
+
+    // A quoted text is shown exactly as typed, never read as markup.
+    void markupShownAsTyped()
+    {
+        QString label;
+        Qt::TextFormat format = Qt::AutoText;
+        reportWhile(
+            [&](QMessageBox &box) {
+                auto *text = box.findChild<QLabel *>("qt_msgbox_label");
+                QVERIFY(text);
+                label = text->text();
+                format = text->textFormat();
+                box.defaultButton()->click();
+            },
+            std::make_exception_ptr(resonaut::EConvertError("\"<i>1</i>x\" is an invalid float")));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(label.startsWith("\"<i>1</i>x\" is an invalid float.\r\n\r\n"));
     }
 
     void captionIconAndButtons()

@@ -3,20 +3,24 @@
 #include "form_fixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 
 namespace {
 
-// One keystroke: a Qt key with modifiers, or a raw character.
+// One keystroke: a Qt key with modifiers, or a raw character; or text an
+// input method commits.
 struct Stroke {
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QString text;
+    bool composed = false;
 };
 using Strokes = QList<Stroke>;
 
 Stroke K(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {key, modifiers, {}}; }
 Stroke T(const QString &text) { return {Qt::Key_unknown, Qt::NoModifier, text}; }
+Stroke C(const char *utf8) { return {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8), true}; }
 
 }  // namespace
 
@@ -92,6 +96,13 @@ private slots:
             row(name("ctrl+a then digit replaces all"), sep, "edF", "123", false,
                 {K(Qt::Key_A, Qt::ControlModifier), K(Qt::Key_9)}, "9", false);
             row(name("ctrl+backspace deletes nothing"), sep, "edF", "12", false, {K(Qt::Key_Backspace, Qt::ControlModifier)}, "12", true);
+            row(name("ctrl with keypad operators"), sep, "edF", "1", false,
+                {K(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier), K(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier),
+                 K(Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier), K(Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier)},
+                "1", true);
+            row(name("composed accented letter"), sep, "edF", "1", false, {C("é"), C("ж")}, "1", true);
+            row(name("composed text, character by character"), sep, "edR", "", false, {C("1é2")}, "12", false);
+            row(name("composed separator"), sep, "edC", "3", false, {C(".")}, "3" + s.toUtf8(), false);
         }
         // The test looks for the current separator only.
         row("comma held, point separator", '.', "edF", ",", false, {K(Qt::Key_Comma)}, ",.", false);
@@ -118,7 +129,11 @@ private slots:
         else
             edit->end(false);
         for (const Stroke &s : strokes) {
-            if (s.text.isEmpty())
+            if (s.composed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(s.text);
+                QApplication::sendEvent(edit, &commit);
+            } else if (s.text.isEmpty())
                 QTest::keyClick(edit, s.key, s.modifiers);
             else
                 FormFixture::TypeCharacter(edit, s.text);

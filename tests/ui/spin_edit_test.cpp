@@ -1,11 +1,15 @@
 // The supply-voltage spin edit: its value follows every change of its text,
 // steps stop at the limits, the wheel does nothing, and leaving it rewrites
 // the text to the value.
+#include "app/cancel_mode.h"
 #include "core/number_text.h"
 #include "ui/spin_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +21,21 @@ class SpinEditTest : public QObject {
     SpinEdit *spin = nullptr;
     QLineEdit *other = nullptr;
     QLineEdit *edit() const { return spin->findChild<QLineEdit *>(); }
+
+    QPoint UpArrow() const
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_All;
+        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin).center();
+    }
+
+    static void Compose(QWidget *target, const QString &committed)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(target, &event);
+    }
 
 private slots:
     void init()
@@ -73,6 +92,25 @@ private slots:
             QTest::keyClick(spin, key);
         QCOMPARE(edit()->text(), QString("7"));
         QCOMPARE(changes.size(), 0);
+    }
+
+    // What an input method composes, and Ctrl with a keypad key, meet the
+    // rule for typed keys: only digits, "+" and "-" get in.
+    void composedTextAndCtrlKeypad()
+    {
+        edit()->setText("7");
+        edit()->end(false);
+        QSignalSpy changes(spin, &SpinEdit::changed);
+        Compose(spin, QString::fromUtf8("é"));
+        Compose(spin, QString::fromUtf8("５"));
+        QTest::keyClick(spin, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(spin, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(edit()->text(), QString("7"));
+        QCOMPARE(changes.size(), 0);
+        edit()->setText("");
+        Compose(spin, QString::fromUtf8("1é2"));
+        QCOMPARE(edit()->text(), QString("12"));
+        QCOMPARE(spin->value(), 12);
     }
 
     void backspaceAndEmptyText()
@@ -152,6 +190,61 @@ private slots:
         other->setFocus();
         QCOMPARE(edit()->text(), after);
         QCOMPARE(changes.size(), extraChanges);
+    }
+
+    // Another window taking the focus (an error dialog) or a menu popping up
+    // is not leaving the field: the text stays, nothing fires.
+    void activatingAnotherWindowRewritesNothing_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("a pop-up menu") << int(Qt::PopupFocusReason);
+    }
+
+    void activatingAnotherWindowRewritesNothing()
+    {
+        QFETCH(int, reason);
+        edit()->selectAll();
+        QTest::keyClicks(spin, "1");
+        QSignalSpy changes(spin, &SpinEdit::changed);
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(spin, &out);
+        QCOMPARE(edit()->text(), QString("1"));
+        QCOMPARE(changes.size(), 0);
+        other->setFocus(Qt::TabFocusReason);  // leaving it for a control does
+        QCOMPARE(edit()->text(), QString("5"));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // A press on the arrow whose step raises the cancel-mode event (as an
+    // error report does) steps once; the held arrow does not repeat, and the
+    // arrows and keys work again afterwards.
+    void cancelModeStopsAHeldArrow()
+    {
+        int steps = 0;
+        QObject scope;
+        connect(spin, &SpinEdit::changed, &scope, [&] {
+            ++steps;
+            QEvent cancel(resonaut::CancelModeEvent());
+            QApplication::sendEvent(spin, &cancel);
+        });
+        QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
+        QTest::qWait(1200);  // past the repeat threshold and several repeats
+        QCOMPARE(steps, 1);
+        QCOMPARE(spin->value(), 6);
+        QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(spin->value(), 7);
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
+        QCOMPARE(spin->value(), 8);
+    }
+
+    // Without the event a held arrow repeats: the test above can see a repeat.
+    void heldArrowRepeats()
+    {
+        QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
+        QTRY_VERIFY_WITH_TIMEOUT(spin->value() >= 8, 3000);
+        QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
     }
 
     void emptyTextGetsTheLastValueBack()
