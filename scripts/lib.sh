@@ -24,7 +24,7 @@ BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontc
 # What the tests need on top of it.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool x11-utils
     x11-xserver-utils imagemagick libx11-dev dbus binutils-mingw-w64-x86-64
-    desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev file lintian man-db groff-base at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev)
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

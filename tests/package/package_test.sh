@@ -15,6 +15,8 @@ echo "package: $(basename "$DEB")"
 
 expected="./usr/bin/resonaut
 ./usr/share/applications/io.resonaut.Resonaut.desktop
+./usr/share/doc/resonaut/changelog.gz
+./usr/share/doc/resonaut/copyright
 ./usr/share/icons/hicolor/128x128/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/16x16/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/256x256/apps/io.resonaut.Resonaut.png
@@ -22,6 +24,7 @@ expected="./usr/bin/resonaut
 ./usr/share/icons/hicolor/48x48/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/64x64/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/scalable/apps/io.resonaut.Resonaut.svg
+./usr/share/man/man1/resonaut.1.gz
 ./usr/share/metainfo/io.resonaut.Resonaut.metainfo.xml"
 actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sort)
 if [ "$actual" != "$expected" ]; then
@@ -30,6 +33,13 @@ fi
 echo "ok: file list"
 dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "FAIL: dependencies"; exit 1; }
 echo "ok: dependencies from dpkg-shlibdeps: $(dpkg-deb -f "$DEB" Depends)"
+
+# Debian's own checks: no error and no warning (lintian's note about running
+# as root is not about the package).
+findings=$(lintian --fail-on none "$DEB" 2>&1 | grep -v 'running with root privileges is not recommended' || true)
+echo "lintian: ${findings:-no findings}"
+if grep -qE '^[EW]: ' <<<"$findings"; then echo "FAIL: lintian"; exit 1; fi
+echo "ok: lintian reports no error and no warning"
 
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null
 trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq resonaut >/dev/null' EXIT
