@@ -52,6 +52,11 @@ double CalcCapacitance(double f, double r, int vdd, CircuitType type)
     return SolveRC(f, r, vdd, type);
 }
 
+double OscillatorFrequency(double r, double c, int vdd, CircuitType type)
+{
+    return SolveRC(c, r, vdd, type);
+}
+
 double CalcResistance(double f, double c, int vdd, CircuitType type)
 {
     return SolveRC(f, c, vdd, type);

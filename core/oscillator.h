@@ -25,6 +25,10 @@ double CalcCapacitance(double f, double r, int vdd, CircuitType type);
 // R in kOhm for frequency f and capacitance c; raises the arithmetic errors.
 double CalcResistance(double f, double c, int vdd, CircuitType type);
 
+// The frequency in kHz that resistance r and capacitance c give at Vdd. The
+// model fixes f*R*C, so this is the same formula with F and C exchanged.
+double OscillatorFrequency(double r, double c, int vdd, CircuitType type);
+
 // One "Calculate C" from field texts: nothing when a text is empty, else the
 // C field's text ("##"). Raises the conversion and arithmetic errors.
 std::optional<std::string> CalcCapacitanceText(std::string_view fText, std::string_view rText,

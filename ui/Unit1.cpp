@@ -8,6 +8,7 @@
 #include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/oscillator.h"
+#include "core/standard_parts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -152,6 +153,7 @@ void TForm1::ResetFieldColors()
     SetFieldColor(*ui->edF, NormalColor);
     SetFieldColor(*ui->edC, NormalColor);
     SetFieldColor(*ui->edR, NormalColor);
+    ShowStandardParts(*ui->edC, {});  // the highlight is withdrawn, and its note with it
 }
 
 resonaut::CircuitType TForm1::CurrentType() const
@@ -172,6 +174,20 @@ void TForm1::Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &
     CalcMode = mode;
     for (QLineEdit *field : {ui->edF, ui->edC, ui->edR})
         SetFieldColor(*field, field == &result ? HighlightColor : NormalColor);
+    ShowStandardParts(result, resonaut::StandardPartsNote(mode == 1 ? resonaut::ComputedPart::Capacitor
+                                                                    : resonaut::ComputedPart::Resistor,
+                                                          TextOf(*ui->edF), TextOf(given), vdd, CurrentType()));
+}
+
+// The standard parts next to the result go with its highlight: shown as the
+// result field's tooltip and read out as its description.
+void TForm1::ShowStandardParts(QLineEdit &result, const std::string &note)
+{
+    for (QLineEdit *field : {ui->edF, ui->edC, ui->edR}) {
+        const QString text = field == &result ? QString::fromStdString(note) : QString();
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    }
 }
 
 void TForm1::Button1Click() { Calculate(&resonaut::CalcCapacitanceText, *ui->edR, *ui->edC, 1); }

@@ -54,6 +54,7 @@ private:
     using CalcText = std::optional<std::string> (*)(std::string_view, std::string_view, int,
                                                     resonaut::CircuitType);
     void Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &result, std::int32_t mode);
+    void ShowStandardParts(QLineEdit &result, const std::string &note);
     void RepeatLastCalculation();
     void FilterKey(char &key, const QLineEdit &field);
     void SetFieldColor(QLineEdit &field, TColor color);

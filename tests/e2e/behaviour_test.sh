@@ -24,6 +24,22 @@ screenshot "$OUT/calculated.png"
 check "result field light green" [ "$(px "$OUT/calculated.png" 150 111)" = "164,255,187" ]
 check "three-gate picture shown" [ "$(px "$OUT/calculated.png" 436 180)" = "255,255,255" ]
 
+# Resting on the result shows the standard parts next to it.
+xdotool mousemove $(( WIN_X + 120 )) $(( WIN_Y + 111 )); sleep 0.2; xdotool mousemove $(( WIN_X + 122 )) $(( WIN_Y + 112 ))
+tip=""
+for _ in $(seq 30); do
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && tip=$id
+    done
+    [ -n "$tip" ] && break
+    sleep 0.1
+done
+check "standard parts shown on the result" [ -n "$tip" ]
+screenshot "$OUT/standard-parts.png"
+geometry "$tip"
+check "the note has its four lines" [ "$WIN_H" -ge 50 ]
+geometry "$WID"
+
 at 290 21 && xdotool key ctrl+a && type_text "12"   # seV
 screenshot "$OUT/voltage.png"
 check "still highlighted after the voltage change" [ "$(px "$OUT/voltage.png" 150 111)" = "164,255,187" ]
@@ -37,14 +53,14 @@ at 100 57 && xdotool key ctrl+a && type_text "."     # a lone separator: divisio
 screenshot "$OUT/typed.png"
 check "typing withdrew the highlight" [ "$(px "$OUT/typed.png" 150 111)" = "255,255,255" ]
 at 100 140
-DLG=$(wait_window "resonaut") || fail "no error dialog"
+DLG=$(wait_dialog) || fail "no error dialog"
 check "error dialog shown" [ -n "$DLG" ]
 xdotool windowfocus --sync "$DLG" key Return
-check "dialog gone after Enter" window_gone "resonaut"
+check "dialog gone after Enter" dialog_gone
 check "program still running after OK" kill -0 "$PID"
 
 at 100 140
-DLG=$(wait_window "resonaut") || fail "no error dialog the second time"
+DLG=$(wait_dialog) || fail "no error dialog the second time"
 xdotool windowfocus --sync "$DLG" key Tab space
 code=0
 wait "$PID" || code=$?

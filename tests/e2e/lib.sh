@@ -36,6 +36,37 @@ window_gone() {
     return 1
 }
 
+# error_dialogs: the ids of the visible error dialogs, one per line. A dialog
+# is captioned with the program file's name; a tooltip, an override-redirect
+# window, is left out.
+error_dialogs() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^resonaut$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$id"
+    done
+    return 0
+}
+
+# wait_dialog: prints the id of the first error dialog to show within 20 s.
+wait_dialog() {
+    local ids
+    for _ in $(seq 200); do
+        ids=$(error_dialogs)
+        [ -n "$ids" ] && { head -n 1 <<<"$ids"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# dialog_gone: true once no error dialog is up.
+dialog_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(error_dialogs)" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # geometry ID: sets WIN_X WIN_Y WIN_W WIN_H from xwininfo.
 geometry() {
     local info

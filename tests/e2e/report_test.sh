@@ -30,15 +30,15 @@ same() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1)" = "0" 
 answer_dialog() {
     local dlg
     alive || fail "$1: the program ended"
-    dlg=$(wait_window "resonaut") || fail "$1: no error dialog"
+    dlg=$(wait_dialog) || fail "$1: no error dialog"
     sleep 1  # long enough for an auto-repeat or a focus change to act behind it
     check "$1: alive with the dialog up" alive
-    check "$1: one dialog" [ "$(xdotool search --onlyvisible --name '^resonaut$' | wc -l)" -eq 1 ]
+    check "$1: one dialog" [ "$(error_dialogs | wc -l)" -eq 1 ]
     xdotool windowfocus --sync "$dlg" key Escape
-    check "$1: dialog gone after Escape" window_gone "resonaut"
+    check "$1: dialog gone after Escape" dialog_gone
     sleep 0.7
     check "$1: alive after the answer" alive
-    check "$1: no further dialog" bash -c "! xdotool search --onlyvisible --name '^resonaut\$' >/dev/null"
+    check "$1: no further dialog" [ -z "$(error_dialogs)" ]
     geometry "$WID"
     check "$1: client size kept" [ "$WIN_W" -eq 461 ] && [ "$WIN_H" -eq 232 ]
 }
@@ -89,7 +89,7 @@ check "Up steps the voltage after the held cases" bash -c "! [ \"\$(compare -met
 click $(( WIN_X + 322 )) $(( WIN_Y + 27 ))
 crop v6again 277 9 40 25
 check "the down arrow steps back" bash -c "! [ \"\$(compare -metric AE '$OUT/v7.png' '$OUT/v6again.png' null: 2>&1)\" = 0 ]"
-check "no dialog from the steps" bash -c "! xdotool search --onlyvisible --name '^resonaut\$' >/dev/null"
+check "no dialog from the steps" [ -z "$(error_dialogs)" ]
 at 100 57 && xdotool key End
 crop before 41 47 121 21
 xdotool key dead_acute e

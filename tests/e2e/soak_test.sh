@@ -84,7 +84,7 @@ answer_dialogs() {
     local dlg
     for _ in 1 2 3 4 5; do
         kill -0 "$PID" 2>/dev/null || return 1
-        dlg=$(xdotool search --onlyvisible --name '^resonaut$' 2>/dev/null | head -n 1) || return 0
+        dlg=$(error_dialogs | head -n 1)
         [ -n "$dlg" ] || return 0
         DIALOGS=$(( DIALOGS + 1 ))
         xdotool windowfocus --sync "$dlg" key Escape 2>/dev/null || true

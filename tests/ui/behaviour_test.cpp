@@ -55,6 +55,46 @@ private slots:
         QVERIFY(f->ui().Image1->isVisible());
     }
 
+    // The standard parts go with the highlight: on the result field only,
+    // renewed by the repeat rule, gone when typing withdraws the highlight,
+    // untouched by a failed or an empty calculation.
+    void standardPartsFollowTheResult()
+    {
+        // The tooltip, when the screen reader's description says the same.
+        const auto note = [](const QLineEdit *field) {
+            return field->accessibleDescription() == field->toolTip() ? field->toolTip() : QString("(differs)");
+        };
+        Fill("1", "100");
+        Click(f->ui().Button1);
+        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QVERIFY(note(f->ui().edC).startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
+                                             "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)\n"));
+        QCOMPARE(note(f->ui().edF), QString());
+        QCOMPARE(note(f->ui().edR), QString());
+
+        f->TypeVoltage("15");  // 5940 pF: 5.6 nF now gives 1.061 kHz
+        QCOMPARE(f->ui().edC->text(), QString("5940"));
+        QVERIFY(note(f->ui().edC).contains("E12: 5.6 nF gives 1.061 kHz (+6.1 %)"));
+
+        Click(f->ui().bnnCalcR);  // R = 100 kOhm again, a standard value
+        QCOMPARE(f->ui().edR->text(), QString("100"));
+        QCOMPARE(note(f->ui().edC), QString());
+        QVERIFY(note(f->ui().edR).contains("E24: 100 kOhm gives 1 kHz (0 %)"));
+
+        const QString before = note(f->ui().edR);
+        f->ui().edC->setText("0");  // a failed repeat changes nothing
+        Click(f->ui().RadioButton2);
+        QCOMPARE(f->dialogs.messages.size(), 2);
+        QCOMPARE(note(f->ui().edR), before);
+        f->ui().edC->setText("");  // nor does an empty text
+        Click(f->ui().bnnCalcR);
+        QCOMPARE(note(f->ui().edR), before);
+
+        FormFixture::TypeInto(f->ui().edF, "2");
+        QCOMPARE(f->Highlighted(), QString());
+        QCOMPARE(note(f->ui().edR), QString());
+    }
+
     void calculateThenChangeVoltageAndType()
     {
         Fill("1", "100");

@@ -1,0 +1,207 @@
+// Standard parts: the series around a value across decades, the gate delay by
+// supply, and the note shown with a result, checked against figures worked
+// out by hand from f*R*C = 0.54 (three gates) or 0.48 (two gates) at 5 V.
+#include "core/number_text.h"
+#include "core/standard_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace resonaut {
+namespace {
+
+struct NearCase {
+    const char *name;
+    double value;
+    ESeries series;
+    std::optional<double> below;
+    std::optional<double> above;
+};
+
+class NearestStandardValuesTest : public testing::TestWithParam<NearCase> {};
+
+void ExpectSame(const std::optional<double> &actual, const std::optional<double> &expected)
+{
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, std::fabs(*expected) * 1e-12);
+    }
+}
+
+TEST_P(NearestStandardValuesTest, BelowAndAbove)
+{
+    const NearCase &c = GetParam();
+    const Neighbours near = NearestStandardValues(c.value, c.series);
+    ExpectSame(near.below, c.below);
+    ExpectSame(near.above, c.above);
+}
+
+const double kMax = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, NearestStandardValuesTest,
+    testing::Values(NearCase{"e6_5400pF", 5400, ESeries::E6, 4700, 6800},
+                    NearCase{"e12_5400pF", 5400, ESeries::E12, 4700, 5600},
+                    NearCase{"e24_57_78k", 57.78, ESeries::E24, 56, 62},
+                    NearCase{"e96_57_78k", 57.78, ESeries::E96, 57.6, 59.0},
+                    NearCase{"e24_exact_100k", 100, ESeries::E24, 100, 100},
+                    NearCase{"e96_exact_from_text", 0.1 + 0.2 + 0.7, ESeries::E96, 1, 1},
+                    NearCase{"e12_exact_4n7", 4700, ESeries::E12, 4700, 4700},
+                    NearCase{"e6_decade_top", 9.5, ESeries::E6, 6.8, 10},
+                    NearCase{"e6_decade_bottom", 1.01, ESeries::E6, 1.0, 1.5},
+                    NearCase{"e96_decade_top", 976.5, ESeries::E96, 976, 1000},
+                    NearCase{"e24_just_below_decade", 0.0999, ESeries::E24, 0.091, 0.1},
+                    NearCase{"e12_tiny", 0.00123, ESeries::E12, 0.0012, 0.0015},
+                    NearCase{"e6_very_small", 3e-300, ESeries::E6, 2.2e-300, 3.3e-300},
+                    NearCase{"e6_very_large", 5e300, ESeries::E6, 4.7e300, 6.8e300},
+                    NearCase{"e6_no_finite_above", kMax, ESeries::E6, 1.5e308, std::nullopt},
+                    NearCase{"zero", 0, ESeries::E6, std::nullopt, std::nullopt},
+                    NearCase{"negative", -5, ESeries::E6, std::nullopt, std::nullopt},
+                    NearCase{"infinite", std::numeric_limits<double>::infinity(), ESeries::E6,
+                             std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<NearCase> &p) { return std::string(p.param.name); });
+
+TEST(SeriesSteps, SizesAndOrderAsPublished)
+{
+    const std::pair<ESeries, std::size_t> sizes[] = {
+        {ESeries::E6, 6}, {ESeries::E12, 12}, {ESeries::E24, 24}, {ESeries::E96, 96}};
+    for (const auto &[series, size] : sizes) {
+        const auto steps = SeriesSteps(series);
+        EXPECT_EQ(steps.size(), size);
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+        // Each step is about 10^(1/n) above the one before.
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            EXPECT_NEAR(std::log10(double(steps[i]) / steps[i - 1]), 1.0 / double(size), 0.6 / double(size));
+    }
+    // Every E6 value is in E12, every E12 value in E24.
+    for (const ESeries pair : {ESeries::E6, ESeries::E12}) {
+        const auto wider = SeriesSteps(pair == ESeries::E6 ? ESeries::E12 : ESeries::E24);
+        for (const int step : SeriesSteps(pair))
+            EXPECT_NE(std::find(wider.begin(), wider.end(), step), wider.end()) << step;
+    }
+}
+
+TEST(GatePropagationDelay, LinearBetweenTheDatasheetPoints)
+{
+    const std::pair<int, double> cases[] = {{5, 120}, {7, 92}, {10, 50}, {12, 44}, {15, 35}};
+    for (const auto &[vdd, ns] : cases)
+        EXPECT_DOUBLE_EQ(GatePropagationDelayNs(vdd), ns) << vdd;
+}
+
+struct NoteCase {
+    const char *name;
+    ComputedPart computed;
+    double f;
+    double given;
+    int vdd;
+    CircuitType type;
+    char separator;
+    const char *note;
+};
+
+class StandardPartsNoteTest : public testing::TestWithParam<NoteCase> {};
+
+constexpr const char *kSpread = "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips.";
+
+// Every note ends with the spread between chips.
+TEST_P(StandardPartsNoteTest, Text)
+{
+    const NoteCase &c = GetParam();
+    EXPECT_EQ(StandardPartsNote(c.computed, c.f, c.given, c.vdd, c.type, c.separator), std::string(c.note) + kSpread);
+}
+
+
+// C = 5400 pF for 1 kHz and 100 kOhm (three gates, 5 V); 4.7 nF gives
+// 0.54 / (100e3 * 4.7e-9) = 1148.9 Hz, 6.8 nF 794.1 Hz, 5.6 nF 964.3 Hz.
+// R = 57.78 kOhm for 10 kHz and 1000 pF at 12 V (factor 1.07): 56 kOhm gives
+// 0.5778 / (56e3 * 1e-9) = 10317.9 Hz, 62 kOhm 9319.4 Hz, 57.6 kOhm 10031.3 Hz,
+// 59 kOhm 9793.2 Hz.
+INSTANTIATE_TEST_SUITE_P(
+    Notes, StandardPartsNoteTest,
+    testing::Values(
+        NoteCase{"capacitor_point", ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 5.4 nF (wanted 1 kHz):"
+                 "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)"
+                 "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (-3.6 %)"},
+        NoteCase{"capacitor_comma", ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, ',',
+                 "Standard capacitors near 5,4 nF (wanted 1 kHz):"
+                 "\nE6: 4,7 nF gives 1,149 kHz (+14,9 %); 6,8 nF gives 794,1 Hz (-20,6 %)"
+                 "\nE12: 4,7 nF gives 1,149 kHz (+14,9 %); 5,6 nF gives 964,3 Hz (-3,6 %)"},
+        NoteCase{"resistor_12V", ComputedPart::Resistor, 10, 1000, 12, CircuitType::Type1, '.',
+                 "Standard resistors near 57.78 kOhm (wanted 10 kHz):"
+                 "\nE24: 56 kOhm gives 10.32 kHz (+3.2 %); 62 kOhm gives 9.319 kHz (-6.8 %)"
+                 "\nE96: 57.6 kOhm gives 10.03 kHz (+0.3 %); 59 kOhm gives 9.793 kHz (-2.1 %)"},
+        // 48 kOhm for two gates at 10 kHz and 1 nF; 47 and 51 kOhm in E24.
+        NoteCase{"resistor_two_gates", ComputedPart::Resistor, 10, 1000, 5, CircuitType::Type2, '.',
+                 "Standard resistors near 48 kOhm (wanted 10 kHz):"
+                 "\nE24: 47 kOhm gives 10.21 kHz (+2.1 %); 51 kOhm gives 9.412 kHz (-5.9 %)"
+                 "\nE96: 47.5 kOhm gives 10.11 kHz (+1.1 %); 48.7 kOhm gives 9.856 kHz (-1.4 %)"},
+        // 100 kOhm is standard: listed once, with no deviation.
+        NoteCase{"standard_result", ComputedPart::Resistor, 1, 5400, 5, CircuitType::Type1, '.',
+                 "Standard resistors near 100 kOhm (wanted 1 kHz):"
+                 "\nE24: 100 kOhm gives 1 kHz (0 %)"
+                 "\nE96: 100 kOhm gives 1 kHz (0 %)"},
+        // 1 kHz with 1 kOhm needs 0.54 uF; R is too small for the gates.
+        NoteCase{"small_resistor", ComputedPart::Capacitor, 1, 1, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 540 nF (wanted 1 kHz):"
+                 "\nE6: 470 nF gives 1.149 kHz (+14.9 %); 680 nF gives 794.1 Hz (-20.6 %)"
+                 "\nE12: 470 nF gives 1.149 kHz (+14.9 %); 560 nF gives 964.3 Hz (-3.6 %)"
+                 "\nR is below 10 kOhm: the gates' output resistance adds to it."},
+        // 100 Hz with 2.2 MOhm: 2454.5 pF; R above 1 MOhm.
+        NoteCase{"large_resistor", ComputedPart::Capacitor, 0.1, 2200, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 2.455 nF (wanted 100 Hz):"
+                 "\nE6: 2.2 nF gives 111.6 Hz (+11.6 %); 3.3 nF gives 74.38 Hz (-25.6 %)"
+                 "\nE12: 2.2 nF gives 111.6 Hz (+11.6 %); 2.7 nF gives 90.91 Hz (-9.1 %)"
+                 "\nR is above 1 MOhm: the gates' input leakage of up to 1 µA upsets it."},
+        // 200 kHz with 10 kOhm: 270 pF, period 5 us, shorter than 50 x 120 ns at
+        // 5 V; at 15 V (50 x 35 ns) the period is long enough.
+        NoteCase{"fast_at_5V", ComputedPart::Capacitor, 200, 10, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 270 pF (wanted 200 kHz):"
+                 "\nE6: 220 pF gives 245.5 kHz (+22.7 %); 330 pF gives 163.6 kHz (-18.2 %)"
+                 "\nE12: 270 pF gives 200 kHz (0 %)"
+                 "\nThe period of 5 µs is shorter than 50 gate delays (6 µs at 5 V): the gates' switching "
+                 "time slows the oscillator."},
+        // 1 MHz with 100 kOhm: 5.4 pF, too small, and 1 us against 50 x 35 ns.
+        NoteCase{"tiny_capacitor_15V", ComputedPart::Capacitor, 1000, 100, 15, CircuitType::Type1, '.',
+                 "Standard capacitors near 5.94 pF (wanted 1 MHz):"
+                 "\nE6: 4.7 pF gives 1.264 MHz (+26.4 %); 6.8 pF gives 873.5 kHz (-12.6 %)"
+                 "\nE12: 5.6 pF gives 1.061 MHz (+6.1 %); 6.8 pF gives 873.5 kHz (-12.6 %)"
+                 "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."
+                 "\nThe period of 1 µs is shorter than 50 gate delays (1.75 µs at 15 V): the gates' switching "
+                 "time slows the oscillator."}),
+    [](const testing::TestParamInfo<NoteCase> &p) { return std::string(p.param.name); });
+
+TEST(StandardPartsNote, NoNoteForValuesThatAreNoParts)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {{1, -100}, {-1, 100}, {1, inf}, {inf, 100}, {0, 100}, {1e200, 1e200}};
+    for (const auto &[f, given] : cases)
+        EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, f, given, 5, CircuitType::Type1, '.'), "")
+            << f << " " << given;
+}
+
+TEST(StandardPartsNote, ExtremeResultsStillListNeighbours)
+{
+    // C = 5.4e-292 pF: the candidates' frequencies overflow and are left out.
+    const std::string tiny = StandardPartsNote(ComputedPart::Capacitor, 1e200, 1e100, 5, CircuitType::Type1, '.');
+    EXPECT_NE(tiny.find("\nE6: "), std::string::npos) << tiny;
+    const std::string huge = StandardPartsNote(ComputedPart::Resistor, 1e-150, 1e-150, 5, CircuitType::Type1, '.');
+    EXPECT_NE(huge.find("\nE24: "), std::string::npos) << huge;
+}
+
+TEST(StandardPartsNote, FromFieldTextsWithTheCurrentSeparator)
+{
+    SetNumberSettings(',', ' ');
+    const std::string note = StandardPartsNote(ComputedPart::Resistor, "10", "1000", 12, CircuitType::Type1);
+    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 57,78 kOhm (wanted 10 kHz):");
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Resistor, "1.5", "1000", 12, CircuitType::Type1), "");
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Resistor, ",", "1000", 12, CircuitType::Type1), "");
+    SetNumberSettings('.', ',');
+}
+
+}  // namespace
+}  // namespace resonaut
