@@ -53,14 +53,14 @@ at 100 57 && xdotool key ctrl+a && type_text "."     # a lone separator: divisio
 screenshot "$OUT/typed.png"
 check "typing withdrew the highlight" [ "$(px "$OUT/typed.png" 150 111)" = "255,255,255" ]
 at 100 140
-DLG=$(wait_dialog) || fail "no error dialog"
+DLG=$(wait_window "resonaut") || fail "no error dialog"
 check "error dialog shown" [ -n "$DLG" ]
 xdotool windowfocus --sync "$DLG" key Return
-check "dialog gone after Enter" dialog_gone
+check "dialog gone after Enter" window_gone "resonaut"
 check "program still running after OK" kill -0 "$PID"
 
 at 100 140
-DLG=$(wait_dialog) || fail "no error dialog the second time"
+DLG=$(wait_window "resonaut") || fail "no error dialog the second time"
 xdotool windowfocus --sync "$DLG" key Tab space
 code=0
 wait "$PID" || code=$?
