@@ -5,10 +5,7 @@
 #include "app/build_info.h"
 #include "app/guard.h"
 #include "app/web_address.h"
-#include "core/input_rules.h"
 #include "core/number_text.h"
-#include "core/oscillator.h"
-#include "core/standard_parts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,7 +17,7 @@ using resonaut::Guarded;
 
 namespace {
 
-QColor ToQColor(TColor c)
+QColor ToQColor(resonaut::TColor c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
@@ -133,95 +130,51 @@ void TForm1::ConnectHandlers()
         connect(picture, &CircuitPicture::clicked, this, Guarded([this] { Image1Click(); }));
 }
 
-void TForm1::FormCreate()
-{
-    CalcMode = 0;
-    HighlightColor = 0xBBFFA4;
-    NormalColor = 0xFFFFFF;
-    ResetFieldColors();
-}
+void TForm1::FormCreate() { logic_.FormCreate(); }
+void TForm1::Button1Click() { logic_.CalculateC(); }
+void TForm1::bnnCalcRClick() { logic_.CalculateR(); }
+void TForm1::edFKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::F); }
+void TForm1::edRKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::R); }
+void TForm1::edCKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::C); }
+void TForm1::RadioButton1Change() { logic_.TypeChanged(); }
+void TForm1::seVChange() { logic_.RepeatLastCalculation(); }
 
-void TForm1::SetFieldColor(QLineEdit &field, TColor color)
+QLineEdit &TForm1::Field(resonaut::FormField field) const
 {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    field.setPalette(palette);
-}
-
-void TForm1::ResetFieldColors()
-{
-    SetFieldColor(*ui->edF, NormalColor);
-    SetFieldColor(*ui->edC, NormalColor);
-    SetFieldColor(*ui->edR, NormalColor);
-    ShowStandardParts(*ui->edC, {});  // the highlight is withdrawn, and its note with it
-}
-
-resonaut::CircuitType TForm1::CurrentType() const
-{
-    return ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
-}
-
-// One calculation: the voltage first, then the texts of the frequency and of
-// the given part. Nothing changes when a text is empty or an error is raised;
-// on success the result is written and its field turns light green.
-void TForm1::Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &result, std::int32_t mode)
-{
-    const int vdd = ui->seV->value();
-    const auto outcome = calculation(TextOf(*ui->edF), TextOf(given), vdd, CurrentType());
-    if (!outcome)
-        return;
-    result.setText(QString::fromStdString(*outcome));
-    CalcMode = mode;
-    for (QLineEdit *field : {ui->edF, ui->edC, ui->edR})
-        SetFieldColor(*field, field == &result ? HighlightColor : NormalColor);
-    ShowStandardParts(result, resonaut::StandardPartsNote(mode == 1 ? resonaut::ComputedPart::Capacitor
-                                                                    : resonaut::ComputedPart::Resistor,
-                                                          TextOf(*ui->edF), TextOf(given), vdd, CurrentType()));
-}
-
-// The standard parts next to the result go with its highlight: shown as the
-// result field's tooltip and read out as its description.
-void TForm1::ShowStandardParts(QLineEdit &result, const std::string &note)
-{
-    for (QLineEdit *field : {ui->edF, ui->edC, ui->edR}) {
-        const QString text = field == &result ? QString::fromStdString(note) : QString();
-        field->setToolTip(text);
-        field->setAccessibleDescription(text);
+    switch (field) {
+    case resonaut::FormField::F: return *ui->edF;
+    case resonaut::FormField::R: return *ui->edR;
+    case resonaut::FormField::C: break;
     }
+    return *ui->edC;
 }
 
-void TForm1::Button1Click() { Calculate(&resonaut::CalcCapacitanceText, *ui->edR, *ui->edC, 1); }
+std::string TForm1::FieldText(resonaut::FormField field) const { return TextOf(Field(field)); }
 
-void TForm1::bnnCalcRClick() { Calculate(&resonaut::CalcResistanceText, *ui->edC, *ui->edR, 2); }
-
-// The last successful calculation runs again with whatever the fields hold now.
-void TForm1::RepeatLastCalculation()
+void TForm1::SetFieldText(resonaut::FormField field, const std::string &text)
 {
-    if (CalcMode == 1)
-        Button1Click();
-    else if (CalcMode == 2)
-        bnnCalcRClick();
+    Field(field).setText(QString::fromStdString(text));
 }
 
-void TForm1::FilterKey(char &key, const QLineEdit &field)
+void TForm1::SetFieldColor(resonaut::FormField field, resonaut::TColor color)
 {
-    const auto verdict = resonaut::FilterValueKey(key, TextOf(field), resonaut::DecimalSeparator());
-    key = verdict.key;
-    if (verdict.resetColors)
-        ResetFieldColors();
+    QPalette palette = Field(field).palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    Field(field).setPalette(palette);
 }
 
-void TForm1::edFKeyPress(char &key) { FilterKey(key, *ui->edF); }
-void TForm1::edRKeyPress(char &key) { FilterKey(key, *ui->edR); }
-void TForm1::edCKeyPress(char &key) { FilterKey(key, *ui->edC); }
-
-void TForm1::RadioButton1Change()
+void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
 {
-    ui->Image1->setVisible(ui->RadioButton1->isChecked());
-    RepeatLastCalculation();
+    const QString text = QString::fromStdString(note);
+    Field(field).setToolTip(text);
+    Field(field).setAccessibleDescription(text);
 }
 
-void TForm1::seVChange() { RepeatLastCalculation(); }
+int TForm1::Voltage() const { return ui->seV->value(); }
+
+bool TForm1::Type1Checked() const { return ui->RadioButton1->isChecked(); }
+
+void TForm1::SetType1PictureVisible(bool visible) { ui->Image1->setVisible(visible); }
 
 void TForm1::Label9Click() { resonaut::OpenWebAddress(resonaut::kWebsite); }
 

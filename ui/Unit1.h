@@ -3,11 +3,10 @@
 // result, the repetition on a change of type or voltage, the circuit picture
 // and the link line.
 
-#include "core/oscillator.h"
+#include "core/form_logic.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
 
 class QLineEdit;
@@ -16,10 +15,9 @@ namespace Ui {
 class TForm1;
 }
 
-// 24-bit colour with red in the low byte: $BBFFA4 is RGB 164, 255, 187.
-using TColor = std::uint32_t;
-
-class TForm1 : public QWidget {
+// The window reads and writes its controls for the logic it shares with the
+// Windows window; the handlers call that logic.
+class TForm1 : public QWidget, private resonaut::FormControls {
     Q_OBJECT
 
 public:
@@ -27,7 +25,7 @@ public:
     ~TForm1() override;
 
     // Read access for tests.
-    int calcMode() const { return CalcMode; }
+    int calcMode() const { return logic_.CalcMode(); }
     const Ui::TForm1 &controls() const { return *ui; }
 
     // Handlers, each connected to its control's event through the error trap.
@@ -49,21 +47,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void ResetFieldColors();
-    resonaut::CircuitType CurrentType() const;
-    using CalcText = std::optional<std::string> (*)(std::string_view, std::string_view, int,
-                                                    resonaut::CircuitType);
-    void Calculate(CalcText calculation, const QLineEdit &given, QLineEdit &result, std::int32_t mode);
-    void ShowStandardParts(QLineEdit &result, const std::string &note);
-    void RepeatLastCalculation();
-    void FilterKey(char &key, const QLineEdit &field);
-    void SetFieldColor(QLineEdit &field, TColor color);
+    // FormControls
+    std::string FieldText(resonaut::FormField field) const override;
+    void SetFieldText(resonaut::FormField field, const std::string &text) override;
+    void SetFieldColor(resonaut::FormField field, resonaut::TColor color) override;
+    void SetFieldNote(resonaut::FormField field, const std::string &note) override;
+    int Voltage() const override;
+    bool Type1Checked() const override;
+    void SetType1PictureVisible(bool visible) override;
+
+    QLineEdit &Field(resonaut::FormField field) const;
     void ApplyFonts();
     void KeepTabStopOnCheckedType();
     void ConnectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::int32_t CalcMode = 0;
-    TColor HighlightColor = 0;
-    TColor NormalColor = 0;
+    resonaut::FormLogic logic_{*this};
 };

@@ -1,0 +1,62 @@
+#pragma once
+// What the window decides, apart from how it draws it: the two calculations
+// with the marking of their result, the repetition of the last one when the
+// type or the voltage changes, the picture that follows the type, and the key
+// filter of the value fields. Each window implements FormControls over its
+// own controls and calls FormLogic from its handlers.
+
+#include <cstdint>
+#include <string>
+
+namespace resonaut {
+
+enum class FormField { F, R, C };
+
+// 24-bit colour with red in the low byte: $BBFFA4 is RGB 164, 255, 187.
+using TColor = std::uint32_t;
+
+// The window's controls as the logic reads and writes them.
+class FormControls {
+public:
+    virtual ~FormControls() = default;
+    virtual std::string FieldText(FormField field) const = 0;
+    virtual void SetFieldText(FormField field, const std::string &text) = 0;
+    virtual void SetFieldColor(FormField field, TColor color) = 0;
+    // The standard parts next to a result: the field's tooltip and description.
+    virtual void SetFieldNote(FormField field, const std::string &note) = 0;
+    virtual int Voltage() const = 0;        // seV's value
+    virtual bool Type1Checked() const = 0;  // RadioButton1
+    virtual void SetType1PictureVisible(bool visible) = 0;  // Image1
+};
+
+class FormLogic {
+public:
+    explicit FormLogic(FormControls &controls) : controls_(controls) {}
+
+    // CalcMode 0, the two colours set, all fields white.
+    void FormCreate();
+    // "Calculate C" and "Calculate R": the voltage first, then the texts;
+    // nothing changes when a text is empty or an error is raised.
+    void CalculateC();
+    void CalculateR();
+    // The type changed: the picture follows RadioButton1, then the repeat rule.
+    void TypeChanged();
+    // The repeat rule: the last successful calculation runs again.
+    void RepeatLastCalculation();
+    // The key filter of a value field: the character the field receives (NUL
+    // when refused), withdrawing the highlight where the rule says so.
+    char FilterKey(char key, FormField field);
+
+    std::int32_t CalcMode() const { return calcMode_; }
+
+private:
+    void ResetFieldColors();
+    void Calculate(FormField given, FormField result, std::int32_t mode);
+
+    FormControls &controls_;
+    std::int32_t calcMode_ = 0;
+    TColor highlightColor_ = 0;
+    TColor normalColor_ = 0;
+};
+
+}  // namespace resonaut

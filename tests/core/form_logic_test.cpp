@@ -1,0 +1,128 @@
+// The window's decisions without a window: a recording stand-in for the
+// controls, driven through the scenarios of the calculations, the repeat rule
+// and the key filter.
+#include "core/errors.h"
+#include "core/form_logic.h"
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace resonaut {
+namespace {
+
+class FakeControls : public FormControls {
+public:
+    std::map<FormField, std::string> texts;
+    std::map<FormField, TColor> colors;
+    std::map<FormField, std::string> notes;
+    std::vector<std::string> colorWrites;  // "F", "C", "R" in the order written
+    int voltage = 5;
+    bool type1 = true;
+    bool pictureShown = true;
+
+    std::string FieldText(FormField field) const override
+    {
+        const auto it = texts.find(field);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void SetFieldText(FormField field, const std::string &text) override { texts[field] = text; }
+    void SetFieldColor(FormField field, TColor color) override
+    {
+        colors[field] = color;
+        colorWrites.push_back(field == FormField::F ? "F" : field == FormField::C ? "C" : "R");
+    }
+    void SetFieldNote(FormField field, const std::string &note) override { notes[field] = note; }
+    int Voltage() const override { return voltage; }
+    bool Type1Checked() const override { return type1; }
+    void SetType1PictureVisible(bool visible) override { pictureShown = visible; }
+};
+
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kGreen = 0xBBFFA4;
+
+class FormLogicTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetNumberSettings('.', ',');
+        logic.FormCreate();
+    }
+    FakeControls controls;
+    FormLogic logic{controls};
+};
+
+TEST_F(FormLogicTest, FormCreatePaintsAllWhiteInOrder)
+{
+    EXPECT_EQ(logic.CalcMode(), 0);
+    EXPECT_EQ(controls.colorWrites, (std::vector<std::string>{"F", "C", "R"}));
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+        EXPECT_EQ(controls.colors[field], kWhite);
+}
+
+TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
+{
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    controls.colorWrites.clear();
+    logic.CalculateC();
+    EXPECT_EQ(controls.texts[FormField::C], "5400");
+    EXPECT_EQ(logic.CalcMode(), 1);
+    EXPECT_EQ(controls.colorWrites, (std::vector<std::string>{"F", "C", "R"}));
+    EXPECT_EQ(controls.colors[FormField::C], kGreen);
+    EXPECT_EQ(controls.colors[FormField::R], kWhite);
+    EXPECT_NE(controls.notes[FormField::C].find("E6: 4.7 nF gives 1.149 kHz"), std::string::npos);
+
+    controls.voltage = 15;
+    logic.RepeatLastCalculation();
+    EXPECT_EQ(controls.texts[FormField::C], "5940");
+    controls.type1 = false;
+    logic.TypeChanged();
+    EXPECT_FALSE(controls.pictureShown);
+    EXPECT_EQ(controls.texts[FormField::C], "5280");
+
+    logic.CalculateR();
+    EXPECT_EQ(controls.texts[FormField::R], "100");
+    EXPECT_EQ(logic.CalcMode(), 2);
+    EXPECT_EQ(controls.colors[FormField::R], kGreen);
+    EXPECT_EQ(controls.colors[FormField::C], kWhite);
+    EXPECT_EQ(controls.notes[FormField::C], "");
+}
+
+TEST_F(FormLogicTest, EmptyTextChangesNothingAndAnErrorLeavesTheWindowAsItWas)
+{
+    controls.texts = {{FormField::F, "1"}, {FormField::R, ""}};
+    controls.colorWrites.clear();
+    logic.CalculateC();
+    EXPECT_TRUE(controls.colorWrites.empty());
+    EXPECT_EQ(logic.CalcMode(), 0);
+
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    logic.CalculateC();
+    controls.texts[FormField::R] = "0";
+    controls.colorWrites.clear();
+    EXPECT_THROW(logic.RepeatLastCalculation(), EZeroDivide);
+    EXPECT_EQ(controls.texts[FormField::C], "5400");
+    EXPECT_EQ(logic.CalcMode(), 1);
+    EXPECT_TRUE(controls.colorWrites.empty());
+    controls.texts[FormField::R] = "abc";
+    EXPECT_THROW(logic.CalculateC(), EConvertError);
+}
+
+TEST_F(FormLogicTest, KeyFilterWithdrawsTheHighlight)
+{
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    logic.CalculateC();
+    EXPECT_EQ(logic.FilterKey('e', FormField::F), '\0');
+    EXPECT_EQ(controls.colors[FormField::C], kGreen);  // refused: highlight stays
+    controls.texts[FormField::F] = "1.5";
+    EXPECT_EQ(logic.FilterKey(',', FormField::F), '\0');  // a second separator, refused
+    EXPECT_EQ(controls.colors[FormField::C], kWhite);    // but the highlight is gone
+    EXPECT_EQ(controls.notes[FormField::C], "");
+    EXPECT_EQ(logic.FilterKey(',', FormField::R), '.');  // R holds none yet
+}
+
+}  // namespace
+}  // namespace resonaut
