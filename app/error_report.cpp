@@ -1,6 +1,7 @@
 #include "app/error_report.h"
 
 #include "app/cancel_mode.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 
 #include <QPushButton>
@@ -66,14 +67,6 @@ bool AskOkOrAbort(const std::string &message)
 }
 
 }  // namespace
-
-std::string ErrorDialogText(const std::string &message)
-{
-    std::string text = message;
-    if (!text.empty() && text.back() != '.')
-        text += '.';
-    return text + "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
-}
 
 std::string ApplicationTitle()
 {

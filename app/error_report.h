@@ -8,10 +8,6 @@
 
 namespace resonaut {
 
-// The dialog's text for an error message: the message with one final ".",
-// an empty line and the two lines that explain the buttons.
-std::string ErrorDialogText(const std::string &message);
-
 // The application title: the program file's name without folder and extension.
 std::string ApplicationTitle();
 

@@ -1,0 +1,119 @@
+#pragma once
+// The program's one window on Windows: native controls in the places of the
+// layout, scaled to the screen's density. The window reads and writes its
+// controls for the logic it shares with the Qt window; each control's event
+// goes to the handler named after it.
+
+#include "core/form_logic.h"
+
+#include <windows.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace resonaut::win32 {
+
+// Control ids, in creation order (the stacking and the tab order). Ids start
+// above IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape.
+enum ControlId : int {
+    kImage2 = 100,
+    kEdF,
+    kLabel1,
+    kEdR,
+    kLabel2,
+    kEdC,
+    kLabel3,
+    kButton1,
+    kLabel4,
+    kLabel5,
+    kLabel6,
+    kImage1,
+    kRadioButton1,
+    kRadioButton2,
+    kLabel7,
+    kLabel8,
+    kSeV,
+    kSeVArrows,
+    kLabel9,
+    kBnnCalcR,
+    kControlEnd
+};
+
+class TForm1 final : private FormControls {
+public:
+    // Builds the window and its controls at the screen's density, hidden,
+    // and runs FormCreate. `owner` carries the taskbar button.
+    TForm1(HINSTANCE instance, HWND owner, int dpi);
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
+
+    HWND Handle() const { return window_; }
+    HWND Control(int id) const { return GetDlgItem(window_, id); }
+    int Dpi() const { return dpi_; }
+    int calcMode() const { return logic_.CalcMode(); }
+    int Voltage() const override { return voltage_; }
+
+    // Shown centred on the screen by its outer size.
+    void ShowCentred();
+
+    // Handlers.
+    void FormCreate();
+    void Button1Click();
+    void bnnCalcRClick();
+    void edFKeyPress(char &key);
+    void edRKeyPress(char &key);
+    void edCKeyPress(char &key);
+    void RadioButton1Change();
+    void seVChange();
+    void Label9Click();
+    void Label1Click();
+    void Image1Click();
+    void edRChange();
+
+private:
+    // FormControls
+    std::string FieldText(FormField field) const override;
+    void SetFieldText(FormField field, const std::string &text) override;
+    void SetFieldColor(FormField field, TColor color) override;
+    void SetFieldNote(FormField field, const std::string &note) override;
+    bool Type1Checked() const override;
+    void SetType1PictureVisible(bool visible) override;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls(HINSTANCE instance);
+    void OnCommand(int id, int code);
+    LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
+    LRESULT OnControlColor(HDC dc, HWND control);
+    void OnTypeClicked();
+    void OnVoltageTextChanged();
+    void SetVoltageText(int value);
+    void KeepTabStopOnCheckedType();
+    HBRUSH Brush(TColor color);
+    HFONT Font(int pixelSize, bool underline);
+    int FieldId(FormField field) const;
+
+    HWND window_ = nullptr;
+    HWND owner_ = nullptr;
+    HWND tooltip_ = nullptr;
+    int dpi_ = 96;
+    bool created_ = false;        // FormCreate has run: handlers may run
+    bool selectOnRelease_ = false;
+    bool type1_ = true;           // the checked type, to tell a change from a repeated click
+    int voltage_ = 5;             // seV's value, following its text
+    std::array<TColor, 3> fieldColors_{};
+    std::map<TColor, HBRUSH> brushes_;
+    std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
+    FormLogic logic_{*this};
+};
+
+// The window class names.
+inline constexpr wchar_t kFormClass[] = L"TForm1";
+
+}  // namespace resonaut::win32

@@ -1,0 +1,86 @@
+// The program's entry on Windows: the number settings before any window, the
+// hidden application window that carries the taskbar button, the main window
+// created and shown centred, and the message loop.
+#include "core/number_text.h"
+#include "win32/dpi.h"
+#include "win32/error_report.h"
+#include "win32/form.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"Window";
+
+// The application window: zero size, titled with the program file's name and
+// carrying its icon, so that the taskbar shows one button so labelled. It
+// hands the activation on to the main window.
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        if (HWND main = GetWindow(window, GW_ENABLEDPOPUP); main && main != window) {
+            SetActiveWindow(main);
+            return 0;
+        }
+    }
+    if (message == WM_SETTINGCHANGE)
+        resonaut::LoadNumberSettings();
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND CreateApplicationWindow(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ApplicationProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, L"MAINICON");
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kApplicationClass;
+    RegisterClassExW(&wc);
+    return CreateWindowExW(0, kApplicationClass, resonaut::win32::ApplicationTitle().c_str(),
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr,
+                           instance, nullptr);
+}
+
+int RunMessageLoop(HWND dialogLike)
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab, Shift+Tab and the arrows among the radio buttons, as in a dialog.
+        if (IsWindow(dialogLike) && IsDialogMessageW(dialogLike, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    using namespace resonaut::win32;
+    try {
+        resonaut::LoadNumberSettings();
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        HWND application = CreateApplicationWindow(instance);
+        SetErrorDialogAvailable(true);
+        auto form = std::make_unique<TForm1>(instance, application, ScreenDpi());
+        ShowWindow(application, SW_SHOWNOACTIVATE);
+        form->ShowCentred();
+        const int code = RunMessageLoop(form->Handle());
+        form.reset();
+        return code;
+    } catch (...) {
+        // An error that escaped start-up: reported, then exit code 217
+        // (the report itself ends the process with 0 on Abort).
+        ReportCurrentException();
+        return 217;
+    }
+}
