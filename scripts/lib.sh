@@ -27,5 +27,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool x11-
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev)
 
+# What the Windows program is built with.
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libfast-float-dev)
+
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

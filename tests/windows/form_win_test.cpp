@@ -1,0 +1,357 @@
+// The Windows window in-process, under wine: built as the program builds it,
+// driven with real messages through its controls' own procedures (typed
+// characters, key presses, button clicks, focus changes), its texts read back
+// with GetWindowTextW and its colours from what it answers when a field asks
+// how to paint. The error dialog is found among the thread's windows and
+// answered.
+#include "core/number_text.h"
+#include "win32/error_report.h"
+#include "win32/form.h"
+#include "win32/text.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace resonaut::win32;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLightGreen = RGB(164, 255, 187);
+
+// Runs the messages that are waiting, as the message loop would.
+void Pump()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Answers the error dialogs that come up and keeps their texts.
+struct DialogAnswerer {
+    static inline std::vector<std::wstring> texts;
+    static inline UINT answer = IDOK;
+
+    static BOOL CALLBACK Find(HWND window, LPARAM found)
+    {
+        wchar_t cls[16] = {};
+        GetClassNameW(window, cls, 16);
+        if (std::wstring(cls) == L"#32770" && IsWindowVisible(window)) {
+            *reinterpret_cast<HWND *>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND dialog = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&dialog));
+        if (!dialog)
+            return;
+        texts.push_back(WindowText(GetDlgItem(dialog, 100)));
+        PostMessageW(dialog, WM_COMMAND, answer, 0);
+    }
+};
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        resonaut::SetNumberSettings('.', ',');
+        SetErrorDialogAvailable(true);
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        form = std::make_unique<TForm1>(GetModuleHandleW(nullptr), nullptr, 96);
+        form->ShowCentred();
+        Pump();
+        DialogAnswerer::texts.clear();
+        timer = SetTimer(nullptr, 0, 20, DialogAnswerer::OnTimer);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, timer);
+        form.reset();
+        Pump();
+    }
+
+    HWND C(int id) const { return form->Control(id); }
+    std::wstring Text(int id) const { return WindowText(C(id)); }
+    void SetText(int id, const wchar_t *text) { SetWindowTextW(C(id), text); }
+
+    // Types characters as the keyboard's WM_CHAR messages would bring them.
+    void Type(int id, const std::wstring &chars)
+    {
+        SetFocus(C(id));
+        for (const wchar_t c : chars)
+            SendMessageW(C(id), WM_CHAR, c, 1);
+        Pump();
+    }
+    void Key(int id, WPARAM key, UINT message = WM_KEYDOWN)
+    {
+        SendMessageW(C(id), message, key, 1);
+        Pump();
+    }
+    void Click(int id)
+    {
+        SendMessageW(C(id), BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    // The colour the window tells a field to paint its background with.
+    COLORREF ColorOf(int id)
+    {
+        HDC dc = GetDC(C(id));
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(C(id))));
+        ReleaseDC(C(id), dc);
+        LOGBRUSH info{};
+        GetObjectW(brush, sizeof info, &info);
+        return info.lbColor;
+    }
+
+    // Shows a dialog's message: its first line.
+    static std::wstring FirstLine(const std::wstring &text) { return text.substr(0, text.find(L'\r')); }
+
+    std::unique_ptr<TForm1> form;
+    UINT_PTR timer = 0;
+};
+
+TEST_F(FormTest, FirstShownAsTheLayoutSays)
+{
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, 461);
+    EXPECT_EQ(client.bottom, 232);
+    EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
+    for (const int id : {kEdF, kEdR, kEdC}) {
+        EXPECT_EQ(Text(id), L"");
+        EXPECT_EQ(ColorOf(id), kWhite);
+    }
+    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kRadioButton1), BST_CHECKED);
+    EXPECT_TRUE(IsWindowVisible(C(kImage1)));
+    EXPECT_EQ(Text(kSeV), L"5");
+    EXPECT_EQ(Text(kLabel9), L"Visit site: https://resonaut.io");
+    const LONG_PTR style = GetWindowLongPtrW(form->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+}
+
+TEST_F(FormTest, TabOrderOfTheLayout)
+{
+    const int order[] = {kEdF, kEdR, kEdC, kButton1, kRadioButton1, kSeV, kBnnCalcR, kEdF};
+    HWND at = C(kEdF);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        at = GetNextDlgTabItem(form->Handle(), at, FALSE);
+        EXPECT_EQ(GetDlgCtrlID(at), order[i]) << i;
+    }
+}
+
+struct KeyRow {
+    const wchar_t *name;
+    const wchar_t *before;
+    const wchar_t *typed;
+    const wchar_t *after;
+    bool highlightKept;
+};
+
+class KeyFilterTest : public FormTest, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyFilterTest, FieldReceives)
+{
+    const KeyRow &row = GetParam();
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    ASSERT_EQ(ColorOf(kEdC), kLightGreen);
+    SetText(kEdF, row.before);
+    SetFocus(C(kEdF));
+    SendMessageW(C(kEdF), EM_SETSEL, 100, 100);
+    Type(kEdF, row.typed);
+    EXPECT_EQ(Text(kEdF), row.after);
+    EXPECT_EQ(ColorOf(kEdC), row.highlightKept ? kLightGreen : kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyFilterTest,
+    testing::Values(KeyRow{L"digits", L"", L"12", L"12", false}, KeyRow{L"point", L"12", L".", L"12.", false},
+                    KeyRow{L"comma_becomes_point", L"12", L",", L"12.", false},
+                    KeyRow{L"second_separator_refused", L"1.5", L",", L"1.5", false},
+                    KeyRow{L"backspace", L"12", L"\b", L"1", false},
+                    KeyRow{L"sign_exponent_space_letters", L"1", L"-+eE x", L"1", true},
+                    KeyRow{L"outside_ascii", L"1", L"\u00e9\u0436\uff15", L"1", true},
+                    KeyRow{L"enter_escape", L"1", L"\r\x1b", L"1", true},
+                    KeyRow{L"clipboard_shortcuts", L"12", L"\x03\x16\x18\x1a", L"12", true}),
+    [](const testing::TestParamInfo<KeyRow> &p) { return resonaut::win32::Utf8(p.param.name); });
+
+TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
+{
+    SetText(kEdR, L"100");
+    SetFocus(C(kEdR));
+    SendMessageW(C(kEdR), EM_SETSEL, 3, 3);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    Key(kEdR, 'A');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    DWORD start = 1, end = 0;
+    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 3u);
+    SendMessageW(C(kEdR), EM_SETSEL, 3, 3);
+    Key(kEdR, VK_RETURN, WM_KEYUP);
+    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 3u);
+}
+
+// Part 2.3's scenario: 5400 on light green, 5940 at 15 V, 5280 with two
+// gates, then R back to 100 and the repeat of R.
+TEST_F(FormTest, CalculationsAndTheRepeatRule)
+{
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    EXPECT_EQ(Text(kEdC), L"5400");
+    EXPECT_EQ(ColorOf(kEdC), kLightGreen);
+    EXPECT_EQ(ColorOf(kEdF), kWhite);
+    EXPECT_EQ(form->calcMode(), 1);
+
+    SetFocus(C(kSeV));
+    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
+    Type(kSeV, L"15");
+    EXPECT_EQ(form->Voltage(), 15);
+    EXPECT_EQ(Text(kEdC), L"5940");
+
+    Click(kRadioButton2);
+    EXPECT_EQ(Text(kEdC), L"5280");
+    EXPECT_FALSE(IsWindowVisible(C(kImage1)));
+    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kRadioButton2), BST_CHECKED);
+    // Only the checked type is a tab stop.
+    EXPECT_TRUE(GetWindowLongPtrW(C(kRadioButton2), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(C(kRadioButton1), GWL_STYLE) & WS_TABSTOP);
+
+    Click(kBnnCalcR);
+    EXPECT_EQ(Text(kEdR), L"100");
+    EXPECT_EQ(ColorOf(kEdR), kLightGreen);
+    EXPECT_EQ(ColorOf(kEdC), kWhite);
+    EXPECT_EQ(form->calcMode(), 2);
+
+    SetFocus(C(kEdF));
+    SendMessageW(C(kEdF), EM_SETSEL, 1, 1);
+    Type(kEdF, L"0");  // F = 10: typing withdraws the highlight
+    EXPECT_EQ(ColorOf(kEdR), kWhite);
+    Click(kRadioButton1);  // 0.54 * 1.1 / (10 kHz * 5280 pF)
+    EXPECT_EQ(Text(kEdR), L"11.25");
+    EXPECT_TRUE(IsWindowVisible(C(kImage1)));
+}
+
+TEST_F(FormTest, EmptyTextDoesNothing)
+{
+    SetText(kEdF, L"1");
+    Click(kButton1);
+    EXPECT_EQ(Text(kEdC), L"");
+    EXPECT_EQ(form->calcMode(), 0);
+    EXPECT_TRUE(DialogAnswerer::texts.empty());
+}
+
+// A refused text is reported once per voltage change and twice per type
+// change; the window stays as the failed step left it.
+TEST_F(FormTest, ErrorsAreReportedAndTheWindowCarriesOn)
+{
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    SetText(kEdR, L"1,5");
+    Click(kButton1);
+    ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
+    EXPECT_EQ(DialogAnswerer::texts[0],
+              L"\"1,5\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+    EXPECT_EQ(Text(kEdC), L"5400");
+    EXPECT_EQ(ColorOf(kEdC), kLightGreen);
+    Click(kRadioButton2);
+    EXPECT_EQ(DialogAnswerer::texts.size(), 3u);
+    SetText(kEdR, L"0");
+    Click(kButton1);
+    ASSERT_EQ(DialogAnswerer::texts.size(), 4u);
+    EXPECT_EQ(FirstLine(DialogAnswerer::texts[3]), L"Floating point division by zero.");
+}
+
+// The voltage: clamping as typed, steps by the Up and Down keys through the
+// arrows, nothing at a limit, and the rewrite only when the focus goes to
+// another control of the window.
+TEST_F(FormTest, VoltageRules)
+{
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    SetFocus(C(kSeV));
+    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
+    Type(kSeV, L"99");
+    EXPECT_EQ(form->Voltage(), 15);
+    EXPECT_EQ(Text(kSeV), L"99");
+    Type(kSeV, L".a");  // refused
+    EXPECT_EQ(Text(kSeV), L"99");
+    SetFocus(C(kEdF));
+    Pump();
+    EXPECT_EQ(Text(kSeV), L"15");
+
+    SetFocus(C(kSeV));
+    Key(kSeV, VK_UP);  // at the limit: nothing
+    EXPECT_EQ(Text(kSeV), L"15");
+    Key(kSeV, VK_DOWN);
+    EXPECT_EQ(Text(kSeV), L"14");
+    EXPECT_EQ(Text(kEdC), L"5886");  // 0.54 * 1.09 / (1 kHz * 100 kOhm)
+
+    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
+    Type(kSeV, L"\b");  // empty keeps the voltage
+    EXPECT_EQ(form->Voltage(), 14);
+    // Another window taking the focus is not leaving the field.
+    SendMessageW(C(kSeV), WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(Text(kSeV), L"");
+    SetFocus(C(kButton1));
+    Pump();
+    EXPECT_EQ(Text(kSeV), L"14");
+}
+
+TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
+{
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[32] = {};
+            GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW) {
+                *reinterpret_cast<HWND *>(out) = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    ASSERT_TRUE(tooltip);
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = form->Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(C(kEdC));
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(text).substr(0, 48), L"Standard capacitors near 5.4 nF (wanted 1 kHz):\n");
+    Type(kEdF, L"2");
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(text), L"");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The Windows program under wine in a real (virtual) X server, driven from
+# outside with xdotool and read back with a probe program: a calculation and
+# its highlight, the repeat on a change of voltage and type, the error dialog
+# answered with Escape and then with Abort (exit code 0), at densities 96 and
+# 192 (wine's LogPixels).
+# Usage: window_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
+source "$(dirname "$0")/../e2e/lib.sh"
+EXE=$1 PROBE=$2 OUT=${3:-.}
+mkdir -p "$OUT"
+export WINEDEBUG=-all
+start_x
+
+set_density() {
+    /usr/bin/wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+trap 'set_density 96; kill $XVFB_PID 2>/dev/null || true' EXIT
+
+probe() { /usr/bin/wine "$PROBE" 2>/dev/null | tr -d '\r'; }
+
+# The error dialog: captioned with the program file's name, like the
+# zero-size window that carries the taskbar button, told apart by its size.
+dialog_id() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^resonaut$' 2>/dev/null); do
+        geometry "$id"
+        [ "$WIN_W" -gt 50 ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_dialog() {
+    local save_x=$WIN_X save_y=$WIN_Y save_w=$WIN_W save_h=$WIN_H id=""
+    for _ in $(seq 100); do id=$(dialog_id) && break; sleep 0.2; done
+    WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
+    [ -n "$id" ] && echo "$id"
+}
+dialog_gone() {
+    local save_x=$WIN_X save_y=$WIN_Y save_w=$WIN_W save_h=$WIN_H gone=1
+    for _ in $(seq 50); do dialog_id >/dev/null || { gone=0; break; }; sleep 0.1; done
+    WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
+    return $gone
+}
+
+# Without a window manager the keyboard follows the pointer's clicks: a
+# click on the dialog's own ground gives it the keys.
+focus_dialog() {
+    local save_x=$WIN_X save_y=$WIN_Y save_w=$WIN_W save_h=$WIN_H
+    geometry "$1"
+    click $(( WIN_X + 4 )) $(( WIN_Y + WIN_H / 2 ))
+    WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
+}
+
+run_at_density() {
+    local dpi=$1 s=$(( $1 / 96 ))
+    set_density "$dpi"
+    /usr/bin/wine "$EXE" &
+    local pid=$!
+    local wid
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^CD4011 Resonaut$' | head -n 1) || fail "no window at $dpi dpi"
+    sleep 1
+    geometry "$wid"
+    check "client ${dpi} dpi: $(( 461 * s )) x $(( 232 * s ))" [ "$WIN_W" -eq $(( 461 * s )) ] && [ "$WIN_H" -eq $(( 232 * s )) ]
+    at() { click $(( WIN_X + $1 * s )) $(( WIN_Y + $2 * s )); }
+    px() { pixel "$1" $(( WIN_X + $2 * s )) $(( WIN_Y + $3 * s )); }
+
+    screenshot "$OUT/first-$dpi.png"
+    check "window background at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 5 5)" = "78,78,78" ]
+    check "white field at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 150 57)" = "255,255,255" ]
+    check "three-gate picture's ground at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 436 180)" = "255,255,255" ]
+
+    at 100 57 && xdotool type --delay 40 "1x"
+    at 100 84 && xdotool type --delay 40 "100"
+    at 100 140
+    sleep 0.3
+    check "5400 at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
+    screenshot "$OUT/calculated-$dpi.png"
+    check "result light green at $dpi dpi" [ "$(px "$OUT/calculated-$dpi.png" 150 111)" = "164,255,187" ]
+
+    at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
+    sleep 0.3
+    check "repeated at 12 V" [ "$(probe)" = "F=1 R=100 C=5778 V=12" ]
+    at 120 19
+    sleep 0.3
+    check "repeated for two gates" [ "$(probe)" = "F=1 R=100 C=5136 V=12" ]
+    screenshot "$OUT/type2-$dpi.png"
+    check "two-gate picture shown" [ "$(px "$OUT/type2-$dpi.png" 436 180)" = "78,78,78" ]
+
+    at 100 57 && xdotool key ctrl+a && xdotool type "."
+    at 100 140
+    local dlg
+    dlg=$(wait_dialog) || fail "no error dialog"
+    sleep 0.5
+    screenshot "$OUT/dialog-$dpi.png"
+    focus_dialog "$dlg"
+    xdotool key Escape
+    check "dialog gone after Escape" dialog_gone
+    check "alive after Escape" kill -0 "$pid"
+    check "nothing changed by the failed step" [ "$(probe)" = "F=. R=100 C=5136 V=12" ]
+
+    at 100 140
+    dlg=$(wait_dialog) || fail "no second dialog"
+    sleep 0.5
+    focus_dialog "$dlg"
+    xdotool key Tab space
+    local code=0
+    wait "$pid" || code=$?
+    check "exit code 0 after Abort at $dpi dpi" [ "$code" -eq 0 ]
+}
+
+run_at_density 96
+run_at_density 192
+echo "Windows window test passed"
