@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/build_info.h"
-#include "app/error_report.h"
+#include "services/build_info.h"
+#include "services/error_report.h"
 #include "core/number_text.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,7 +1,7 @@
 #include "app/entry.h"
 
 #include "app/application.h"
-#include "app/error_report.h"
+#include "services/error_report.h"
 #include "app/font_preload.h"
 #include "core/number_text.h"
 

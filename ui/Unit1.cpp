@@ -2,9 +2,9 @@
 
 #include "ui_Unit1.h"
 
-#include "app/build_info.h"
-#include "app/guard.h"
-#include "app/web_address.h"
+#include "services/build_info.h"
+#include "services/guard.h"
+#include "services/web_address.h"
 #include "core/number_text.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/spin_edit.h"
 
-#include "app/cancel_mode.h"
+#include "services/cancel_mode.h"
 #include "core/input_rules.h"
 #include "ui/typed_character.h"
 

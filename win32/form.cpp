@@ -1,7 +1,7 @@
 #include "win32/form.h"
 
-#include "app/build_info.h"
-#include "app/web_address.h"
+#include "services/build_info.h"
+#include "services/web_address.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
 #include "win32/dpi.h"

@@ -2,8 +2,8 @@
 // codes: it raises errors where its first argument says and answers the error
 // dialogs as its second argument says ("ok" or "abort").
 #include "app/entry.h"
-#include "app/error_report.h"
-#include "app/guard.h"
+#include "services/error_report.h"
+#include "services/guard.h"
 #include "core/errors.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // A shown window with its controls at hand, the error dialogs answered, and
 // small helpers for driving it with real key and mouse events.
 
-#include "app/error_report.h"
+#include "services/error_report.h"
 #include "core/number_text.h"
 #include "dialog_answerer.h"
 #include "ui/Unit1.h"

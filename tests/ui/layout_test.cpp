@@ -3,8 +3,8 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
-#include "app/build_info.h"
-#include "app/error_report.h"
+#include "services/build_info.h"
+#include "services/error_report.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The supply-voltage spin edit: its value follows every change of its text,
 // steps stop at the limits, the wheel does nothing, and leaving it rewrites
 // the text to the value.
-#include "app/cancel_mode.h"
+#include "services/cancel_mode.h"
 #include "core/number_text.h"
 #include "ui/spin_edit.h"
 

@@ -1,5 +1,5 @@
 // OpenWebAddress through ShellExecuteW, run under wine.
-#include "app/web_address.h"
+#include "services/web_address.h"
 
 #include <gtest/gtest.h>
 

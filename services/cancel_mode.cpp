@@ -1,4 +1,4 @@
-#include "app/cancel_mode.h"
+#include "services/cancel_mode.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/web_address.h"
+#include "services/web_address.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "app/error_report.h"
+#include "services/error_report.h"
 
-#include "app/cancel_mode.h"
+#include "services/cancel_mode.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 
