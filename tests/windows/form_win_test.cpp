@@ -322,6 +322,31 @@ TEST_F(FormTest, VoltageRules)
     EXPECT_EQ(Text(kSeV), L"14");
 }
 
+// A press on seV's up arrow whose step fails: one dialog, and the held
+// arrow does not go on stepping behind it or after it.
+TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
+{
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    SetText(kEdR, L"0");
+    HWND arrows = C(kSeVArrows);
+    RECT box;
+    GetClientRect(arrows, &box);
+    const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);  // the dialog comes and goes inside
+    const DWORD until = GetTickCount() + 1500;                 // several repeat periods
+    while (GetTickCount() < until) {
+        Pump();
+        Sleep(10);
+    }
+    SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
+    Pump();
+    EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
+    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
 {
     SetText(kEdF, L"1");
