@@ -1,6 +1,11 @@
 // The start-up baseline on Windows: a minimal Win32 program that shows one
-// empty window of Resonaut's client size and runs a message loop.
+// empty window of Resonaut's client size and runs a message loop. Built a
+// second time with the common controls loaded, as every program with an
+// up-down control has them.
 #include <windows.h>
+#ifdef BASELINE_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -17,6 +22,10 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+#ifdef BASELINE_COMMON_CONTROLS
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+#endif
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Proc;

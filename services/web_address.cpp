@@ -2,7 +2,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 #else
@@ -21,7 +20,16 @@ bool OpenWebAddress(std::string_view address)
     const int units = MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(units), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), wide.data(), units);
-    const HINSTANCE result = ShellExecuteW(nullptr, nullptr, wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The shell is loaded on the first click, not at every start: it brings a
+    // dozen libraries with it that nothing else in the program needs.
+    static HMODULE shell = LoadLibraryW(L"shell32.dll");
+    using ShellExecuteFn = HINSTANCE(WINAPI *)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    const auto shellExecute = shell ? reinterpret_cast<ShellExecuteFn>(
+                                          reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")))
+                                    : nullptr;
+    if (!shellExecute)
+        return false;
+    const HINSTANCE result = shellExecute(nullptr, nullptr, wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<std::uintptr_t>(result) > 32;
 #else
     // Opened directly by the desktop's URL handler, never through a shell.

@@ -183,10 +183,17 @@ void TForm1::CreateControls(HINSTANCE instance)
     // The three-gate picture lies over the two-gate one.
     SetWindowPos(Control(kImage1), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    // The standard parts next to a result show as the result field's tooltip.
+}
+
+// The standard parts next to a result show as the result field's tooltip,
+// made with the first result rather than at every start.
+void TForm1::EnsureTooltip()
+{
+    if (tooltip_)
+        return;
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                               instance, nullptr);
+                               GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     for (const int id : {kEdF, kEdR, kEdC}) {
@@ -254,6 +261,9 @@ void TForm1::SetFieldColor(FormField field, TColor color)
 
 void TForm1::SetFieldNote(FormField field, const std::string &note)
 {
+    if (note.empty() && !tooltip_)
+        return;
+    EnsureTooltip();
     std::wstring text = Wide(note);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;

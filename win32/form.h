@@ -95,6 +95,7 @@ private:
     void OnVoltageTextChanged();
     void SetVoltageText(int value);
     void KeepTabStopOnCheckedType();
+    void EnsureTooltip();
     HBRUSH Brush(TColor color);
     HFONT Font(int pixelSize, bool underline);
     int FieldId(FormField field) const;
