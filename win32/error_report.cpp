@@ -1,30 +1,17 @@
 #include "win32/error_report.h"
 
 #include "core/error_text.h"
-#include "core/errors.h"
 #include "win32/dpi.h"
 #include "win32/text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace resonaut::win32 {
 namespace {
 
-bool gDialogAvailable = false;
-bool gMessagesOff = false;
-int gDepth = 0;  // 1 while an error is being reported
-
 constexpr int kTextId = 100;
 constexpr int kIconId = 101;
-
-// Ends the process at once with exit code 0, as Abort does.
-[[noreturn]] void EndProcess()
-{
-    std::fflush(nullptr);
-    ExitProcess(0);
-}
 
 // A dialog template in memory: the caption and the controls are filled in
 // when the dialog starts, where the text can be measured.
@@ -174,18 +161,11 @@ bool AskOkOrAbort(const std::string &message)
     return answer == IDABORT;
 }
 
-std::string MessageOf(const std::exception_ptr &error, bool &silent)
+// Whatever holds the mouse lets go: a pressed spin arrow stops repeating.
+void CancelMode()
 {
-    silent = false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort &) {
-        silent = true;
-    } catch (const std::exception &e) {
-        return e.what();
-    } catch (...) {
-    }
-    return {};
+    if (HWND capture = GetCapture())
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
 }
 
 }  // namespace
@@ -202,38 +182,9 @@ std::wstring ApplicationTitle()
     return name;
 }
 
-void SetErrorDialogAvailable(bool available) { gDialogAvailable = available; }
-
-bool ReportInProgress() { return gDepth > 0; }
-
 void ReportCurrentException() noexcept
 {
-    const std::exception_ptr error = std::current_exception();
-    if (gDepth > 0)
-        EndProcess();  // an error while another is being reported
-    gDepth = 1;
-
-    // Whatever holds the mouse lets go: a pressed spin arrow stops repeating.
-    if (HWND capture = GetCapture())
-        SendMessageW(capture, WM_CANCELMODE, 0, 0);
-
-    bool silent = false;
-    const std::string message = MessageOf(error, silent);
-    if (!silent && !gMessagesOff) {
-        if (!gDialogAvailable) {
-            std::fprintf(stderr, "%s\n", message.c_str());
-        } else {
-            try {
-                if (AskOkOrAbort(message)) {
-                    gMessagesOff = true;
-                    EndProcess();
-                }
-            } catch (...) {
-                EndProcess();
-            }
-        }
-    }
-    gDepth = 0;
+    ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort});
 }
 
 }  // namespace resonaut::win32

@@ -70,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
         HWND application = CreateApplicationWindow(instance);
-        SetErrorDialogAvailable(true);
+        resonaut::SetErrorDialogAvailable(true);
         auto form = std::make_unique<TForm1>(instance, application, ScreenDpi());
         ShowWindow(application, SW_SHOWNOACTIVATE);
         form->ShowCentred();

@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         resonaut::SetNumberSettings('.', ',');
-        SetErrorDialogAvailable(true);
+        resonaut::SetErrorDialogAvailable(true);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
         form = std::make_unique<TForm1>(GetModuleHandleW(nullptr), nullptr, 96);

@@ -1,0 +1,34 @@
+#pragma once
+// The rules of reporting an error that escaped a handler, the same in every
+// window: an error during a report ends the process; whatever holds the mouse
+// is brought to rest first; the silent kind shows nothing; after Abort no
+// error is shown again; before the application is initialised and once it
+// is stopping, the error goes to the plain report on the standard error
+// stream. How the OK/Abort dialog looks is the window's.
+
+#include <exception>
+#include <string>
+
+namespace resonaut {
+
+// What a window toolkit supplies to the report.
+struct ReportFrame {
+    void (*cancelMode)();                               // stop captures and auto-repeats
+    bool (*askOkOrAbort)(const std::string &message);   // the modal dialog; true on Abort
+};
+
+// Reports `error` by the rules above. Returns when the user answers OK or
+// nothing is shown; ends the process with exit code 0 on Abort, or when an
+// error arrives while another is being reported.
+void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept;
+
+// Set once the application is initialised; cleared when it is stopping.
+void SetErrorDialogAvailable(bool available);
+
+// True once Abort has been chosen (error messages are then off).
+bool ErrorMessagesOff();
+
+// True while an error is being reported.
+bool ReportInProgress();
+
+}  // namespace resonaut
