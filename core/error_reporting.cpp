@@ -39,8 +39,6 @@ void SetErrorDialogAvailable(bool available) { gDialogAvailable = available; }
 
 bool ErrorMessagesOff() { return gMessagesOff; }
 
-bool ReportInProgress() { return gDepth > 0; }
-
 void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept
 {
     if (gDepth > 0)

@@ -28,7 +28,4 @@ void SetErrorDialogAvailable(bool available);
 // True once Abort has been chosen (error messages are then off).
 bool ErrorMessagesOff();
 
-// True while an error is being reported.
-bool ReportInProgress();
-
 }  // namespace resonaut

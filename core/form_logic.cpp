@@ -17,11 +17,11 @@ void FormLogic::FormCreate()
 
 void FormLogic::ResetFieldColors()
 {
-    for (const FormField field : {FormField::F, FormField::C, FormField::R})
-        controls_.SetFieldColor(field, normalColor_);
     // The note on standard parts goes with the highlight.
-    for (const FormField field : {FormField::F, FormField::C, FormField::R})
+    for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
+        controls_.SetFieldColor(field, normalColor_);
         controls_.SetFieldNote(field, {});
+    }
 }
 
 void FormLogic::Calculate(FormField given, FormField result, std::int32_t mode)
@@ -36,12 +36,12 @@ void FormLogic::Calculate(FormField given, FormField result, std::int32_t mode)
         return;
     controls_.SetFieldText(result, *outcome);
     calcMode_ = mode;
-    for (const FormField field : {FormField::F, FormField::C, FormField::R})
-        controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
     const std::string note = StandardPartsNote(
         result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);
-    for (const FormField field : {FormField::F, FormField::C, FormField::R})
+    for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
+        controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
         controls_.SetFieldNote(field, field == result ? note : std::string());
+    }
 }
 
 void FormLogic::CalculateC() { Calculate(FormField::R, FormField::C, 1); }

@@ -7,6 +7,8 @@
 
 namespace resonaut {
 
+char TypedCharacterOf(char32_t codePoint) { return codePoint > 0x7F ? '?' : static_cast<char>(codePoint); }
+
 KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator)
 {
     constexpr char kBackspace = 8;

@@ -7,6 +7,10 @@
 
 namespace resonaut {
 
+// One typed character as the key-press handlers see it: 8 bits, and every
+// character outside ASCII arrives as "?".
+char TypedCharacterOf(char32_t codePoint);
+
 // What the key filter of a value field makes of one typed character.
 struct KeyVerdict {
     char key;          // the character the field receives; NUL when refused

@@ -132,7 +132,7 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
 void SpinEdit::TypeComposed(const QInputMethodEvent &event)
 {
     for (const char32_t codePoint : event.commitString().toUcs4()) {
-        const char typed = TypedCharacterOf(codePoint);
+        const char typed = resonaut::TypedCharacterOf(codePoint);
         if (resonaut::SpinKeyAdmitted(typed) && static_cast<unsigned char>(typed) >= 0x20)
             lineEdit()->insert(QString(QChar::fromLatin1(typed)));
     }

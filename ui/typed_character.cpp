@@ -1,5 +1,7 @@
 #include "ui/typed_character.h"
 
+#include "core/input_rules.h"
+
 #include <QKeyEvent>
 
 std::optional<char> TypedCharacter(const QKeyEvent &event)
@@ -40,12 +42,7 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     const char16_t unit = text.at(0).unicode();
     if (unit < 0x20 || unit == 0x7f)
         return std::nullopt;  // Qt's text for keys such as Delete, not a typed character
-    return TypedCharacterOf(unit);
-}
-
-char TypedCharacterOf(char32_t codePoint)
-{
-    return codePoint > 0x7f ? '?' : static_cast<char>(codePoint);
+    return resonaut::TypedCharacterOf(unit);
 }
 
 bool InsertsWithoutTyping(const QKeyEvent &event)

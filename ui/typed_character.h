@@ -12,10 +12,6 @@ class QKeyEvent;
 // arrives as "?".
 std::optional<char> TypedCharacter(const QKeyEvent &event);
 
-// One character of text composed by an input method (dead keys, compose, an
-// IME), as it arrives at the key-press handlers: outside ASCII, "?".
-char TypedCharacterOf(char32_t codePoint);
-
 // True for a key that types no character and yet carries printable text that
 // a line edit would insert: Ctrl with a keypad operator or digit, or with
 // punctuation. In a filtered field such a key does nothing.

@@ -1,5 +1,6 @@
 #include "ui/value_field.h"
 
+#include "core/input_rules.h"
 #include "ui/typed_character.h"
 
 #include <QInputMethodEvent>
@@ -34,7 +35,7 @@ void ValueField::inputMethodEvent(QInputMethodEvent *event)
 {
     event->accept();
     for (const char32_t codePoint : event->commitString().toUcs4())
-        Type(TypedCharacterOf(codePoint));
+        Type(resonaut::TypedCharacterOf(codePoint));
 }
 
 // Offers one typed character to the handler and acts on its verdict.

@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 
 namespace resonaut::win32 {
@@ -28,7 +29,7 @@ constexpr int kMaxVoltage = 15;
 constexpr wchar_t kFace[] = L"Segoe UI";
 
 // One control of the layout, in 96-dpi client pixels.
-struct ControlSpec {
+struct Placement {
     int id;
     const wchar_t *className;
     const wchar_t *text;
@@ -45,7 +46,7 @@ constexpr DWORD kRadio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kPicture = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
 // The layout, in creation order. The up-down arrows of seV are made with it.
-const ControlSpec kLayout[] = {
+const Placement kLayout[] = {
     {kImage2, kPictureClass, L"", kPicture, 221, 47, 234, 136, 0, false},
     {kEdF, L"EDIT", L"", kEdit, 41, 47, 121, 21, 16, false},
     {kLabel1, L"STATIC", L"F =", kLabel, 8, 47, 23, 21, 16, false},
@@ -70,9 +71,6 @@ const ControlSpec kLayout[] = {
 bool IsValueField(int id) { return id == kEdF || id == kEdR || id == kEdC; }
 
 bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
-
-// The 8-bit character the key-press handlers see: outside ASCII, "?".
-char TypedCharacter(WPARAM unit) { return unit > 0x7F ? '?' : static_cast<char>(unit); }
 
 }  // namespace
 
@@ -141,33 +139,33 @@ HBRUSH TForm1::Brush(TColor color)
 void TForm1::CreateControls(HINSTANCE instance)
 {
     const std::wstring link = L"Visit site: " + Wide(kWebsite);
-    for (const ControlSpec &spec : kLayout) {
-        const bool picture = spec.id == kImage1 || spec.id == kImage2;
-        PictureParams params{spec.id == kImage1 ? CircuitType::Type1 : CircuitType::Type2, dpi_, kWindowColor,
+    for (const Placement &place : kLayout) {
+        const bool picture = place.id == kImage1 || place.id == kImage2;
+        PictureParams params{place.id == kImage1 ? CircuitType::Type1 : CircuitType::Type2, dpi_, kWindowColor,
                              kFace};
-        const wchar_t *text = spec.id == kLabel9 ? link.c_str() : spec.text;
-        HWND control = CreateWindowExW(0, spec.className, text, spec.style, Scale(spec.x, dpi_),
-                                       Scale(spec.y, dpi_), Scale(spec.w, dpi_), Scale(spec.h, dpi_), window_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance,
+        const wchar_t *text = place.id == kLabel9 ? link.c_str() : place.text;
+        HWND control = CreateWindowExW(0, place.className, text, place.style, Scale(place.x, dpi_),
+                                       Scale(place.y, dpi_), Scale(place.w, dpi_), Scale(place.h, dpi_), window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance,
                                        picture ? &params : nullptr);
         if (!control)
             throw std::runtime_error("A control of the window could not be created");
-        if (spec.fontPx)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(spec.fontPx, spec.underline)), FALSE);
+        if (place.fontPx)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.fontPx, place.underline)), FALSE);
         // Labels size themselves to their captions, growing to the right.
-        if (spec.style == kLabel || spec.style == (kLabel | WS_GROUP)) {
+        if (wcscmp(place.className, L"STATIC") == 0) {
             HDC dc = GetDC(control);
-            const HGDIOBJ old = SelectObject(dc, Font(spec.fontPx, spec.underline));
+            const HGDIOBJ old = SelectObject(dc, Font(place.fontPx, place.underline));
             SIZE size{};
             GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
             SelectObject(dc, old);
             ReleaseDC(control, dc);
-            if (size.cx > Scale(spec.w, dpi_))
-                SetWindowPos(control, nullptr, 0, 0, size.cx, Scale(spec.h, dpi_), SWP_NOMOVE | SWP_NOZORDER);
+            if (size.cx > Scale(place.w, dpi_))
+                SetWindowPos(control, nullptr, 0, 0, size.cx, Scale(place.h, dpi_), SWP_NOMOVE | SWP_NOZORDER);
         }
-        if (IsValueField(spec.id) || spec.id == kSeV || spec.id == kLabel9)
-            SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(spec.id), reinterpret_cast<DWORD_PTR>(this));
-        if (spec.id == kSeV) {
+        if (IsValueField(place.id) || place.id == kSeV || place.id == kLabel9)
+            SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(place.id), reinterpret_cast<DWORD_PTR>(this));
+        if (place.id == kSeV) {
             // The arrows inside seV's box, at its right edge, stepping through UDN_DELTAPOS.
             HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                           WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
@@ -255,7 +253,7 @@ void TForm1::SetFieldText(FormField field, const std::string &text)
 
 void TForm1::SetFieldColor(FormField field, TColor color)
 {
-    fieldColors_[static_cast<std::size_t>(FieldId(field) == kEdF ? 0 : FieldId(field) == kEdR ? 1 : 2)] = color;
+    fieldColors_[FieldId(field)] = color;
     InvalidateRect(Control(FieldId(field)), nullptr, TRUE);
 }
 
@@ -424,7 +422,7 @@ LRESULT TForm1::OnControlColor(HDC dc, HWND control)
 {
     const int id = GetDlgCtrlID(control);
     if (IsValueField(id)) {
-        const TColor color = fieldColors_[static_cast<std::size_t>(id == kEdF ? 0 : id == kEdR ? 1 : 2)];
+        const TColor color = fieldColors_[id];
         SetTextColor(dc, kBlack);
         SetBkColor(dc, color);
         return reinterpret_cast<LRESULT>(Brush(color));
@@ -466,7 +464,7 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
     switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR: {
-        char key = TypedCharacter(wParam);
+        char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (created_) {
             if (id == kEdF)
                 edFKeyPress(key);
@@ -510,7 +508,7 @@ LRESULT TForm1::OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR: {
-        const char key = TypedCharacter(wParam);
+        const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (!SpinKeyAdmitted(key))
             return 0;
         return DefSubclassProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);

@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <map>
 #include <string>
 
@@ -108,7 +107,7 @@ private:
     bool selectOnRelease_ = false;
     bool type1_ = true;           // the checked type, to tell a change from a repeated click
     int voltage_ = 5;             // seV's value, following its text
-    std::array<TColor, 3> fieldColors_{};
+    std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
     std::map<TColor, HBRUSH> brushes_;
     std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
     FormLogic logic_{*this};

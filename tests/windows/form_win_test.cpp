@@ -213,7 +213,7 @@ TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
     EXPECT_EQ(end - start, 3u);
 }
 
-// Part 2.3's scenario: 5400 on light green, 5940 at 15 V, 5280 with two
+// The main road: 5400 on light green, 5940 at 15 V, 5280 with two
 // gates, then R back to 100 and the repeat of R.
 TEST_F(FormTest, CalculationsAndTheRepeatRule)
 {
