@@ -3,6 +3,8 @@
 // WM_DELETE_WINDOW and reads the child's peak resident memory.
 // Prints: "<milliseconds to map> <peak KiB> <exit code> <CPU milliseconds of
 // the whole run>".
+// With --title NAME it waits for the window so named instead: under wine a
+// program's first mapped window need not be its main one.
 #include "tests/e2e/close_request.h"
 
 #include <X11/Xlib.h>
@@ -13,11 +15,33 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool Named(Display *display, Window window, const char *title)
+{
+    if (!title)
+        return true;
+    char *name = nullptr;
+    const bool same = XFetchName(display, window, &name) && name && std::strcmp(name, title) == 0;
+    if (name)
+        XFree(name);
+    return same;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
+    const char *title = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--title") == 0) {
+        title = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: startup_probe [--title NAME] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -37,7 +61,7 @@ int main(int argc, char **argv)
     while (!mapped) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && !event.xmap.override_redirect)
+        if (event.type == MapNotify && !event.xmap.override_redirect && Named(display, event.xmap.window, title))
             mapped = event.xmap.window;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -139,30 +139,31 @@ HBRUSH TForm1::Brush(TColor color)
 void TForm1::CreateControls(HINSTANCE instance)
 {
     const std::wstring link = L"Visit site: " + Wide(kWebsite);
+    // Labels size themselves to their captions, growing to the right; they are
+    // measured on one memory context before they are made.
+    HDC measure = CreateCompatibleDC(nullptr);
     for (const Placement &place : kLayout) {
         const bool picture = place.id == kImage1 || place.id == kImage2;
         PictureParams params{place.id == kImage1 ? CircuitType::Type1 : CircuitType::Type2, dpi_, kWindowColor,
                              kFace};
         const wchar_t *text = place.id == kLabel9 ? link.c_str() : place.text;
+        int width = Scale(place.w, dpi_);
+        if (wcscmp(place.className, L"STATIC") == 0) {
+            SelectObject(measure, Font(place.fontPx, place.underline));
+            SIZE size{};
+            GetTextExtentPoint32W(measure, text, static_cast<int>(wcslen(text)), &size);
+            width = std::max<int>(width, size.cx);
+        }
         HWND control = CreateWindowExW(0, place.className, text, place.style, Scale(place.x, dpi_),
-                                       Scale(place.y, dpi_), Scale(place.w, dpi_), Scale(place.h, dpi_), window_,
+                                       Scale(place.y, dpi_), width, Scale(place.h, dpi_), window_,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance,
                                        picture ? &params : nullptr);
-        if (!control)
+        if (!control) {
+            DeleteDC(measure);
             throw std::runtime_error("A control of the window could not be created");
+        }
         if (place.fontPx)
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.fontPx, place.underline)), FALSE);
-        // Labels size themselves to their captions, growing to the right.
-        if (wcscmp(place.className, L"STATIC") == 0) {
-            HDC dc = GetDC(control);
-            const HGDIOBJ old = SelectObject(dc, Font(place.fontPx, place.underline));
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
-            SelectObject(dc, old);
-            ReleaseDC(control, dc);
-            if (size.cx > Scale(place.w, dpi_))
-                SetWindowPos(control, nullptr, 0, 0, size.cx, Scale(place.h, dpi_), SWP_NOMOVE | SWP_NOZORDER);
-        }
         if (IsValueField(place.id) || place.id == kSeV || place.id == kLabel9)
             SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(place.id), reinterpret_cast<DWORD_PTR>(this));
         if (place.id == kSeV) {
@@ -176,6 +177,7 @@ void TForm1::CreateControls(HINSTANCE instance)
             SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
         }
     }
+    DeleteDC(measure);
     CheckDlgButton(window_, kRadioButton1, BST_CHECKED);
     KeepTabStopOnCheckedType();
     // The three-gate picture lies over the two-gate one.
