@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -27,8 +28,6 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         }
     }
-    if (message == WM_SETTINGCHANGE)
-        resonaut::LoadNumberSettings();
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -70,6 +69,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
         HWND application = CreateApplicationWindow(instance);
+        if (!application)  // no desktop to show windows on: reported on the error stream
+            throw std::runtime_error("The application window could not be created");
         resonaut::SetErrorDialogAvailable(true);
         auto form = std::make_unique<TForm1>(instance, application, ScreenDpi());
         ShowWindow(application, SW_SHOWNOACTIVATE);

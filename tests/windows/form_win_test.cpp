@@ -254,6 +254,31 @@ TEST_F(FormTest, CalculationsAndTheRepeatRule)
     EXPECT_TRUE(IsWindowVisible(C(kImage1)));
 }
 
+// A change of the regional settings: the separators are read again as the
+// system now has them, and the texts already in the fields stay as they are.
+TEST_F(FormTest, SettingChangeRereadsTheSeparators)
+{
+    resonaut::LoadNumberSettings();
+    const char decimal = resonaut::DecimalSeparator(), thousands = resonaut::ThousandsSeparator();
+    ASSERT_EQ(decimal, '.') << "the test expects the system's point";
+    resonaut::SetNumberSettings(',', ' ');  // what the program read before the change
+    SetText(kEdF, L"7");
+    SetText(kEdC, L"1000");
+    Click(kBnnCalcR);
+    EXPECT_EQ(Text(kEdR), L"77,14");
+
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+                        2000, &ignored);
+    Pump();
+    EXPECT_EQ(resonaut::DecimalSeparator(), decimal);
+    EXPECT_EQ(resonaut::ThousandsSeparator(), thousands);
+    EXPECT_EQ(Text(kEdR), L"77,14");
+    Click(kBnnCalcR);
+    EXPECT_EQ(Text(kEdR), L"77.14");
+    EXPECT_TRUE(DialogAnswerer::texts.empty());
+}
+
 TEST_F(FormTest, EmptyTextDoesNothing)
 {
     SetText(kEdF, L"1");
@@ -322,28 +347,56 @@ TEST_F(FormTest, VoltageRules)
     EXPECT_EQ(Text(kSeV), L"14");
 }
 
-// A press on seV's up arrow whose step fails: one dialog, and the held
-// arrow does not go on stepping behind it or after it.
+// Who held the mouse when the error dialog was being made. Disabling the
+// window under a modal dialog would also end the arrows' capture, but only
+// after the dialog exists; the report must have stopped them before.
+struct CaptureAtDialog {
+    static inline bool seen = false;
+    static inline HWND capture = nullptr;
+
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        wchar_t cls[16] = {};
+        if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), cls, 16) &&
+            std::wstring(cls) == L"#32770" && !seen) {
+            seen = true;
+            capture = GetCapture();
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+// seV's up arrow held: the first step calculates, a repeated step fails. One
+// dialog; the arrows, which hold the mouse while they repeat, are at rest
+// before it shows, and do not go on stepping behind it or after it.
 TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
 {
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CaptureAtDialog::Hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     SetText(kEdF, L"1");
     SetText(kEdR, L"100");
     Click(kButton1);
-    SetText(kEdR, L"0");
     HWND arrows = C(kSeVArrows);
     RECT box;
     GetClientRect(arrows, &box);
     const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
-    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);  // the dialog comes and goes inside
-    const DWORD until = GetTickCount() + 1500;                 // several repeat periods
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(Text(kEdC), L"5454");
+    EXPECT_EQ(GetCapture(), arrows);
+    SetText(kEdR, L"0");  // the next step's calculation divides by zero
+    const DWORD until = GetTickCount() + 2000;  // the first repeat and several more periods
     while (GetTickCount() < until) {
         Pump();
         Sleep(10);
     }
     SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
     Pump();
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(CaptureAtDialog::seen);
+    EXPECT_EQ(CaptureAtDialog::capture, nullptr);
     EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
-    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(Text(kSeV), L"7");
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
