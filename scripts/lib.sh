@@ -32,3 +32,23 @@ WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"
+
+# start_wine: a virtual X server and a wine prefix of their own (DISPLAY and
+# WINEPREFIX exported), the wine server started first and kept running, so
+# that no program waits for it; all of it gone on exit. Needs wine, wine64,
+# xvfb and x11-utils.
+start_wine() {
+    export WINEPREFIX WINEDEBUG=-all
+    WINEPREFIX=$(mktemp -d /tmp/resonaut-wine.XXXXXX)
+    local n
+    for n in $(seq 60 89); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    WINE_XVFB_PID=$!
+    export DISPLAY=":$n"
+    trap 'wineserver -k >/dev/null 2>&1 || true; kill "$WINE_XVFB_PID" 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+    wineserver -p </dev/null >/dev/null 2>&1 || true
+    "$ROOT/tests/windows/wine_run.sh" wineboot </dev/null >/dev/null 2>&1
+}

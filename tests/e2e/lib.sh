@@ -38,11 +38,14 @@ window_gone() {
 
 # error_dialogs: the ids of the visible error dialogs, one per line. A dialog
 # is captioned with the program file's name; a tooltip, an override-redirect
-# window, is left out.
+# window, is left out, and so is the Windows program's zero-size window that
+# carries the taskbar button under the same name.
 error_dialogs() {
-    local id
+    local id info
     for id in $(xdotool search --onlyvisible --name '^resonaut$' 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$id"
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        grep -q 'Override Redirect State: no' <<<"$info" &&
+            [ "$(awk -F: '/Width/ {print $2+0}' <<<"$info")" -gt 50 ] && echo "$id"
     done
     return 0
 }

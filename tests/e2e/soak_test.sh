@@ -4,6 +4,7 @@
 # down, short texts typed over a field, every error dialog answered with Escape. After every step the program
 # must be alive with its client size; at the end a close request ends it with
 # exit code 0. The seed is printed; SOAK_SEED replays a run exactly.
+# SOAK_RUNNER runs the program (/usr/bin/wine for the Windows program).
 # Usage: soak_test.sh RESONAUT WM_DELETE OUTDIR [STEPS]
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 WM_DELETE=$2 OUT=${3:-.} STEPS=${4:-${SOAK_STEPS:-200}}
@@ -14,7 +15,8 @@ RANDOM=$SEED
 start_x
 
 # The link line must not start a browser.
-BROWSER=true "$PROGRAM" &
+# shellcheck disable=SC2086 # no runner, or one word
+BROWSER=true ${SOAK_RUNNER:-} "$PROGRAM" &
 PID=$!
 WID=$(wait_window "CD4011 Resonaut") || fail "no window"
 sleep 0.5
@@ -81,13 +83,19 @@ act() {
 
 # Answers every dialog that is up with Escape; fails if the program ended.
 answer_dialogs() {
-    local dlg
+    local dlg last=""
     for _ in 1 2 3 4 5; do
         kill -0 "$PID" 2>/dev/null || return 1
         dlg=$(error_dialogs | head -n 1)
         [ -n "$dlg" ] || return 0
-        DIALOGS=$(( DIALOGS + 1 ))
-        xdotool windowfocus --sync "$dlg" key Escape 2>/dev/null || true
+        [ "$dlg" = "$last" ] || DIALOGS=$(( DIALOGS + 1 ))  # one still up is not counted twice
+        last=$dlg
+        # A click on the dialog's own ground gives it the keys, also where no
+        # window manager hands the focus over.
+        geometry "$dlg"
+        xdotool mousemove "$(( WIN_X + 4 ))" "$(( WIN_Y + WIN_H / 2 ))" click 1 2>/dev/null || true
+        timeout 5 xdotool windowfocus --sync "$dlg" 2>/dev/null || true
+        xdotool key Escape 2>/dev/null || true
         sleep 0.15
     done
 }
