@@ -18,29 +18,6 @@ trap 'set_density 96; kill $XVFB_PID 2>/dev/null || true' EXIT
 
 probe() { /usr/bin/wine "$PROBE" 2>/dev/null | tr -d '\r'; }
 
-# The error dialog: captioned with the program file's name, like the
-# zero-size window that carries the taskbar button, told apart by its size.
-dialog_id() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^resonaut$' 2>/dev/null); do
-        geometry "$id"
-        [ "$WIN_W" -gt 50 ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-wait_dialog() {
-    local save_x=$WIN_X save_y=$WIN_Y save_w=$WIN_W save_h=$WIN_H id=""
-    for _ in $(seq 100); do id=$(dialog_id) && break; sleep 0.2; done
-    WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
-    [ -n "$id" ] && echo "$id"
-}
-dialog_gone() {
-    local save_x=$WIN_X save_y=$WIN_Y save_w=$WIN_W save_h=$WIN_H gone=1
-    for _ in $(seq 50); do dialog_id >/dev/null || { gone=0; break; }; sleep 0.1; done
-    WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
-    return $gone
-}
-
 # Without a window manager the keyboard follows the pointer's clicks: a
 # click on the dialog's own ground gives it the keys.
 focus_dialog() {
