@@ -1,7 +1,9 @@
 // ParseNumber against std::from_chars and FormatNumber against
 // std::to_chars(scientific, 16), on the same inputs, with the ratios printed
-// at the end.
+// at the end; and the standard parts note that a calculation renews, with its
+// exhaustive search for the closest pairs.
 #include "core/number_text.h"
+#include "core/standard_parts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,26 @@ void BM_ToChars(benchmark::State &state, const std::string &corpus)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 
+// One note as a calculation renews it: 1 kHz with 100 kOhm (Calculate C), or
+// 10 kHz with 4700 pF at 12 V on two gates (Calculate R).
+void BM_StandardPartsNote(benchmark::State &state, resonaut::ComputedPart computed)
+{
+    using namespace resonaut;
+    const bool capacitor = computed == ComputedPart::Capacitor;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StandardPartsNote(computed, capacitor ? 1.0 : 10.0, capacitor ? 100.0 : 4700.0,
+                                                   capacitor ? 5 : 12,
+                                                   capacitor ? CircuitType::Type1 : CircuitType::Type2, '.'));
+}
+
+// The search alone over E24 x E12, the larger of the two.
+void BM_ClosestStandardPair(benchmark::State &state)
+{
+    using namespace resonaut;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClosestStandardPair(1.0, 100.0, 5, CircuitType::Type1, ESeries::E24, ESeries::E12));
+}
+
 // Collects each run's time per iteration for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -128,6 +150,12 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("FormatNumber_hundredths/" + c).c_str(), BM_FormatNumber, c, "##.##");
         benchmark::RegisterBenchmark(("to_chars/" + c).c_str(), BM_ToChars, c);
     }
+    benchmark::RegisterBenchmark("StandardPartsNote/capacitor", BM_StandardPartsNote,
+                                 resonaut::ComputedPart::Capacitor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StandardPartsNote/resistor", BM_StandardPartsNote,
+                                 resonaut::ComputedPart::Resistor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ClosestStandardPair/E24xE12", BM_ClosestStandardPair)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

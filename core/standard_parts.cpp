@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace resonaut {
 namespace {
@@ -33,6 +34,18 @@ constexpr double kMaxResistanceK = 1000.0;   // input leakage up to 1 uA
 constexpr double kMinCapacitanceP = 100.0;   // about 5 pF input capacitance and strays
 constexpr double kMinPeriodInDelays = 50.0;  // period against the gate delay
 
+// Where the pair search draws its parts from: the resistors and capacitors
+// that make a sound oscillator (kOhm, pF). A pair that misses the wanted
+// frequency by more than a factor of 2 answers nothing.
+constexpr double kPairMinR = kMinResistanceK;
+constexpr double kPairMaxR = kMaxResistanceK;
+constexpr double kPairMinC = kMinCapacitanceP;
+constexpr double kPairMaxC = 1e7;  // 10 µF
+constexpr double kPairReach = 2.0;
+
+// The chips spread by 10-20 %; a trimmed R covers this much either way.
+constexpr double kTrimRange = 0.2;
+
 // A unit ladder: names from the smallest prefix up, and the rung of the
 // field's own unit.
 struct Units {
@@ -51,7 +64,9 @@ constexpr Units kTime{kSeconds, 1};        // ns
 // `value` with `decimals` places, trailing zeros dropped, in `separator`.
 std::string Fixed(double value, int decimals, char separator)
 {
-    char buffer[64];
+    // Room for every finite double in full: 309 integer digits, or 324
+    // decimals below the smallest prefix.
+    char buffer[720];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
     std::string text(buffer, end);
     if (const auto point = text.find('.'); point != std::string::npos) {
@@ -64,6 +79,18 @@ std::string Fixed(double value, int decimals, char separator)
     return text;
 }
 
+// `value` as "5.4e-292" with at most `digits` significant digits: for values
+// far beyond the unit prefixes, which would otherwise fill a line with zeros.
+std::string Scientific(double value, int digits, char separator)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    std::string text(buffer, end);
+    const auto exponent = text.find('e');
+    std::string mantissa = Fixed(std::stod(text.substr(0, exponent)), digits - 1, separator);
+    return mantissa + text.substr(exponent);
+}
+
 // A positive value in the field's unit, with the prefix that puts it in
 // 1 ... 999 and `digits` significant digits: "5.6 nF", "56.2 kOhm".
 std::string WithUnit(double value, const Units &units, int digits, char separator)
@@ -74,6 +101,8 @@ std::string WithUnit(double value, const Units &units, int digits, char separato
     for (;;) {
         const double scaled = value / std::pow(1000.0, rung - units.fieldRung);
         const int magnitude = scaled > 0 ? static_cast<int>(std::floor(std::log10(scaled))) : 0;
+        if (magnitude < -3 || magnitude > 5)
+            return Scientific(scaled, digits, separator) + " " + units.names[static_cast<std::size_t>(rung)];
         const int decimals = std::max(0, digits - 1 - magnitude);
         const double rounded = std::round(scaled * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
         if (rounded >= 1000.0 && rung + 1 < rungs) {
@@ -91,7 +120,8 @@ std::string Deviation(double frequency, double wanted, char separator)
     const double rounded = std::round(percent * 10.0) / 10.0;
     if (rounded == 0.0)
         return "0 %";
-    return (rounded > 0 ? "+" : "-") + Fixed(std::fabs(rounded), 1, separator) + " %";
+    std::string text(1, rounded > 0 ? '+' : '-');
+    return text + Fixed(std::fabs(rounded), 1, separator) + " %";
 }
 
 const char *SeriesName(ESeries series)
@@ -117,6 +147,45 @@ std::optional<double> FrequencyWith(ComputedPart computed, double part, double g
     } catch (const EMathError &) {
     }
     return std::nullopt;
+}
+
+// The series' values from `low` to `high`, both ends included, ascending.
+std::vector<double> SeriesValuesWithin(ESeries series, double low, double high)
+{
+    const std::span<const int> steps = SeriesSteps(series);
+    const int digits = steps.front() >= 100 ? 3 : 2;
+    std::vector<double> values;
+    const int first = static_cast<int>(std::floor(std::log10(low)));
+    const int last = static_cast<int>(std::floor(std::log10(high)));
+    for (int decade = first; decade <= last; ++decade) {
+        const double scale = std::pow(10.0, decade - digits + 1);
+        for (const int step : steps) {
+            const double value = step * scale;
+            if (value >= low * (1 - kSameValue) && value <= high * (1 + kSameValue))
+                values.push_back(value);
+        }
+    }
+    return values;
+}
+
+std::string SeriesPercent(ESeries series, char separator)
+{
+    return "±" + Fixed(SeriesTolerance(series) * 100.0, 1, separator) + " %";
+}
+
+// "E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)" and, indented below,
+// the range the parts' tolerances allow.
+std::string PairLines(ESeries rSeries, ESeries cSeries, const std::optional<StandardPair> &pair, double f,
+                      char sep)
+{
+    std::string text = std::string(SeriesName(rSeries)) + " × " + SeriesName(cSeries) + ": ";
+    if (!pair)
+        return text + "none within a factor of 2 of " + WithUnit(f, kFrequency, 4, sep);
+    return text + WithUnit(pair->r, kResistance, 3, sep) + " with " + WithUnit(pair->c, kCapacitance, 3, sep) +
+           " gives " + WithUnit(pair->f, kFrequency, 4, sep) + " (" + Deviation(pair->f, f, sep) + ")" +
+           "\n    with " + SeriesPercent(rSeries, sep) + " and " + SeriesPercent(cSeries, sep) +
+           " parts: " + WithUnit(pair->lowest, kFrequency, 4, sep) + " .. " +
+           WithUnit(pair->highest, kFrequency, 4, sep);
 }
 
 }  // namespace
@@ -165,6 +234,80 @@ double GatePropagationDelayNs(int vdd)
     return 50.0 + (v - 10.0) * (35.0 - 50.0) / 5.0;
 }
 
+bool PeriodLongEnough(double f, int vdd)
+{
+    const double periodNs = 1e6 / f;
+    return periodNs >= kMinPeriodInDelays * GatePropagationDelayNs(vdd);
+}
+
+double SeriesTolerance(ESeries series)
+{
+    switch (series) {
+    case ESeries::E6: return 0.20;
+    case ESeries::E12: return 0.10;
+    case ESeries::E24: return 0.05;
+    case ESeries::E96: return 0.01;
+    }
+    return 0;
+}
+
+std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type,
+                                                ESeries rSeries, ESeries cSeries)
+{
+    if (!(f > 0) || !std::isfinite(f) || !PeriodLongEnough(f, vdd))
+        return std::nullopt;
+    const bool nearKnown = nearR > 0 && std::isfinite(nearR);
+    std::optional<StandardPair> best;
+    double bestDeviation = 0;
+    double bestDistance = 0;
+    const std::vector<double> capacitors = SeriesValuesWithin(cSeries, kPairMinC, kPairMaxC);
+    for (const double r : SeriesValuesWithin(rSeries, kPairMinR, kPairMaxR)) {
+        // Distance from the calculation's R on a logarithmic scale.
+        const double distance = nearKnown ? std::fabs(std::log(r / nearR)) : 0.0;
+        for (const double c : capacitors) {
+            const double fPair = OscillatorFrequency(r, c, vdd, type);
+            if (!PeriodLongEnough(fPair, vdd))
+                continue;
+            const double deviation = std::fabs(fPair - f) / f;
+            const bool sameDeviation = std::fabs(deviation - bestDeviation) <= kSameValue;
+            const bool sameDistance = std::fabs(distance - bestDistance) <= kSameValue;
+            const bool better = !best || (!sameDeviation && deviation < bestDeviation) ||
+                                (sameDeviation && !sameDistance && distance < bestDistance) ||
+                                (sameDeviation && sameDistance && r > best->r);
+            if (better) {
+                best = StandardPair{r, c, fPair, 0, 0};
+                bestDeviation = deviation;
+                bestDistance = distance;
+            }
+        }
+    }
+    if (!best || std::max(best->f / f, f / best->f) > kPairReach)
+        return std::nullopt;
+    const double tr = SeriesTolerance(rSeries);
+    const double tc = SeriesTolerance(cSeries);
+    best->lowest = best->f / ((1 + tr) * (1 + tc));
+    best->highest = best->f / ((1 - tr) * (1 - tc));
+    return best;
+}
+
+std::optional<Trimming> TrimmingFor(double r)
+{
+    if (!(r > 0) || !std::isfinite(r))
+        return std::nullopt;
+    const std::optional<double> fixed = NearestStandardValues((1 - kTrimRange) * r, ESeries::E12).below;
+    if (!fixed)
+        return std::nullopt;
+    const double needed = (1 + kTrimRange) * r - *fixed;
+    if (!(needed > 0) || !std::isfinite(needed))
+        return std::nullopt;
+    const double decade = std::pow(10.0, std::floor(std::log10(needed)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+        if (step * decade >= needed * (1 - kSameValue))
+            return Trimming{*fixed, step * decade};
+    }
+    return std::nullopt;
+}
+
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
                               char decimalSeparator)
 {
@@ -207,13 +350,29 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
         note += "\nR is above 1 MOhm: the gates' input leakage of up to 1 µA upsets it.";
     if (c < kMinCapacitanceP)
         note += "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it.";
-    const double periodNs = 1e6 / f;
-    const double delayNs = GatePropagationDelayNs(vdd);
-    if (periodNs < kMinPeriodInDelays * delayNs)
-        note += "\nThe period of " + WithUnit(periodNs, kTime, 3, sep) + " is shorter than 50 gate delays (" +
-                WithUnit(kMinPeriodInDelays * delayNs, kTime, 3, sep) + " at " + std::to_string(vdd) +
-                " V): the gates' switching time slows the oscillator.";
+    const bool periodLongEnough = PeriodLongEnough(f, vdd);
+    if (!periodLongEnough)
+        note += "\nThe period of " + WithUnit(1e6 / f, kTime, 3, sep) + " is shorter than 50 gate delays (" +
+                WithUnit(kMinPeriodInDelays * GatePropagationDelayNs(vdd), kTime, 3, sep) + " at " +
+                std::to_string(vdd) + " V): the gates' switching time slows the oscillator.";
     note += "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips.";
+
+    note += "\n\nClosest standard pairs for " + WithUnit(f, kFrequency, 4, sep) + ":";
+    if (!periodLongEnough) {
+        note += "\nnone, the wanted period is shorter than 50 gate delays.";
+    } else {
+        const std::pair<ESeries, ESeries> stocks[] = {{ESeries::E24, ESeries::E12}, {ESeries::E12, ESeries::E6}};
+        for (const auto &[rSeries, cSeries] : stocks) {
+            note += '\n';
+            note += PairLines(rSeries, cSeries, ClosestStandardPair(f, r, vdd, type, rSeries, cSeries), f, sep);
+        }
+    }
+
+    if (const std::optional<Trimming> trim = TrimmingFor(r))
+        note += "\n\nTrimming R for the spread:\n" + WithUnit(trim->fixed, kResistance, 3, sep) +
+                " fixed in series with a " + WithUnit(trim->trimmer, kResistance, 3, sep) + " trimmer covers " +
+                WithUnit((1 - kTrimRange) * r, kResistance, 3, sep) + " .. " +
+                WithUnit((1 + kTrimRange) * r, kResistance, 3, sep);
     return note;
 }
 

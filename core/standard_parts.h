@@ -32,14 +32,53 @@ Neighbours NearestStandardValues(double value, ESeries series);
 // 50 and 35 ns at 5, 10 and 15 V, linear in between.
 double GatePropagationDelayNs(int vdd);
 
+// Whether the period of frequency f (kHz) lasts at least 50 gate delays at
+// Vdd; a faster oscillator is slowed by the gates' switching time.
+bool PeriodLongEnough(double f, int vdd);
+
+// The tolerance a part of the series is sold with: E6 20 %, E12 10 %, E24
+// 5 %, E96 1 %, as a fraction.
+double SeriesTolerance(ESeries series);
+
+// A resistor and a capacitor chosen together from two series, and the
+// frequencies they give at the type and supply they were chosen for.
+struct StandardPair {
+    double r = 0;        // kOhm
+    double c = 0;        // pF
+    double f = 0;        // kHz, with both parts at their value
+    double lowest = 0;   // kHz, both parts at the top of their tolerance
+    double highest = 0;  // kHz, both parts at the bottom
+};
+
+// The pair with R from `rSeries` in 10 kOhm .. 1 MOhm and C from `cSeries`
+// in 100 pF .. 10 µF whose frequency comes closest to f, leaving out pairs
+// whose period is shorter than 50 gate delays. Deviations within 1e-9 of
+// each other count as equal; then the R nearest to `nearR` on a logarithmic
+// scale wins, then the larger R. Nothing when f itself breaks the period
+// rule, or no pair comes within a factor of 2 of it.
+std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type,
+                                                ESeries rSeries, ESeries cSeries);
+
+// A fixed resistor and a trimmer in series that cover r ± 20 % (the spread
+// between chips): the largest E12 value not above 0.8 r, and the smallest
+// trimmer of 1, 2 or 5 times a power of ten not below 1.2 r less the fixed
+// one. Both in kOhm; nothing when r is no part.
+struct Trimming {
+    double fixed = 0;
+    double trimmer = 0;
+};
+std::optional<Trimming> TrimmingFor(double r);
+
 enum class ComputedPart { Capacitor, Resistor };
 
 // The note shown with a result: for the computed part, the standard values
 // around it in the series that fit it (capacitors E6 and E12, resistors E24
 // and E96), each with the frequency the circuit gives with it and the other
 // part as given, and its deviation from the wanted frequency; a line for each
-// practical limit crossed; and the spread between chips. Values carry unit
-// prefixes and `decimalSeparator`. Empty when the values are no parts
+// practical limit crossed; the spread between chips; the closest standard
+// pairs for f, with the range their tolerances allow; and the fixed resistor
+// and trimmer for the R of the calculation. Values carry unit prefixes and
+// `decimalSeparator`. Empty when the values are no parts
 // (zero, negative, not finite).
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
                               char decimalSeparator);

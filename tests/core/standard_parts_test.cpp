@@ -107,11 +107,15 @@ class StandardPartsNoteTest : public testing::TestWithParam<NoteCase> {};
 
 constexpr const char *kSpread = "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips.";
 
-// Every note ends with the spread between chips.
+// The note opens with the neighbours and the limits, ends that group with the
+// spread between chips, and goes on with the pairs after a blank line.
 TEST_P(StandardPartsNoteTest, Text)
 {
     const NoteCase &c = GetParam();
-    EXPECT_EQ(StandardPartsNote(c.computed, c.f, c.given, c.vdd, c.type, c.separator), std::string(c.note) + kSpread);
+    const std::string note = StandardPartsNote(c.computed, c.f, c.given, c.vdd, c.type, c.separator);
+    const std::string head = std::string(c.note) + kSpread;
+    EXPECT_EQ(note.substr(0, head.size()), head);
+    EXPECT_EQ(note.substr(head.size(), 29), "\n\nClosest standard pairs for ");
 }
 
 
@@ -175,6 +179,153 @@ INSTANTIATE_TEST_SUITE_P(
                  "time slows the oscillator."}),
     [](const testing::TestParamInfo<NoteCase> &p) { return std::string(p.param.name); });
 
+// The closest pairs, worked out by hand from f = K / ((C / factor) * R * 1000)
+// with f in kHz, R in kOhm and C in pF: three gates at 5 V give f = 540000 / (R * C).
+struct PairCase {
+    const char *name;
+    double f;
+    double nearR;
+    int vdd;
+    CircuitType type;
+    ESeries rSeries;
+    ESeries cSeries;
+    std::optional<StandardPair> pair;
+};
+
+class ClosestStandardPairTest : public testing::TestWithParam<PairCase> {};
+
+TEST_P(ClosestStandardPairTest, Pair)
+{
+    const PairCase &c = GetParam();
+    const std::optional<StandardPair> pair = ClosestStandardPair(c.f, c.nearR, c.vdd, c.type, c.rSeries, c.cSeries);
+    ASSERT_EQ(pair.has_value(), c.pair.has_value());
+    if (!pair)
+        return;
+    EXPECT_EQ(pair->r, c.pair->r);
+    EXPECT_EQ(pair->c, c.pair->c);
+    for (const auto &[actual, expected] : {std::pair{pair->f, c.pair->f}, std::pair{pair->lowest, c.pair->lowest},
+                                           std::pair{pair->highest, c.pair->highest}})
+        EXPECT_NEAR(actual, expected, expected * 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, ClosestStandardPairTest,
+    testing::Values(
+        // 1 kHz needs R * C = 540000. Exact in E24 x E12: 20k/27n, 30k/18n,
+        // 36k/15n, 200k/2.7n, 300k/1.8n, 360k/1.5n; 200k is nearest to 100k.
+        // Drift: 1 / (1.05 * 1.1) = 0.8658, 1 / (0.95 * 0.9) = 1.1696.
+        PairCase{"e24_e12_exact_nearest_r", 1, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12,
+                 StandardPair{200, 2700, 1, 0.86580, 1.16959}},
+        // E12 x E6: 82k * 6.8n = 557600 gives 0.96844 kHz (-3.2 %); 820k/680p ties.
+        // Drift: 0.96844 / (1.1 * 1.2) = 0.73367, 0.96844 / (0.9 * 0.8) = 1.34505.
+        PairCase{"e12_e6_tie_lost_on_nearness", 1, 100, 5, CircuitType::Type1, ESeries::E12, ESeries::E6,
+                 StandardPair{82, 6800, 0.968436, 0.733664, 1.345050}},
+        // With 10k typed, C is 54 nF, but the best E6 part is 6.8 nF, a decade lower.
+        PairCase{"e6_in_another_decade", 1, 10, 5, CircuitType::Type1, ESeries::E12, ESeries::E6,
+                 StandardPair{82, 6800, 0.968436, 0.733664, 1.345050}},
+        // 36k and 200k are equally near to sqrt(36 * 200) = 84.85k on the log
+        // scale, and nearer than the other exact pairs: the larger R wins.
+        PairCase{"equal_nearness_larger_r", 1, std::sqrt(36.0 * 200.0), 5, CircuitType::Type1, ESeries::E24,
+                 ESeries::E12, StandardPair{200, 2700, 1, 0.86580, 1.16959}},
+        // Two gates at 12 V (factor 1.07), 10 kHz: 43k with 1.2 nF gives
+        // 480000 * 1.07 / (43 * 1200) = 9.9535 kHz; 15k with 3.3 nF 10.376 kHz.
+        PairCase{"two_gates_12V_e24_e12", 10, 10.93, 12, CircuitType::Type2, ESeries::E24, ESeries::E12,
+                 StandardPair{43, 1200, 9.95349, 8.61774, 11.64151}},
+        PairCase{"two_gates_12V_e12_e6", 10, 10.93, 12, CircuitType::Type2, ESeries::E12, ESeries::E6,
+                 StandardPair{15, 3300, 10.37576, 7.86042, 14.41078}},
+        // At 15 V the period must last 50 * 35 ns, so f <= 571.4 kHz; 10k/100p
+        // would give 594 kHz (+4.2 %) and is left out for 11k/100p, 540 kHz (-5.3 %).
+        PairCase{"fast_pair_left_out", 570, 100, 15, CircuitType::Type1, ESeries::E24, ESeries::E12,
+                 StandardPair{11, 100, 540, 467.532, 631.579}},
+        // 1 MHz at 5 V: a period of 1 µs against 50 * 120 ns.
+        PairCase{"period_rule_on_f", 1000, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12, std::nullopt},
+        // 1 mHz: the slowest pair, 1M with 10 µF, gives 54 mHz.
+        PairCase{"out_of_reach_slow", 1e-6, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12, std::nullopt},
+        PairCase{"no_frequency", 0, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12, std::nullopt}),
+    [](const testing::TestParamInfo<PairCase> &p) { return std::string(p.param.name); });
+
+TEST(TrimmingFor, FixedResistorAndTrimmerCoverTwentyPercent)
+{
+    // {R, fixed, trimmer} in kOhm: fixed = largest E12 <= 0.8 R, trimmer =
+    // smallest 1, 2, 5 x 10^n >= 1.2 R - fixed.
+    const double cases[][3] = {
+        {100, 68, 100},        // 80 -> 68; 120 - 68 = 52 -> 100
+        {10.928, 8.2, 5},      // 8.74 -> 8.2; 13.11 - 8.2 = 4.91 -> 5
+        {12.5, 10, 5},         // 0.8 R is standard: 10; 15 - 10 = 5 exactly
+        {10, 6.8, 10},         // 8 -> 6.8; 12 - 6.8 = 5.2 -> 10
+        {1000, 680, 1000},     // 800 -> 680; 1200 - 680 = 520 -> 1000
+        {0.05, 0.039, 0.05},   // 40 Ohm -> 39 Ohm; 60 - 39 = 21 Ohm -> 50 Ohm
+    };
+    for (const auto &[r, fixed, trimmer] : cases) {
+        const std::optional<Trimming> trim = TrimmingFor(r);
+        ASSERT_TRUE(trim) << r;
+        EXPECT_NEAR(trim->fixed, fixed, fixed * 1e-9) << r;
+        EXPECT_NEAR(trim->trimmer, trimmer, trimmer * 1e-9) << r;
+        EXPECT_LE(trim->fixed, 0.8 * r * (1 + 1e-9)) << r;
+        EXPECT_GE(trim->fixed + trim->trimmer, 1.2 * r * (1 - 1e-9)) << r;
+    }
+    for (const double r : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(TrimmingFor(r)) << r;
+}
+
+// The whole note for the two worked calculations, as the window shows it.
+TEST(StandardPartsNote, PairsAndTrimmingForACapacitor)
+{
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, '.'),
+              "Standard capacitors near 5.4 nF (wanted 1 kHz):"
+              "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)"
+              "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (-3.6 %)"
+              "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips."
+              "\n"
+              "\nClosest standard pairs for 1 kHz:"
+              "\nE24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)"
+              "\n    with ±5 % and ±10 % parts: 865.8 Hz .. 1.17 kHz"
+              "\nE12 × E6: 82 kOhm with 6.8 nF gives 968.4 Hz (-3.2 %)"
+              "\n    with ±10 % and ±20 % parts: 733.7 Hz .. 1.345 kHz"
+              "\n"
+              "\nTrimming R for the spread:"
+              "\n68 kOhm fixed in series with a 100 kOhm trimmer covers 80 kOhm .. 120 kOhm");
+}
+
+TEST(StandardPartsNote, PairsAndTrimmingForAResistorWithComma)
+{
+    // R = 480000 * 1.07 / (10 * 4700) = 10.928 kOhm.
+    const std::string note = StandardPartsNote(ComputedPart::Resistor, 10, 4700, 12, CircuitType::Type2, ',');
+    const std::string tail =
+        "\n"
+        "\nClosest standard pairs for 10 kHz:"
+        "\nE24 × E12: 43 kOhm with 1,2 nF gives 9,953 kHz (-0,5 %)"
+        "\n    with ±5 % and ±10 % parts: 8,618 kHz .. 11,64 kHz"
+        "\nE12 × E6: 15 kOhm with 3,3 nF gives 10,38 kHz (+3,8 %)"
+        "\n    with ±10 % and ±20 % parts: 7,86 kHz .. 14,41 kHz"
+        "\n"
+        "\nTrimming R for the spread:"
+        "\n8,2 kOhm fixed in series with a 5 kOhm trimmer covers 8,74 kOhm .. 13,1 kOhm";
+    ASSERT_GE(note.size(), std::string_view(tail).size()) << note;
+    EXPECT_EQ(note.substr(note.size() - tail.size()), tail) << note;
+    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 10,93 kOhm (wanted 10 kHz):");
+}
+
+TEST(StandardPartsNote, NoPairWhenTheWantedPeriodIsTooShort)
+{
+    const std::string note = StandardPartsNote(ComputedPart::Capacitor, 1000, 100, 5, CircuitType::Type1, '.');
+    EXPECT_NE(note.find("\n\nClosest standard pairs for 1 MHz:"
+                        "\nnone, the wanted period is shorter than 50 gate delays."
+                        "\n\nTrimming R for the spread:"),
+              std::string::npos)
+        << note;
+}
+
+TEST(StandardPartsNote, PairOutOfReachIsSaid)
+{
+    // 1 mHz with 100 kOhm: 5.4 mF; the slowest pair gives 54 mHz.
+    const std::string note = StandardPartsNote(ComputedPart::Capacitor, 1e-6, 100, 5, CircuitType::Type1, '.');
+    EXPECT_NE(note.find("\nE24 × E12: none within a factor of 2 of 1 mHz"
+                        "\nE12 × E6: none within a factor of 2 of 1 mHz"),
+              std::string::npos)
+        << note;
+}
+
 TEST(StandardPartsNote, NoNoteForValuesThatAreNoParts)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -191,6 +342,11 @@ TEST(StandardPartsNote, ExtremeResultsStillListNeighbours)
     EXPECT_NE(tiny.find("\nE6: "), std::string::npos) << tiny;
     const std::string huge = StandardPartsNote(ComputedPart::Resistor, 1e-150, 1e-150, 5, CircuitType::Type1, '.');
     EXPECT_NE(huge.find("\nE24: "), std::string::npos) << huge;
+    // Values far beyond the prefixes are written in powers of ten, not cut off.
+    EXPECT_NE(tiny.find("near 5.4e-295 pF (wanted 1e+194 GHz)"), std::string::npos) << tiny;
+    for (const std::string &note : {tiny, huge})
+        for (const char ch : note)
+            EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << note;
 }
 
 TEST(StandardPartsNote, FromFieldTextsWithTheCurrentSeparator)
