@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Operates the running program the way a screen reader does, over AT-SPI:
 finds the controls by their accessible names, fills F and R, presses
-"Calculate C" through its accessibility action and reads the result."""
+"Calculate C" through its accessibility action and reads the result and
+its description."""
 import sys
 import time
 
@@ -49,9 +50,19 @@ def main():
         text = c.queryText().getText(0, -1)
         if text == "5400":
             print("ok: the capacitance field reads 5400")
-            return
+            break
         time.sleep(0.1)
-    sys.exit(f"FAIL: the capacitance field reads {text!r}")
+    else:
+        sys.exit(f"FAIL: the capacitance field reads {text!r}")
+
+    # The result's note, as a screen reader reads it: the closest pairs too.
+    note = c.description
+    for line in ("E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)",
+                 "E12 × E6: 82 kOhm with 6.8 nF gives 968.4 Hz (-3.2 %)",
+                 "68 kOhm fixed in series with a 100 kOhm trimmer"):
+        if line not in note:
+            sys.exit(f"FAIL: the result's description lacks {line!r}: {note!r}")
+    print("ok: the result's description names the closest pairs and the trimmer")
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ done
 check "standard parts shown on the result" [ -n "$tip" ]
 screenshot "$OUT/standard-parts.png"
 geometry "$tip"
-check "the note has its four lines" [ "$WIN_H" -ge 50 ]
+check "the note has its fifteen lines" [ "$WIN_H" -ge 180 ]
 geometry "$WID"
 
 at 290 21 && xdotool key ctrl+a && type_text "12"   # seV
