@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace resonaut {
 namespace {
@@ -324,6 +325,30 @@ TEST(StandardPartsNote, PairOutOfReachIsSaid)
                         "\nE12 × E6: none within a factor of 2 of 1 mHz"),
               std::string::npos)
         << note;
+}
+
+// A Windows tooltip shows at most 1023 UTF-16 characters; every note,
+// warnings and powers of ten included, must fit whole.
+TEST(StandardPartsNote, FitsATooltip)
+{
+    std::mt19937 random(20261215);
+    std::uniform_real_distribution<double> exponent(-12, 12);
+    std::size_t longest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double f = std::pow(10.0, exponent(random));
+        const double given = std::pow(10.0, exponent(random));
+        const int vdd = 5 + i % 11;
+        const CircuitType type = i % 2 ? CircuitType::Type1 : CircuitType::Type2;
+        for (const ComputedPart computed : {ComputedPart::Capacitor, ComputedPart::Resistor}) {
+            const std::string note = StandardPartsNote(computed, f, given, vdd, type, ',');
+            // UTF-8 continuation bytes do not start a character.
+            const auto units = static_cast<std::size_t>(
+                std::count_if(note.begin(), note.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+            longest = std::max(longest, units);
+        }
+    }
+    EXPECT_LT(longest, 1024u);
+    EXPECT_GT(longest, 600u);  // the sweep reached the long notes
 }
 
 TEST(StandardPartsNote, NoNoteForValuesThatAreNoParts)
