@@ -53,6 +53,20 @@ run_at_density() {
     screenshot "$OUT/calculated-$dpi.png"
     check "result light green at $dpi dpi" [ "$(px "$OUT/calculated-$dpi.png" 150 111)" = "164,255,187" ]
 
+    # Resting on the result shows its note with the closest standard pairs.
+    xdotool mousemove $(( WIN_X + 150 * s )) $(( WIN_Y + 111 * s )); sleep 0.2
+    xdotool mousemove $(( WIN_X + 152 * s )) $(( WIN_Y + 112 * s ))
+    local tip=""
+    for _ in $(seq 30); do
+        tip=$(/usr/bin/wine "$PROBE" tip 2>/dev/null | tr -d '\r') && [ -n "$tip" ] && break
+        sleep 0.1
+    done
+    screenshot "$OUT/note-$dpi.png"
+    check "note names the closest E24 x E12 pair at $dpi dpi" \
+        grep -qF "E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)" <<<"$tip"
+    check "note names the trimmer at $dpi dpi" \
+        grep -qF "68 kOhm fixed in series with a 100 kOhm trimmer" <<<"$tip"
+
     at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
     sleep 0.3
     check "repeated at 12 V" [ "$(probe)" = "F=1 R=100 C=5778 V=12" ]
