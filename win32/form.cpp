@@ -10,6 +10,7 @@
 #include "win32/text.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -22,6 +23,8 @@ constexpr COLORREF kWindowColor = 0x4E4E4E;  // $4E4E4E: red in the low byte, as
 constexpr COLORREF kLinkColor = 0xFBCEBD;    // RGB 189, 206, 251
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+// A step of seV's arrows, carried out after the arrows' own press handling.
+constexpr UINT kStepVoltageMessage = WM_APP + 1;
 constexpr int kMinVoltage = 5;
 constexpr int kMaxVoltage = 15;
 
@@ -100,21 +103,35 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
                               frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
     if (!window_)
         throw std::runtime_error("The window could not be created");
-    CreateControls(instance);
-    FormCreate();
+    try {
+        CreateControls(instance);
+        FormCreate();
+    } catch (...) {
+        // No destructor runs for a window half made: nothing may point at
+        // this object while the error is reported.
+        ReleaseResources();
+        throw;
+    }
     created_ = true;  // from now on the controls' events reach their handlers
 }
 
-TForm1::~TForm1()
+TForm1::~TForm1() { ReleaseResources(); }
+
+// The window goes first, unhooked from this object, so that no message
+// reaches it or its controls while it is destroyed.
+void TForm1::ReleaseResources()
 {
     if (window_ && IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
+        DestroyWindow(window_);  // the controls' hooks go with them
     }
+    window_ = nullptr;
     for (const auto &[color, brush] : brushes_)
         DeleteObject(brush);
+    brushes_.clear();
     for (const auto &[height, font] : fonts_)
         DeleteObject(font);
+    fonts_.clear();
 }
 
 HFONT TForm1::Font(int pixelSize, bool underline)
@@ -164,18 +181,25 @@ void TForm1::CreateControls(HINSTANCE instance)
         }
         if (place.fontPx)
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.fontPx, place.underline)), FALSE);
-        if (IsValueField(place.id) || place.id == kSeV || place.id == kLabel9)
-            SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(place.id), reinterpret_cast<DWORD_PTR>(this));
         if (place.id == kSeV) {
             // The arrows inside seV's box, at its right edge, stepping through UDN_DELTAPOS.
             HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                           WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                           0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSeVArrows)),
                                           instance, nullptr);
+            if (!arrows) {
+                DeleteDC(measure);
+                throw std::runtime_error("A control of the window could not be created");
+            }
+            // The arrows hook their buddy's messages; seV's own hook goes on
+            // after theirs so that it sees the wheel first.
             SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control), 0);
             SendMessageW(arrows, UDM_SETRANGE32, kMinVoltage, kMaxVoltage);
             SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
+            SetWindowSubclass(arrows, ControlProc, kSeVArrows, reinterpret_cast<DWORD_PTR>(this));
         }
+        if (IsValueField(place.id) || place.id == kSeV || place.id == kLabel9)
+            SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(place.id), reinterpret_cast<DWORD_PTR>(this));
     }
     DeleteDC(measure);
     CheckDlgButton(window_, kRadioButton1, BST_CHECKED);
@@ -347,10 +371,16 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         LoadNumberSettings();  // the field texts stay as they are
         break;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+        return 0;
+    case kStepVoltageMessage:
+        StepVoltage(static_cast<int>(wParam));
+        return 0;
     case WM_SYSCOMMAND:
         // Minimising goes through the window that owns the taskbar button.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_) {
-            ShowWindow(owner_, SW_MINIMIZE);
+            SendMessageW(owner_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
             return 0;
         }
         break;
@@ -391,10 +421,6 @@ void TForm1::OnCommand(int id, int code)
         if (code == EN_CHANGE)
             edRChange();
         break;
-    case kLabel9:
-        if (code == STN_CLICKED)
-            Label9Click();
-        break;
     case kLabel1: case kLabel2: case kLabel3: case kLabel4:
     case kLabel5: case kLabel6: case kLabel7: case kLabel8:
         if (code == STN_CLICKED)
@@ -403,21 +429,44 @@ void TForm1::OnCommand(int id, int code)
     }
 }
 
-// A step of seV's arrows or of Up and Down: the value moves by one and the
-// text follows; a step at a limit changes nothing and fires nothing. The
-// arrows keep no position of their own.
+// The focus leaves with the activation and comes back with it, to the
+// control that had it, caret and selection as they were: after an error
+// dialog, another window, or a restore from the taskbar.
+void TForm1::OnActivate(bool active, bool minimised)
+{
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus))
+            focus_ = focus;
+        return;
+    }
+    if (minimised)
+        return;
+    SetFocus(focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : Control(kEdF));
+}
+
+// A step of seV's arrows or of Up and Down. It is carried out once the
+// arrows have finished taking the press (their capture and repeat timer), so
+// that an error it raises stops the repeat: one press, one step.
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 {
     if (header.idFrom == kSeVArrows && header.code == UDN_DELTAPOS && created_) {
         const auto &step = *reinterpret_cast<const NMUPDOWN *>(lParam);
-        const int next = std::clamp(voltage_ + (step.iDelta > 0 ? 1 : -1), kMinVoltage, kMaxVoltage);
-        if (next != voltage_) {
-            SetVoltageText(next);
-            SendMessageW(Control(kSeV), EM_SETSEL, 0, -1);
-        }
-        return 1;
+        PostMessageW(window_, kStepVoltageMessage, step.iDelta > 0 ? 1 : static_cast<WPARAM>(-1), 0);
+        return 1;  // the arrows keep no position of their own
     }
     return 0;
+}
+
+// The value moves by one and the text follows; a step at a limit changes
+// nothing and fires nothing.
+void TForm1::StepVoltage(int delta)
+{
+    const int next = std::clamp(voltage_ + (delta > 0 ? 1 : -1), kMinVoltage, kMaxVoltage);
+    if (next != voltage_) {
+        SetVoltageText(next);
+        SendMessageW(Control(kSeV), EM_SETSEL, 0, -1);
+    }
 }
 
 LRESULT TForm1::OnControlColor(HDC dc, HWND control)
@@ -450,10 +499,10 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
             return self->OnValueFieldMessage(control, static_cast<int>(id), message, wParam, lParam);
         if (id == kSeV)
             return self->OnSpinEditMessage(control, message, wParam, lParam);
-        if (id == kLabel9 && message == WM_SETCURSOR) {
-            SetCursor(LoadCursorW(nullptr, IDC_HAND));  // the link line
-            return TRUE;
-        }
+        if (id == kLabel9)
+            return self->OnLinkMessage(control, message, wParam, lParam);
+        if (id == kSeVArrows && message == WM_MOUSEWHEEL)
+            return 0;  // the wheel does not change the voltage
         return DefSubclassProc(control, message, wParam, lParam);
     });
 }
@@ -499,6 +548,39 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
     }
     }
     return DefSubclassProc(field, message, wParam, lParam);
+}
+
+// The link line acts as a button does: on the release of a press that began
+// on it, with the pointer still over it.
+LRESULT TForm1::OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETCURSOR:
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        linkPressed_ = true;
+        SetCapture(link);
+        return 0;  // not passed on: the label would report a click at once
+    case WM_LBUTTONUP: {
+        const bool pressed = linkPressed_;
+        linkPressed_ = false;
+        if (GetCapture() == link)
+            ReleaseCapture();
+        RECT box;
+        GetClientRect(link, &box);
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (pressed && created_ && PtInRect(&box, at))
+            Label9Click();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE:
+        linkPressed_ = false;
+        break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
 }
 
 // seV's editor: digits, "+", "-", backspace and the clipboard shortcuts

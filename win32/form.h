@@ -86,6 +86,9 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnActivate(bool active, bool minimised);
+    void StepVoltage(int delta);
     void CreateControls(HINSTANCE instance);
     void OnCommand(int id, int code);
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
@@ -95,6 +98,7 @@ private:
     void SetVoltageText(int value);
     void KeepTabStopOnCheckedType();
     void EnsureTooltip();
+    void ReleaseResources();
     HBRUSH Brush(TColor color);
     HFONT Font(int pixelSize, bool underline);
     int FieldId(FormField field) const;
@@ -105,6 +109,8 @@ private:
     int dpi_ = 96;
     bool created_ = false;        // FormCreate has run: handlers may run
     bool selectOnRelease_ = false;
+    bool linkPressed_ = false;    // the left button went down on the link line
+    HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
     bool type1_ = true;           // the checked type, to tell a change from a repeated click
     int voltage_ = 5;             // seV's value, following its text
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id

@@ -19,14 +19,38 @@ constexpr wchar_t kApplicationClass[] = L"Window";
 
 // The application window: zero size, titled with the program file's name and
 // carrying its icon, so that the taskbar shows one button so labelled. It
-// hands the activation on to the main window.
+// knows the main window (kept in its user data once made), hides it while
+// minimised, and hands the activation on to it or to its dialog.
+HWND MainWindowOf(HWND application)
+{
+    return reinterpret_cast<HWND>(GetWindowLongPtrW(application, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
-        if (HWND main = GetWindow(window, GW_ENABLEDPOPUP); main && main != window) {
-            SetActiveWindow(main);
+    const HWND main = MainWindowOf(window);
+    if (!main || !IsWindow(main))
+        return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && IsWindowVisible(main)) {
+            SetActiveWindow(GetLastActivePopup(main));  // an error dialog before the window it blocks
             return 0;
         }
+        break;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE:
+            ShowWindow(main, SW_HIDE);
+            break;
+        case SC_RESTORE: {
+            const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+            ShowWindow(main, SW_SHOW);
+            SetActiveWindow(GetLastActivePopup(main));
+            return result;
+        }
+        }
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -73,6 +97,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
             throw std::runtime_error("The application window could not be created");
         resonaut::SetErrorDialogAvailable(true);
         auto form = std::make_unique<TForm1>(instance, application, ScreenDpi());
+        SetWindowLongPtrW(application, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form->Handle()));
         ShowWindow(application, SW_SHOWNOACTIVATE);
         form->ShowCentred();
         const int code = RunMessageLoop(form->Handle());

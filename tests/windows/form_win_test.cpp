@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,7 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
     GetClientRect(arrows, &box);
     const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    Pump();  // the step follows the arrows' own handling of the press
     EXPECT_EQ(Text(kSeV), L"6");
     EXPECT_EQ(Text(kEdC), L"5454");
     EXPECT_EQ(GetCapture(), arrows);
@@ -398,6 +400,104 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
     EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
     EXPECT_EQ(Text(kSeV), L"7");
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The first step of a press fails: one step, one dialog, and the arrows at
+// rest before it shows; after OK nothing steps until a new press.
+TEST_F(FormTest, FailingFirstStepIsOneStep)
+{
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CaptureAtDialog::Hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    SetText(kEdF, L"1");
+    SetText(kEdR, L"100");
+    Click(kButton1);
+    SetText(kEdR, L"0");
+    HWND arrows = C(kSeVArrows);
+    RECT box;
+    GetClientRect(arrows, &box);
+    const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    const DWORD until = GetTickCount() + 1500;  // past the arrows' first repeat
+    while (GetTickCount() < until) {
+        Pump();
+        Sleep(10);
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(CaptureAtDialog::seen);
+    EXPECT_EQ(CaptureAtDialog::capture, nullptr);
+    EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
+    EXPECT_EQ(Text(kSeV), L"6");
+    SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
+    Pump();
+    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The wheel over seV or its arrows leaves the voltage as it is.
+TEST_F(FormTest, WheelDoesNotChangeTheVoltage)
+{
+    SetFocus(C(kSeV));
+    for (const int id : {kSeV, kSeVArrows})
+        for (const int delta : {WHEEL_DELTA, -WHEEL_DELTA, WHEEL_DELTA})
+            SendMessageW(C(id), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+    Pump();
+    EXPECT_EQ(Text(kSeV), L"5");
+    EXPECT_EQ(form->Voltage(), 5);
+}
+
+// Another window activated and the form again: the focus returns to the
+// control that had it, with its selection.
+TEST_F(FormTest, FocusReturnsOnActivation)
+{
+    SetText(kEdR, L"100");
+    SetFocus(C(kEdR));
+    SendMessageW(C(kEdR), EM_SETSEL, 1, 2);
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(other);
+    Pump();
+    EXPECT_NE(GetFocus(), C(kEdR));
+    SetActiveWindow(form->Handle());
+    Pump();
+    EXPECT_EQ(GetFocus(), C(kEdR));
+    DWORD start = 0, end = 0;
+    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(end, 2u);
+    DestroyWindow(other);
+}
+
+// A control that cannot be made: the error leaves the constructor, and
+// nothing of the window is left to receive messages.
+struct FailingButton {
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW &create = *reinterpret_cast<CBT_CREATEWNDW *>(lParam)->lpcs;
+            if (create.lpszName && !IS_INTRESOURCE(create.lpszName) && std::wstring(create.lpszName) == L"Calculate C")
+                return 1;  // refuse it
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+TEST_F(FormTest, ControlThatCannotBeMadeLeavesNoWindow)
+{
+    HHOOK hook = SetWindowsHookExW(WH_CBT, FailingButton::Hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    const int before = [] {
+        int count = 0;
+        for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, kFormClass, nullptr));)
+            ++count;
+        return count;
+    }();
+    EXPECT_THROW(TForm1(GetModuleHandleW(nullptr), nullptr, 96), std::runtime_error);
+    UnhookWindowsHookEx(hook);
+    int after = 0;
+    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, kFormClass, nullptr));)
+        ++after;
+    EXPECT_EQ(after, before);
+    Pump();
 }
 
 TEST_F(FormTest, StandardPartsAsTheResultsTooltip)

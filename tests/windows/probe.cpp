@@ -2,7 +2,13 @@
 // prefix, for the real-window tests: prints "F=.. R=.. C=.. V=.." and exits 0,
 // or exits 1 when the window is not there. "probe close" asks the window to
 // close, as its close box does; "probe tip" prints the text of the tooltip
-// the program shows (exit 1 when none is shown).
+// the program shows (exit 1 when none is shown); "probe focus" prints the
+// focused control's id and its selection, the active window's class and
+// whether the window and its taskbar window are shown or minimised;
+// "probe minimize" and "probe restore" send the taskbar button's commands
+// to the taskbar window; "probe dialog" prints the error dialog's rectangle,
+// the work area of its monitor, and where its OK and Abort buttons lie;
+// "probe report" prints the message of the error dialog that is up.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -45,16 +51,97 @@ HWND ShownTooltip(HWND window)
     return search.found;
 }
 
+void PrintFocus(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    wchar_t active[64] = L"none";
+    if (info.hwndActive)
+        GetClassNameW(info.hwndActive, active, 64);
+    DWORD start = 0, end = 0;
+    if (info.hwndFocus)
+        SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                            reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG, 2000, nullptr);
+    const HWND taskbar = GetWindow(window, GW_OWNER);
+    std::printf("focus=%d sel=%lu,%lu active=%ls shown=%d taskbar-iconic=%d\n",
+                info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0, start, end, active, IsWindowVisible(window) ? 1 : 0,
+                taskbar && IsIconic(taskbar) ? 1 : 0);
+}
+
+// The error dialog: a visible window of the dialog class in the program's thread.
+HWND ErrorDialog(HWND window)
+{
+    struct Search {
+        HWND found;
+    } search{nullptr};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(window, nullptr),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[32] = {};
+            GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) {
+                reinterpret_cast<Search *>(out)->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int PrintDialog(HWND window)
+{
+    const HWND dialog = ErrorDialog(window);
+    if (!dialog)
+        return 1;
+    RECT box{}, ok{}, abort{};
+    GetWindowRect(dialog, &box);
+    GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+    GetWindowRect(GetDlgItem(dialog, IDABORT), &abort);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    std::printf("dialog=%ld,%ld,%ld,%ld work=%ld,%ld,%ld,%ld ok=%ld,%ld,%ld,%ld abort=%ld,%ld,%ld,%ld\n", box.left,
+                box.top, box.right, box.bottom, work.left, work.top, work.right, work.bottom, ok.left, ok.top,
+                ok.right, ok.bottom, abort.left, abort.top, abort.right, abort.bottom);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "report") {
+        // The error dialog's message, with or without a main window.
+        const HWND dialog = FindWindowW(L"#32770", nullptr);
+        if (!dialog)
+            return 1;
+        std::printf("%s\n", TextOf(dialog, 100).c_str());
+        return 0;
+    }
     HWND window = FindWindowW(L"TForm1", L"CD4011 Resonaut");
     if (!window)
         return 1;
     if (argc > 1 && std::string(argv[1]) == "close")
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
-    if (argc > 1 && std::string(argv[1]) == "tip") {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "focus") {
+        PrintFocus(window);
+        return 0;
+    }
+    if (command == "minimize" || command == "restore") {
+        const HWND taskbar = GetWindow(window, GW_OWNER);
+        DWORD_PTR ignored = 0;
+        return taskbar && SendMessageTimeoutW(taskbar, WM_SYSCOMMAND, command == "minimize" ? SC_MINIMIZE : SC_RESTORE,
+                                              0, SMTO_ABORTIFHUNG, 5000, &ignored)
+                   ? 0
+                   : 1;
+    }
+    if (command == "dialog")
+        return PrintDialog(window);
+    if (command == "tip") {
         const HWND tip = ShownTooltip(window);
         if (!tip)
             return 1;

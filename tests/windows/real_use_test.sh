@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The Windows program under wine as a user works it, in a real (virtual) X
+# server: the keyboard after an error dialog and after minimise and restore
+# from the taskbar, the wheel over the voltage, one click on an arrow that
+# fails, the link pressed and dragged away, and an error dialog for a long
+# text kept on the screen. State is read back with the probe program.
+# Usage: real_use_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
+source "$(dirname "$0")/../e2e/lib.sh"
+EXE=$1 PROBE=$2 OUT=${3:-.}
+mkdir -p "$OUT"
+export WINEDEBUG=-all
+start_x
+
+# The website opens through the desktop's xdg-open: record it instead.
+OPENED="$OUT/opened.txt"
+rm -f "$OPENED"
+mkdir -p "$OUT/bin"
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$OPENED" >"$OUT/bin/xdg-open"
+chmod +x "$OUT/bin/xdg-open"
+export PATH="$OUT/bin:$PATH"
+unset BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION
+
+probe() { /usr/bin/wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+field() { probe | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+focus_state() { probe focus; }
+# Without a window manager the keyboard follows the pointer's clicks: a
+# click on the dialog's own ground gives it the keys.
+answer_dialog() {
+    local dlg save_x=$WIN_X save_y=$WIN_Y
+    dlg=$(wait_dialog) || fail "no error dialog: $1"
+    sleep 0.3
+    geometry "$dlg"
+    click $(( WIN_X + 4 )) $(( WIN_Y + WIN_H / 2 ))
+    xdotool key Escape
+    dialog_gone || fail "dialog still up after Escape: $1"
+    geometry "$WID"
+}
+no_dialog_for() {
+    local i
+    for i in $(seq $(( $1 * 10 ))); do
+        [ -z "$(error_dialogs)" ] || return 1
+        sleep 0.1
+    done
+}
+
+/usr/bin/wine "$EXE" &
+PID=$!
+WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^CD4011 Resonaut$' | head -n 1) || fail "no window"
+sleep 1
+geometry "$WID"
+at() { click $(( WIN_X + $1 )) $(( WIN_Y + $2 )); }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
+
+at 100 57 && type_text "1"
+at 100 84 && type_text "100"
+at 100 140
+check "5400 calculated" [ "$(field C)" = "5400" ]
+
+# The keyboard after an error dialog: the focus is back on the control that
+# had it, and the next key acts there.
+at 100 84 && xdotool key ctrl+a && type_text "0"
+at 100 140                               # Calculate C: division by zero
+answer_dialog "Calculate C with R = 0"
+check "focus back on Calculate C after Escape ($(focus_state))" \
+    grep -q 'focus=107 .*active=TForm1' <<<"$(focus_state)"
+xdotool key space                        # the same button, from the keyboard
+answer_dialog "Calculate C pressed with the space bar"
+check "focus back on Calculate C after the second dialog" grep -q 'focus=107 ' <<<"$(focus_state)"
+
+# Minimise and restore as the taskbar button does: the main window goes and
+# comes back with its focus, caret and selection.
+at 100 84 && xdotool key ctrl+a && type_text "100"
+xdotool key shift+Left                   # selection 2..3 in "100"
+before=$(focus_state)
+check "focus in R before minimising ($before)" grep -q 'focus=103 sel=2,3 active=TForm1 shown=1 taskbar-iconic=0' <<<"$before"
+probe minimize
+sleep 0.5
+minimised=$(focus_state)
+check "minimised: the taskbar window iconic, the main window hidden ($minimised)" \
+    grep -q 'shown=0 taskbar-iconic=1' <<<"$minimised"
+probe restore
+sleep 0.5
+restored=$(focus_state)
+check "restored with the focus and selection in R ($restored)" \
+    grep -q 'focus=103 sel=2,3 active=TForm1 shown=1 taskbar-iconic=0' <<<"$restored"
+type_text "7"                            # replaces the selected "0"
+check "typing after the restore reaches R" [ "$(field R)" = "107" ]
+at 100 84 && xdotool key ctrl+a && type_text "100"
+at 100 140
+
+# The wheel never changes the voltage: over the field, over its arrows, with
+# the focus elsewhere and in the field itself.
+for place in "295 21" "320 15" "320 27"; do
+    xdotool mousemove $(( WIN_X + ${place% *} )) $(( WIN_Y + ${place#* } ))
+    xdotool click 4 click 4 click 5 click 4; sleep 0.3
+done
+at 295 21
+xdotool click 4 click 4; sleep 0.3
+check "wheel left the voltage at 5" [ "$(field V)" = "5" ]
+check "wheel left the result at 5400" [ "$(field C)" = "5400" ]
+
+# One press on an arrow that raises an error is one step and one dialog.
+at 100 84 && xdotool key ctrl+a && type_text "0"
+at 320 15                                # seV's up arrow: 5 -> 6, Calculate C fails
+answer_dialog "the up arrow with R = 0"
+check "one step to 6" [ "$(field V)" = "6" ]
+check "no second dialog after the arrow's release" no_dialog_for 2
+check "still 6 after the release" [ "$(field V)" = "6" ]
+at 320 15
+answer_dialog "a second press on the up arrow"
+check "a new press steps again, to 7" [ "$(field V)" = "7" ]
+check "no dialog after the second press's release" no_dialog_for 2
+
+# The link opens on a release over it; a press dragged away opens nothing.
+xdotool mousemove $(( WIN_X + 60 )) $(( WIN_Y + 200 )) mousedown 1
+sleep 0.2
+xdotool mousemove $(( WIN_X + 60 )) $(( WIN_Y + 330 )) mouseup 1
+sleep 2
+check "press on the link dragged away opened nothing" [ ! -s "$OPENED" ]
+at 60 200
+for _ in $(seq 50); do [ -s "$OPENED" ] && break; sleep 0.2; done
+check "a click on the link opened the website ($(cat "$OPENED" 2>/dev/null))" grep -q '^https://' "$OPENED"
+
+probe close
+code=0
+wait "$PID" || code=$?
+check "exit code 0" [ "$code" -eq 0 ]
+echo "Windows real-use test passed"
