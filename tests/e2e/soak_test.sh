@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A seeded random soak of the real program: clicks on every control (the spin
 # arrows also held and released), single keys from a mixed set, keys held
-# down, short texts typed over a field, every error dialog answered with Escape. After every step the program
-# must be alive with its client size; at the end a close request ends it with
-# exit code 0. The seed is printed; SOAK_SEED replays a run exactly.
+# down, short texts typed over a field, wheel turns over every control, and
+# for the Windows program minimise and restore from the taskbar (through the
+# probe named by WINDOW_PROBE); every error dialog answered with Escape.
+# After every step the program must be alive with its client size; at the
+# end a close request ends it with exit code 0. The seed is printed; SOAK_SEED replays a run exactly.
 # SOAK_RUNNER runs the program (/usr/bin/wine for the Windows program).
 # Usage: soak_test.sh RESONAUT WM_DELETE OUTDIR [STEPS]
 source "$(dirname "$0")/lib.sh"
@@ -73,6 +75,21 @@ act() {
         pick KEYS
         WHAT="key ${PICKED%% *} held $held ms"
         xdotool keydown "${PICKED%% *}" sleep "$(printf 0.%03d $held)" keyup "${PICKED%% *}"
+    elif [ $kind -lt 58 ]; then
+        local turns=$(( held % 4 + 1 )) button=$(( 4 + held % 2 ))
+        WHAT="wheel $button x $turns over $PICKED"
+        xdotool mousemove "$x" "$y" click --repeat "$turns" --delay 30 "$button"
+    elif [ $kind -lt 60 ] && [ -n "${WINDOW_PROBE:-}" ]; then
+        # As the taskbar button does: the window goes and comes back active.
+        WHAT="minimise and restore"
+        ${SOAK_RUNNER:-} "$WINDOW_PROBE" minimize >/dev/null 2>&1
+        sleep 0.3
+        ${SOAK_RUNNER:-} "$WINDOW_PROBE" restore >/dev/null 2>&1
+        sleep 0.3
+        local state
+        state=$(${SOAK_RUNNER:-} "$WINDOW_PROBE" focus 2>/dev/null | tr -d '\r')
+        grep -q 'active=TForm1 shown=1 taskbar-iconic=0' <<<"$state" ||
+            grep -q 'active=#32770' <<<"$state" || WHAT="$WHAT: not back ($state)" RESTORE_FAILED=1
     else
         pick KEYS
         WHAT="key $PICKED"
@@ -101,8 +118,10 @@ answer_dialogs() {
 }
 
 for step in $(seq 1 "$STEPS"); do
+    RESTORE_FAILED=0
     act
     what=$WHAT
+    [ "$RESTORE_FAILED" -eq 0 ] || fail "step $step ($what) (seed $SEED)"
     sleep 0.08
     answer_dialogs || fail "step $step ($what): the program ended (seed $SEED)"
     kill -0 "$PID" 2>/dev/null || fail "step $step ($what): the program ended (seed $SEED)"
