@@ -5,6 +5,7 @@
 #include "win32/text.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace resonaut::win32 {
@@ -80,46 +81,125 @@ struct DialogData {
     std::wstring text;
 };
 
-// The icon at the left, the text beside it, "&OK" and "Abort" below it at
-// the right, measured in the dialog's own font.
+// The message broken into lines no wider than `width`: at spaces where a
+// line has one, else inside a run too long for a line. Broken here rather
+// than by the edit control, which takes minutes over a pasted run of 32,767
+// digits.
+struct WrappedText {
+    std::wstring text;  // lines joined by CR LF
+    int widest = 0;     // pixels
+    int lines = 0;
+};
+
+WrappedText WrapToWidth(HDC dc, const std::wstring &text, int width)
+{
+    WrappedText out;
+    auto addLine = [&](std::wstring_view line) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.data(), static_cast<int>(line.size()), &size);
+        out.widest = std::max<int>(out.widest, size.cx);
+        if (out.lines++)
+            out.text += L"\r\n";
+        out.text += line;
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(L"\r\n", start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        std::wstring_view rest(text.data() + start, end - start);
+        while (!rest.empty()) {
+            // No line holds more characters than pixels; measure no more.
+            const int probe = static_cast<int>(std::min<std::size_t>(rest.size(), static_cast<std::size_t>(width)));
+            int fit = 0;
+            SIZE size{};
+            GetTextExtentExPointW(dc, rest.data(), probe, width, &fit, nullptr, &size);
+            if (static_cast<std::size_t>(fit) >= rest.size()) {
+                addLine(rest);
+                break;
+            }
+            fit = std::max(fit, 1);
+            const std::size_t space = rest.substr(0, static_cast<std::size_t>(fit) + 1).find_last_of(L' ');
+            const std::size_t cut = space != std::wstring_view::npos && space > 0 ? space : static_cast<std::size_t>(fit);
+            addLine(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+            if (!rest.empty() && rest.front() == L' ')
+                rest.remove_prefix(1);
+        }
+        if (rest.empty() && end == start)
+            addLine(L"");  // an empty paragraph is an empty line
+        start = end + 2;
+    }
+    return out;
+}
+
+// The icon at the left, the message beside it, "&OK" and "Abort" below it at
+// the right, measured in the dialog's own font. The whole dialog stays inside
+// the work area of its monitor, less a margin: a message wider than that
+// wraps, one taller scrolls (read-only, selectable), and the buttons stay in
+// view.
 void LayOut(HWND dialog, const DialogData &data)
 {
     SetWindowTextW(dialog, data.caption.c_str());
     const int dpi = ScreenDpi();
     const int margin = Scale(12, dpi), icon = GetSystemMetrics(SM_CXICON);
     const int buttonW = Scale(75, dpi), buttonH = Scale(23, dpi), gap = Scale(8, dpi);
+    const int screenMargin = Scale(16, dpi);
 
-    HWND text = GetDlgItem(dialog, kTextId);
-    SetWindowTextW(text, data.text.c_str());
-    HDC dc = GetDC(text);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
-    RECT box{0, 0, Scale(480, dpi), 0};
-    DrawTextW(dc, data.text.c_str(), -1, &box, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
-    SelectObject(dc, old);
-    ReleaseDC(text, dc);
-
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(GetParent(dialog) ? GetParent(dialog) : dialog, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT work = monitor.rcWork;
+    RECT chrome{0, 0, 0, 0};  // caption and borders around the client area
+    AdjustWindowRectEx(&chrome, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const int maxClientW = (work.right - work.left) - 2 * screenMargin - (chrome.right - chrome.left);
+    const int maxClientH = (work.bottom - work.top) - 2 * screenMargin - (chrome.bottom - chrome.top);
     const int textX = margin + icon + margin;
-    const int textH = std::max<int>(box.bottom, icon);
-    const int clientW = std::max<int>(textX + box.right + margin, 2 * buttonW + gap + 2 * margin);
+    const int scrollBarW = GetSystemMetrics(SM_CXVSCROLL);
+    const int maxTextW = std::max<int>(Scale(120, dpi), maxClientW - textX - margin - scrollBarW);
+    const int maxTextH = std::max<int>(icon, maxClientH - 3 * margin - buttonH);
+
+    // Lines of up to 480 pixels at 96 dpi where the screen allows.
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(dialog);
+    const HGDIOBJ old = SelectObject(dc, font);
+    const WrappedText message = WrapToWidth(dc, data.text, std::min<int>(Scale(480, dpi), maxTextW));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+
+    const int fullH = message.lines * metrics.tmHeight;
+    const bool scrolls = fullH > maxTextH;
+    // A little room beyond the widest line, so that the edit wraps nothing again.
+    const int textW = message.widest + Scale(4, dpi) + (scrolls ? scrollBarW : 0);
+    const int textH = std::max<int>(std::min(fullH, maxTextH), icon);
+    HWND view = CreateWindowExW(0, L"EDIT", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
+                                    (scrolls ? WS_VSCROLL : 0),
+                                textX, margin, textW, textH, dialog,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), GetModuleHandleW(nullptr),
+                                nullptr);
+    SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(view, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SetWindowTextW(view, message.text.c_str());
+
+    const int clientW = std::max<int>(textX + textW + margin, 2 * buttonW + gap + 2 * margin);
     const int buttonsY = margin + textH + margin;
     const int clientH = buttonsY + buttonH + margin;
 
     SetWindowPos(GetDlgItem(dialog, kIconId), nullptr, margin, margin, icon, icon, SWP_NOZORDER);
     SendDlgItemMessageW(dialog, kIconId, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-    SetWindowPos(text, nullptr, textX, margin, box.right, textH, SWP_NOZORDER);
     SetWindowPos(GetDlgItem(dialog, IDOK), nullptr, clientW - margin - 2 * buttonW - gap, buttonsY, buttonW, buttonH,
                  SWP_NOZORDER);
     SetWindowPos(GetDlgItem(dialog, IDABORT), nullptr, clientW - margin - buttonW, buttonsY, buttonW, buttonH,
                  SWP_NOZORDER);
 
-    RECT frame{0, 0, clientW, clientH};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetWindowPos(dialog, HWND_TOP, work.left + (work.right - work.left - w) / 2,
-                 work.top + (work.bottom - work.top - h) / 2, w, h, 0);
+    const int w = clientW + (chrome.right - chrome.left), h = clientH + (chrome.bottom - chrome.top);
+    SetWindowPos(dialog, HWND_TOP, work.left + std::max<int>(0, (work.right - work.left - w) / 2),
+                 work.top + std::max<int>(0, (work.bottom - work.top - h) / 2), w, h, 0);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -149,8 +229,8 @@ bool AskOkOrAbort(const std::string &message)
 {
     DialogTemplate form;
     form.Item(0x82, kIconId, SS_ICON, L"");
-    // The text stands as typed: no "&" is read as an access key.
-    form.Item(0x82, kTextId, SS_LEFT | SS_NOPREFIX, L"");
+    // The message view is made when the dialog starts, after the buttons:
+    // Tab goes OK, Abort, message.
     form.Item(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, L"&OK");
     form.Item(0x80, IDABORT, BS_PUSHBUTTON | WS_TABSTOP, L"Abort");
     DialogData data{ApplicationTitle(), Wide(ErrorDialogText(message))};

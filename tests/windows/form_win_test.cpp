@@ -38,6 +38,7 @@ void Pump()
 struct DialogAnswerer {
     static inline std::vector<std::wstring> texts;
     static inline UINT answer = IDOK;
+    static inline void (*inspect)(HWND dialog) = nullptr;  // called before the answer
 
     static BOOL CALLBACK Find(HWND window, LPARAM found)
     {
@@ -57,6 +58,8 @@ struct DialogAnswerer {
         if (!dialog)
             return;
         texts.push_back(WindowText(GetDlgItem(dialog, 100)));
+        if (inspect)
+            inspect(dialog);
         PostMessageW(dialog, WM_COMMAND, answer, 0);
     }
 };
@@ -498,6 +501,51 @@ TEST_F(FormTest, ControlThatCannotBeMadeLeavesNoWindow)
         ++after;
     EXPECT_EQ(after, before);
     Pump();
+}
+
+// How a dialog for a long text lies on its monitor.
+struct DialogPlace {
+    static inline bool inside = false;   // dialog, OK and Abort inside the work area
+    static inline bool scrolls = false;  // the message has a vertical scroll bar
+    static inline bool wraps = false;    // the message takes more than one line
+
+    static void Inspect(HWND dialog)
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT &work = monitor.rcWork;
+        inside = true;
+        for (HWND part : {dialog, GetDlgItem(dialog, IDOK), GetDlgItem(dialog, IDABORT)}) {
+            RECT box;
+            GetWindowRect(part, &box);
+            inside = inside && box.left >= work.left && box.top >= work.top && box.right <= work.right &&
+                     box.bottom <= work.bottom;
+        }
+        HWND message = GetDlgItem(dialog, 100);
+        scrolls = (GetWindowLongPtrW(message, GWL_STYLE) & WS_VSCROLL) != 0;
+        wraps = SendMessageW(message, EM_GETLINECOUNT, 0, 0) > 4;
+    }
+};
+
+// A text of 256 digits and one of 32,767 (as long as a field holds) in R:
+// the dialog stays on the screen with its buttons; the first wraps, the
+// second scrolls.
+TEST_F(FormTest, LongTextDialogStaysOnTheScreen)
+{
+    DialogAnswerer::inspect = DialogPlace::Inspect;
+    SetText(kEdF, L"1");
+    for (const int length : {256, 32767}) {
+        SendMessageW(C(kEdR), EM_SETLIMITTEXT, 0, 0);
+        SetText(kEdR, std::wstring(static_cast<std::size_t>(length), L'7').c_str());
+        DialogPlace::inside = DialogPlace::scrolls = DialogPlace::wraps = false;
+        Click(kButton1);
+        EXPECT_TRUE(DialogPlace::inside) << length;
+        EXPECT_TRUE(DialogPlace::wraps) << length;
+        EXPECT_EQ(DialogPlace::scrolls, length > 256) << length;
+    }
+    DialogAnswerer::inspect = nullptr;
+    EXPECT_EQ(DialogAnswerer::texts.size(), 2u);
 }
 
 TEST_F(FormTest, StandardPartsAsTheResultsTooltip)

@@ -20,11 +20,12 @@ namespace {
 
 std::string TextOf(HWND window, int id)
 {
-    wchar_t text[256] = {};
+    static wchar_t text[4096];
+    text[0] = 0;
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(GetDlgItem(window, id), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &ignored);
-    char utf8[1024] = {};
+    SendMessageTimeoutW(GetDlgItem(window, id), WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &ignored);
+    static char utf8[16384];
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
     return utf8;
 }

@@ -16,7 +16,19 @@ set_density() {
 }
 trap 'set_density 96; kill $XVFB_PID 2>/dev/null || true' EXIT
 
-probe() { /usr/bin/wine "$PROBE" 2>/dev/null | tr -d '\r'; }
+probe() { /usr/bin/wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# on_screen "dialog=l,t,r,b work=l,t,r,b ok=... abort=...": the dialog and
+# both its buttons lie inside the work area.
+on_screen() {
+    local dialog work ok abort l t r b wl wt wr wb
+    read -r dialog work ok abort <<<"$1"
+    IFS=, read -r wl wt wr wb <<<"${work#work=}"
+    for rect in "${dialog#dialog=}" "${ok#ok=}" "${abort#abort=}"; do
+        IFS=, read -r l t r b <<<"$rect"
+        [ -n "$b" ] && [ "$l" -ge "$wl" ] && [ "$t" -ge "$wt" ] && [ "$r" -le "$wr" ] && [ "$b" -le "$wb" ] || return 1
+    done
+}
 
 # Without a window manager the keyboard follows the pointer's clicks: a
 # click on the dialog's own ground gives it the keys.
@@ -87,6 +99,20 @@ run_at_density() {
     check "dialog gone after Escape" dialog_gone
     check "alive after Escape" kill -0 "$pid"
     check "nothing changed by the failed step" [ "$(probe)" = "F=. R=100 C=5136 V=12" ]
+
+    # A text too long for a line: the dialog stays whole on the screen.
+    at 100 84 && xdotool key ctrl+a && xdotool type --delay 8 "$(printf '7%.0s' $(seq 256))"
+    check "256 digits in R at $dpi dpi" [ "$(probe | tr ' ' '\n' | sed -n 's/^R=//p')" = "$(printf '7%.0s' $(seq 256))" ]
+    at 100 140
+    dlg=$(wait_dialog) || fail "no error dialog for 256 digits"
+    sleep 0.5
+    screenshot "$OUT/long-text-dialog-$dpi.png"
+    local rect
+    rect=$(probe dialog)
+    check "dialog for 256 digits on the screen at $dpi dpi ($rect)" on_screen "$rect"
+    focus_dialog "$dlg"
+    xdotool key Escape
+    check "long-text dialog gone after Escape" dialog_gone
 
     at 100 140
     dlg=$(wait_dialog) || fail "no second dialog"
