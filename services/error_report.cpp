@@ -6,14 +6,73 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace resonaut {
 namespace {
+
+// The message in a read-only, selectable view in the label's place: it
+// wraps at words and, where a run is too long for a line, inside it, and
+// scrolls when taller than the screen allows, so that the whole dialog with
+// its buttons stays on the screen whatever was pasted into a field.
+void FitMessageToScreen(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>("qt_msgbox_label");
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!label || !grid)
+        return;
+    auto *view = new QTextEdit(&box);
+    view->setObjectName("ErrorText");
+    view->setReadOnly(true);
+    view->setAcceptRichText(false);
+    view->setTabChangesFocus(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setAccessibleName(box.windowTitle());
+    view->document()->setDocumentMargin(0);
+    view->setPlainText(label->text());
+
+    // Room left on the screen around the message: the icon, the buttons,
+    // the frame and the margins. Lines of up to 480 pixels where it allows.
+    const QRect screen = box.screen()->availableGeometry();
+    const int maxWidth = std::max(120, std::min(480, screen.width() - 240));
+    const int maxHeight = std::max(60, screen.height() - 200);
+    QTextDocument measure;
+    measure.setDefaultFont(view->font());
+    measure.setDocumentMargin(0);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    measure.setDefaultTextOption(wrapping);
+    measure.setPlainText(label->text());
+    measure.setTextWidth(maxWidth);
+    const int width = std::min(maxWidth, static_cast<int>(std::ceil(measure.idealWidth())) + 2);
+    measure.setTextWidth(width);
+    const int height = static_cast<int>(std::ceil(measure.size().height()));
+    const bool scrolls = height > maxHeight;
+    const int scrollBar = scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0;
+    view->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view->setFixedSize(width + scrollBar, std::min(height, maxHeight));
+
+    grid->replaceWidget(label, view);
+    label->hide();
+}
 
 // Shows the OK/Abort dialog; true when the answer was Abort.
 bool AskOkOrAbort(const std::string &message)
@@ -35,6 +94,7 @@ bool AskOkOrAbort(const std::string &message)
     QPushButton *abort = box.addButton("Abort", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);  // Escape and the close box answer as OK
+    FitMessageToScreen(box);
     box.exec();
     return box.clickedButton() == abort;
 }

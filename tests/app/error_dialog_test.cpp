@@ -9,6 +9,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,7 +65,7 @@ private slots:
     // A quoted text is shown exactly as typed, never read as markup.
     void markupShownAsTyped()
     {
-        QString label;
+        QString label, shown;
         Qt::TextFormat format = Qt::AutoText;
         reportWhile(
             [&](QMessageBox &box) {
@@ -66,11 +73,61 @@ private slots:
                 QVERIFY(text);
                 label = text->text();
                 format = text->textFormat();
+                auto *view = box.findChild<QTextEdit *>("ErrorText");
+                QVERIFY(view);
+                QVERIFY(view->isVisible());
+                shown = view->toPlainText();
                 box.defaultButton()->click();
             },
             std::make_exception_ptr(resonaut::EConvertError("\"<i>1</i>x\" is an invalid float")));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(label.startsWith("\"<i>1</i>x\" is an invalid float.\r\n\r\n"));
+        // What the user sees: the tags as typed, the breaks as lines.
+        QVERIFY(shown.startsWith("\"<i>1</i>x\" is an invalid float.\n\nPress OK"));
+    }
+
+    // A text of 256 digits, and one as long as a field holds: the dialog and
+    // its buttons stay inside the screen, the message wraps inside the run
+    // and shows whole, scrolling when it is too tall.
+    void longTextStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("256 digits") << 256 << false;
+        QTest::newRow("32767 digits") << 32767 << true;
+    }
+
+    void longTextStaysOnTheScreen()
+    {
+        QFETCH(int, digits);
+        QFETCH(bool, scrolls);
+        QRect screen, dialog, ok, abort;
+        bool scrollBar = false, wrapped = false, whole = false;
+        reportWhile(
+            [&](QMessageBox &box) {
+                screen = box.screen()->availableGeometry();
+                dialog = box.frameGeometry();
+                ok = QRect(box.buttons()[0]->mapToGlobal(QPoint(0, 0)), box.buttons()[0]->size());
+                abort = QRect(box.buttons()[1]->mapToGlobal(QPoint(0, 0)), box.buttons()[1]->size());
+                auto *view = box.findChild<QTextEdit *>("ErrorText");
+                QVERIFY(view);
+                scrollBar = view->verticalScrollBar()->isVisible();
+                const QTextDocument *document = view->document();
+                // Lines as long as the room allows (480 pixels here), not a narrow column.
+                wrapped = view->viewport()->width() >= 400 &&
+                          document->documentLayout()->documentSize().width() <= view->viewport()->width() &&
+                          document->lineCount() == 4 && document->firstBlock().layout()->lineCount() > 1;
+                whole = view->toPlainText().count('7') == digits;
+                box.defaultButton()->click();
+            },
+            std::make_exception_ptr(resonaut::EConvertError('"' + std::string(digits, '7') + "\" is an invalid float")));
+        QVERIFY2(screen.contains(dialog), qPrintable(QString("dialog %1,%2 %3x%4").arg(dialog.x()).arg(dialog.y())
+                                                         .arg(dialog.width()).arg(dialog.height())));
+        QVERIFY(screen.contains(ok));
+        QVERIFY(screen.contains(abort));
+        QVERIFY(wrapped);
+        QVERIFY(whole);
+        QCOMPARE(scrollBar, scrolls);
     }
 
     void captionIconAndButtons()

@@ -3,7 +3,8 @@
 # behind it. A failed repeat opened from the voltage field by typing, by
 # deleting, by a held arrow and by a held Up key must leave the program alive
 # with one dialog, answered with Escape. Also what reaches a value field
-# without a plain key press: dead keys, and Ctrl with a keypad key.
+# without a plain key press: dead keys, and Ctrl with a keypad key; and the
+# dialog for a text too long for a line, kept on the screen.
 # Usage: report_test.sh RESONAUT WM_DELETE OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 WM_DELETE=$2 OUT=${3:-.}
@@ -109,6 +110,19 @@ xdotool key dead_acute e ctrl+KP_Subtract
 sleep 0.2
 crop vafter 277 9 40 25
 check "dead keys and Ctrl+keypad type nothing into the voltage" same vbefore vafter
+
+# A text too long for a line: the dialog and its buttons stay on the screen.
+at 100 84 && xdotool key ctrl+a && xdotool type --delay 5 "$(printf '7%.0s' $(seq 256))"
+at 100 140
+dlg=$(wait_dialog) || fail "no error dialog for 256 digits"
+sleep 0.5
+screenshot "$OUT/long-text-dialog.png"
+geometry "$dlg"
+check "dialog for 256 digits inside the screen (${WIN_X},${WIN_Y} ${WIN_W}x${WIN_H})" \
+    [ "$WIN_X" -ge 0 ] && [ "$WIN_Y" -ge 0 ] && [ $(( WIN_X + WIN_W )) -le "$SCREEN_W" ] && [ $(( WIN_Y + WIN_H )) -le "$SCREEN_H" ]
+xdotool windowfocus --sync "$dlg" key Escape
+check "long-text dialog gone after Escape" dialog_gone
+geometry "$WID"
 
 "$WM_DELETE" "$WID"
 code=0
