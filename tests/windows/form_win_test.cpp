@@ -10,6 +10,7 @@
 #include "win32/text.h"
 
 #include <commctrl.h>
+#include <imm.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -546,6 +547,23 @@ TEST_F(FormTest, LongTextDialogStaysOnTheScreen)
     }
     DialogAnswerer::inspect = nullptr;
     EXPECT_EQ(DialogAnswerer::texts.size(), 2u);
+}
+
+// Text committed by an input method goes through the key filter, character
+// by character, as typed text does.
+TEST_F(FormTest, InputMethodTextPassesTheKeyFilter)
+{
+    SetFocus(C(kEdF));
+    HIMC context = ImmGetContext(C(kEdF));
+    ASSERT_NE(context, nullptr);
+    ImmSetOpenStatus(context, TRUE);
+    const std::wstring composed = L"1x.5,\u00e9";
+    ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t *>(composed.c_str()),
+                                         static_cast<DWORD>(composed.size() * sizeof(wchar_t)), nullptr, 0));
+    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmReleaseContext(C(kEdF), context);
+    Pump();
+    EXPECT_EQ(Text(kEdF), L"1.5");
 }
 
 TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
