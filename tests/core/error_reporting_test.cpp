@@ -1,0 +1,99 @@
+// The rules of the error report, with a frame that records what the report
+// asks of it instead of showing a dialog.
+#include "core/error_reporting.h"
+#include "core/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace resonaut {
+namespace {
+
+// What the report did, in order: "cancel", "ask:<message>".
+std::vector<std::string> gCalls;
+bool gAnswerAbort = false;
+
+void RecordCancelMode() { gCalls.push_back("cancel"); }
+
+bool RecordAsk(const std::string &message)
+{
+    gCalls.push_back("ask:" + message);
+    return gAnswerAbort;
+}
+
+const ReportFrame kFrame{&RecordCancelMode, &RecordAsk};
+
+class ErrorReportingTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        gCalls.clear();
+        gAnswerAbort = false;
+        SetErrorDialogAvailable(true);
+    }
+    void TearDown() override { SetErrorDialogAvailable(false); }
+};
+
+TEST_F(ErrorReportingTest, CancelModeBeforeTheDialogThenOkCarriesOn)
+{
+    ReportError(std::make_exception_ptr(EZeroDivide()), kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"cancel", "ask:Floating point division by zero"}));
+    EXPECT_FALSE(ErrorMessagesOff());
+    // A second error is reported on its own.
+    ReportError(std::make_exception_ptr(EConvertError("\"x\" is an invalid float")), kFrame);
+    EXPECT_EQ(gCalls.size(), 4u);
+    EXPECT_EQ(gCalls[3], "ask:\"x\" is an invalid float");
+}
+
+TEST_F(ErrorReportingTest, SilentKindShowsNothing)
+{
+    ReportError(std::make_exception_ptr(EAbort("quiet")), kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"cancel"}));
+}
+
+TEST_F(ErrorReportingTest, WithoutTheDialogTheErrorGoesToTheErrorStream)
+{
+    SetErrorDialogAvailable(false);
+    testing::internal::CaptureStderr();
+    ReportError(std::make_exception_ptr(EOverflow()), kFrame);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Floating point overflow\n");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"cancel"}));
+}
+
+using ErrorReportingDeathTest = ErrorReportingTest;
+
+TEST_F(ErrorReportingDeathTest, AbortEndsTheProcessWithZero)
+{
+    EXPECT_EXIT(
+        {
+            gAnswerAbort = true;
+            ReportError(std::make_exception_ptr(EZeroDivide()), kFrame);
+            std::exit(3);  // not reached
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+bool AskAndFailAgain(const std::string &)
+{
+    ReportError(std::make_exception_ptr(EOverflow()), kFrame);  // an error while reporting
+    std::exit(3);  // not reached
+}
+
+TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
+{
+    EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndFailAgain}),
+                testing::ExitedWithCode(0), "");
+}
+
+bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
+
+TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
+{
+    EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}),
+                testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace resonaut
