@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "services/build_info.h"
+#include "core/build_info.h"
 #include "services/error_report.h"
 #include "core/number_text.h"
 

@@ -34,7 +34,7 @@ int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWi
         mainWindow->show();
     } catch (...) {
         ReportCurrentException();  // returns only when answered other than Abort
-        return 217;
+        return kStartupErrorExitCode;
     }
     const int code = QApplication::exec();
     mainWindow.reset();

@@ -22,6 +22,10 @@ struct ReportFrame {
 // error arrives while another is being reported.
 void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept;
 
+// The process's exit code when an error escaped start-up and the report was
+// answered with OK (Abort ends the process with 0).
+inline constexpr int kStartupErrorExitCode = 217;
+
 // Set once the application is initialised; cleared when it is stopping.
 void SetErrorDialogAvailable(bool available);
 

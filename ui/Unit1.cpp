@@ -2,7 +2,7 @@
 
 #include "ui_Unit1.h"
 
-#include "services/build_info.h"
+#include "core/build_info.h"
 #include "services/guard.h"
 #include "services/web_address.h"
 #include "core/number_text.h"

@@ -1,13 +1,13 @@
 #include "win32/form.h"
 
-#include "services/build_info.h"
-#include "services/web_address.h"
+#include "core/build_info.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/picture.h"
 #include "win32/text.h"
+#include "win32/web_address.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

@@ -104,9 +104,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         form.reset();
         return code;
     } catch (...) {
-        // An error that escaped start-up: reported, then exit code 217
-        // (the report itself ends the process with 0 on Abort).
+        // An error that escaped start-up: reported, then its exit code (the
+        // report itself ends the process with 0 on Abort).
         ReportCurrentException();
-        return 217;
+        return resonaut::kStartupErrorExitCode;
     }
 }

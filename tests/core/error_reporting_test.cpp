@@ -89,6 +89,8 @@ TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
 
 bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
 
+TEST(StartupError, ExitCodeIs217) { EXPECT_EQ(kStartupErrorExitCode, 217); }
+
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
     EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}),

@@ -1,7 +1,7 @@
 // What the window does: the two calculations, the highlight, the repetition
 // on a change of type or voltage, the picture, the link line, the settings
 // change, and a seeded random soak.
-#include "services/build_info.h"
+#include "core/build_info.h"
 #include "form_fixture.h"
 
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
-#include "services/build_info.h"
+#include "core/build_info.h"
 #include "services/error_report.h"
 
 #include <QAccessible>

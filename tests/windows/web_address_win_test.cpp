@@ -1,14 +1,14 @@
 // OpenWebAddress through ShellExecuteW, run under wine.
-#include "services/web_address.h"
+#include "win32/web_address.h"
 
 #include <gtest/gtest.h>
 
 TEST(OpenWebAddress, EmptyAddressIsRefusedWithoutACall)
 {
-    EXPECT_FALSE(resonaut::OpenWebAddress(""));
+    EXPECT_FALSE(resonaut::win32::OpenWebAddress(""));
 }
 
 TEST(OpenWebAddress, HttpsAddressIsAccepted)
 {
-    EXPECT_TRUE(resonaut::OpenWebAddress("https://resonaut.io"));
+    EXPECT_TRUE(resonaut::win32::OpenWebAddress("https://resonaut.io"));
 }
