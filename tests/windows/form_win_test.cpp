@@ -108,6 +108,22 @@ protected:
         SendMessageW(C(id), BM_CLICK, 0, 0);
         Pump();
     }
+    // Runs the message loop for `ms` milliseconds, timers included.
+    static void PumpFor(DWORD ms)
+    {
+        const DWORD until = GetTickCount() + ms;
+        while (GetTickCount() < until) {
+            Pump();
+            Sleep(10);
+        }
+    }
+    // A point on seV's up arrow, in the arrows' own coordinates.
+    LPARAM UpArrowPoint() const
+    {
+        RECT box;
+        GetClientRect(C(kSeVArrows), &box);
+        return MAKELPARAM(box.right / 2, box.bottom / 4);
+    }
 
     // The colour the window tells a field to paint its background with.
     COLORREF ColorOf(int id)
@@ -382,20 +398,14 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
     SetText(kEdR, L"100");
     Click(kButton1);
     HWND arrows = C(kSeVArrows);
-    RECT box;
-    GetClientRect(arrows, &box);
-    const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
+    const LPARAM upper = UpArrowPoint();
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
     Pump();  // the step follows the arrows' own handling of the press
     EXPECT_EQ(Text(kSeV), L"6");
     EXPECT_EQ(Text(kEdC), L"5454");
     EXPECT_EQ(GetCapture(), arrows);
     SetText(kEdR, L"0");  // the next step's calculation divides by zero
-    const DWORD until = GetTickCount() + 2000;  // the first repeat and several more periods
-    while (GetTickCount() < until) {
-        Pump();
-        Sleep(10);
-    }
+    PumpFor(2000);        // the first repeat and several more periods
     SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
     Pump();
     UnhookWindowsHookEx(hook);
@@ -417,15 +427,9 @@ TEST_F(FormTest, FailingFirstStepIsOneStep)
     Click(kButton1);
     SetText(kEdR, L"0");
     HWND arrows = C(kSeVArrows);
-    RECT box;
-    GetClientRect(arrows, &box);
-    const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
+    const LPARAM upper = UpArrowPoint();
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
-    const DWORD until = GetTickCount() + 1500;  // past the arrows' first repeat
-    while (GetTickCount() < until) {
-        Pump();
-        Sleep(10);
-    }
+    PumpFor(1500);  // past the arrows' first repeat
     UnhookWindowsHookEx(hook);
     EXPECT_TRUE(CaptureAtDialog::seen);
     EXPECT_EQ(CaptureAtDialog::capture, nullptr);

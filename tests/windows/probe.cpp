@@ -30,20 +30,21 @@ std::string TextOf(HWND window, int id)
     return utf8;
 }
 
-// The visible tooltip of the program's thread, or nothing.
-HWND ShownTooltip(HWND window)
+// A visible window of class `cls` in the program's thread, or nothing.
+HWND ShownWindowOfClass(HWND window, const wchar_t *cls)
 {
     struct Search {
-        DWORD thread;
+        const wchar_t *cls;
         HWND found;
-    } search{GetWindowThreadProcessId(window, nullptr), nullptr};
+    } search{cls, nullptr};
     EnumThreadWindows(
-        search.thread,
+        GetWindowThreadProcessId(window, nullptr),
         [](HWND w, LPARAM out) {
-            wchar_t cls[32] = {};
-            GetClassNameW(w, cls, 32);
-            if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w)) {
-                reinterpret_cast<Search *>(out)->found = w;
+            auto &state = *reinterpret_cast<Search *>(out);
+            wchar_t name[32] = {};
+            GetClassNameW(w, name, 32);
+            if (std::wstring(name) == state.cls && IsWindowVisible(w)) {
+                state.found = w;
                 return FALSE;
             }
             return TRUE;
@@ -70,30 +71,9 @@ void PrintFocus(HWND window)
                 taskbar && IsIconic(taskbar) ? 1 : 0);
 }
 
-// The error dialog: a visible window of the dialog class in the program's thread.
-HWND ErrorDialog(HWND window)
-{
-    struct Search {
-        HWND found;
-    } search{nullptr};
-    EnumThreadWindows(
-        GetWindowThreadProcessId(window, nullptr),
-        [](HWND w, LPARAM out) {
-            wchar_t cls[32] = {};
-            GetClassNameW(w, cls, 32);
-            if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) {
-                reinterpret_cast<Search *>(out)->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 int PrintDialog(HWND window)
 {
-    const HWND dialog = ErrorDialog(window);
+    const HWND dialog = ShownWindowOfClass(window, L"#32770");  // the error dialog
     if (!dialog)
         return 1;
     RECT box{}, ok{}, abort{};
@@ -143,7 +123,7 @@ int main(int argc, char **argv)
     if (command == "dialog")
         return PrintDialog(window);
     if (command == "tip") {
-        const HWND tip = ShownTooltip(window);
+        const HWND tip = ShownWindowOfClass(window, TOOLTIPS_CLASSW);
         if (!tip)
             return 1;
         static wchar_t text[2048];
