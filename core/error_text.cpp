@@ -2,6 +2,16 @@
 
 namespace resonaut {
 
+std::string ApplicationTitleOf(std::string_view programPath)
+{
+    std::string_view name = programPath;
+    if (const auto slash = name.find_last_of("\\/"); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return std::string(name);
+}
+
 std::string ErrorDialogText(const std::string &message)
 {
     std::string text = message;

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resonaut {
@@ -43,6 +44,15 @@ int SpinValueFromText(std::string_view text, int previous, int min, int max)
     if (value >= max)
         return max;
     return static_cast<int>(std::nearbyint(value));  // the default rounding: ties to even
+}
+
+std::optional<int> SpinStep(int value, int delta, int min, int max)
+{
+    const long long high = std::max(min, max);
+    const auto next = static_cast<int>(std::clamp(static_cast<long long>(value) + delta, static_cast<long long>(min), high));
+    if (next == value)
+        return std::nullopt;
+    return next;
 }
 
 }  // namespace resonaut

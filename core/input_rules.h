@@ -3,6 +3,7 @@
 // supply-voltage spin edit's reading of its text. Toolkit-free, so both can
 // be checked without a window.
 
+#include <optional>
 #include <string_view>
 
 namespace resonaut {
@@ -30,5 +31,10 @@ bool SpinKeyAdmitted(char key);
 // keeps `previous`, a number outside min..max gives the nearer limit and a
 // fraction is rounded to the nearest whole number, ties to even.
 int SpinValueFromText(std::string_view text, int previous, int min, int max);
+
+// A step of the spin edit (an arrow, Up and Down) by `delta` from `value`:
+// the next value, held within min..max, or nothing at a limit, where a step
+// changes nothing and fires nothing.
+std::optional<int> SpinStep(int value, int delta, int min, int max);
 
 }  // namespace resonaut

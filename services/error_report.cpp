@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QWidget>
@@ -103,7 +102,7 @@ bool AskOkOrAbort(const std::string &message)
 
 std::string ApplicationTitle()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    return ApplicationTitleOf(QCoreApplication::applicationFilePath().toStdString());
 }
 
 void ReportCurrentException() noexcept

@@ -47,10 +47,10 @@ void SpinEdit::onTextChanged(const QString &text)
 
 void SpinEdit::stepBy(int steps)
 {
-    const int next = Clamped(value_ + steps);
-    if (next == value_)
-        return;  // a step at a limit changes nothing and fires nothing
-    lineEdit()->setText(QString::number(next));
+    const std::optional<int> next = resonaut::SpinStep(value_, steps, minimum_, maximum_);
+    if (!next)
+        return;
+    lineEdit()->setText(QString::number(*next));
     lineEdit()->selectAll();
 }
 

@@ -254,12 +254,7 @@ std::wstring ApplicationTitle()
 {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name = path;
-    if (const auto slash = name.find_last_of(L"\\/"); slash != std::wstring::npos)
-        name.erase(0, slash + 1);
-    if (const auto dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
-        name.erase(dot);
-    return name;
+    return Wide(ApplicationTitleOf(Utf8(path)));
 }
 
 void ReportCurrentException() noexcept

@@ -458,13 +458,11 @@ LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
     return 0;
 }
 
-// The value moves by one and the text follows; a step at a limit changes
-// nothing and fires nothing.
+// The value moves by one and the text follows, selected.
 void TForm1::StepVoltage(int delta)
 {
-    const int next = std::clamp(voltage_ + (delta > 0 ? 1 : -1), kMinVoltage, kMaxVoltage);
-    if (next != voltage_) {
-        SetVoltageText(next);
+    if (const std::optional<int> next = SpinStep(voltage_, delta > 0 ? 1 : -1, kMinVoltage, kMaxVoltage)) {
+        SetVoltageText(*next);
         SendMessageW(Control(kSeV), EM_SETSEL, 0, -1);
     }
 }

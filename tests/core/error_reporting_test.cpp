@@ -1,6 +1,7 @@
 // The rules of the error report, with a frame that records what the report
 // asks of it instead of showing a dialog.
 #include "core/error_reporting.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,23 @@ TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
 bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
 
 TEST(StartupError, ExitCodeIs217) { EXPECT_EQ(kStartupErrorExitCode, 217); }
+
+// The dialog's caption: the program file's name, either kind of slash, the
+// last extension dropped.
+TEST(ApplicationTitle, ProgramFileNameWithoutFolderAndExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/bin/resonaut", "resonaut"},
+        {"C:\\Program Files\\Resonaut\\resonaut.exe", "resonaut"},
+        {"Z:\\tmp/build.1\\resonaut.exe", "resonaut"},
+        {"/opt/calc/resonaut.test.exe", "resonaut.test"},
+        {"/home/user/.resonaut", ".resonaut"},
+        {"resonaut", "resonaut"},
+        {"", ""},
+    };
+    for (const auto &[path, title] : cases)
+        EXPECT_EQ(ApplicationTitleOf(path), title) << path;
+}
 
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {

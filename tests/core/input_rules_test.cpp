@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace {
@@ -121,5 +123,19 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinValueTest, testing::Values(
     SpinCase{"nan_keeps", "nan", 6, 6},
     SpinCase{"infinity", "inf", 6, 15}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// A step moves within the limits; at a limit it gives nothing, so that the
+// window changes nothing and fires nothing.
+TEST(SpinStep, WithinTheLimitsAndNothingAtThem)
+{
+    struct Case {
+        int value, delta;
+        std::optional<int> next;
+    };
+    const Case cases[] = {{5, 1, 6}, {6, -1, 5}, {14, 1, 15}, {15, 1, std::nullopt}, {5, -1, std::nullopt},
+                          {12, 10, 15}, {8, -10, 5}, {15, 0, std::nullopt}, {5, 2147483647, 15}};
+    for (const Case &c : cases)
+        EXPECT_EQ(resonaut::SpinStep(c.value, c.delta, 5, 15), c.next) << c.value << " " << c.delta;
+}
 
 }  // namespace
