@@ -9,7 +9,7 @@ namespace resonaut {
 
 void FormLogic::FormCreate()
 {
-    calcMode_ = 0;
+    last_ = Calculation::None;
     highlightColor_ = 0xBBFFA4;
     normalColor_ = 0xFFFFFF;
     ResetFieldColors();
@@ -24,10 +24,10 @@ void FormLogic::ResetFieldColors()
     }
 }
 
-void FormLogic::Calculate(FormField given, FormField result, std::int32_t mode)
+void FormLogic::Calculate(FormField given, FormField result, Calculation calculation)
 {
     const int vdd = controls_.Voltage();
-    const CircuitType type = controls_.Type1Checked() ? CircuitType::Type1 : CircuitType::Type2;
+    const CircuitType type = controls_.CheckedType();
     const std::string fText = controls_.FieldText(FormField::F);
     const std::string givenText = controls_.FieldText(given);
     const auto outcome = result == FormField::C ? CalcCapacitanceText(fText, givenText, vdd, type)
@@ -35,7 +35,7 @@ void FormLogic::Calculate(FormField given, FormField result, std::int32_t mode)
     if (!outcome)
         return;
     controls_.SetFieldText(result, *outcome);
-    calcMode_ = mode;
+    last_ = calculation;
     const std::string note = StandardPartsNote(
         result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
@@ -44,21 +44,21 @@ void FormLogic::Calculate(FormField given, FormField result, std::int32_t mode)
     }
 }
 
-void FormLogic::CalculateC() { Calculate(FormField::R, FormField::C, 1); }
+void FormLogic::CalculateC() { Calculate(FormField::R, FormField::C, Calculation::Capacitance); }
 
-void FormLogic::CalculateR() { Calculate(FormField::C, FormField::R, 2); }
+void FormLogic::CalculateR() { Calculate(FormField::C, FormField::R, Calculation::Resistance); }
 
 void FormLogic::RepeatLastCalculation()
 {
-    if (calcMode_ == 1)
+    if (last_ == Calculation::Capacitance)
         CalculateC();
-    else if (calcMode_ == 2)
+    else if (last_ == Calculation::Resistance)
         CalculateR();
 }
 
 void FormLogic::TypeChanged()
 {
-    controls_.SetType1PictureVisible(controls_.Type1Checked());
+    controls_.ShowCircuitPicture(controls_.CheckedType());
     RepeatLastCalculation();
 }
 

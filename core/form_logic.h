@@ -5,12 +5,18 @@
 // filter of the value fields. Each window implements FormControls over its
 // own controls and calls FormLogic from its handlers.
 
+#include "core/oscillator.h"
+
 #include <cstdint>
 #include <string>
 
 namespace resonaut {
 
 enum class FormField { F, R, C };
+
+// The last calculation that succeeded, which a change of type or voltage
+// repeats (the window's CalcMode 0, 1, 2).
+enum class Calculation : std::int32_t { None = 0, Capacitance = 1, Resistance = 2 };
 
 // 24-bit colour with red in the low byte: $BBFFA4 is RGB 164, 255, 187.
 using TColor = std::uint32_t;
@@ -24,22 +30,22 @@ public:
     virtual void SetFieldColor(FormField field, TColor color) = 0;
     // The standard parts next to a result: the field's tooltip and description.
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
-    virtual int Voltage() const = 0;        // seV's value
-    virtual bool Type1Checked() const = 0;  // RadioButton1
-    virtual void SetType1PictureVisible(bool visible) = 0;  // Image1
+    virtual int Voltage() const = 0;                     // the supply voltage, seV's value
+    virtual CircuitType CheckedType() const = 0;         // Type1 while RadioButton1 is checked
+    virtual void ShowCircuitPicture(CircuitType type) = 0;  // the three-gate picture lies over the two-gate one
 };
 
 class FormLogic {
 public:
     explicit FormLogic(FormControls &controls) : controls_(controls) {}
 
-    // CalcMode 0, the two colours set, all fields white.
+    // Nothing calculated yet, the two colours set, all fields white.
     void FormCreate();
     // "Calculate C" and "Calculate R": the voltage first, then the texts;
     // nothing changes when a text is empty or an error is raised.
     void CalculateC();
     void CalculateR();
-    // The type changed: the picture follows RadioButton1, then the repeat rule.
+    // The type changed: the picture follows the checked type, then the repeat rule.
     void TypeChanged();
     // The repeat rule: the last successful calculation runs again.
     void RepeatLastCalculation();
@@ -47,14 +53,14 @@ public:
     // when refused), withdrawing the highlight where the rule says so.
     char FilterKey(char key, FormField field);
 
-    std::int32_t CalcMode() const { return calcMode_; }
+    Calculation LastCalculation() const { return last_; }
 
 private:
     void ResetFieldColors();
-    void Calculate(FormField given, FormField result, std::int32_t mode);
+    void Calculate(FormField given, FormField result, Calculation calculation);
 
     FormControls &controls_;
-    std::int32_t calcMode_ = 0;
+    Calculation last_ = Calculation::None;
     TColor highlightColor_ = 0;
     TColor normalColor_ = 0;
 };

@@ -172,9 +172,15 @@ void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
 
 int TForm1::Voltage() const { return ui->seV->value(); }
 
-bool TForm1::Type1Checked() const { return ui->RadioButton1->isChecked(); }
+resonaut::CircuitType TForm1::CheckedType() const
+{
+    return ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
+}
 
-void TForm1::SetType1PictureVisible(bool visible) { ui->Image1->setVisible(visible); }
+void TForm1::ShowCircuitPicture(resonaut::CircuitType type)
+{
+    ui->Image1->setVisible(type == resonaut::CircuitType::Type1);
+}
 
 void TForm1::Label9Click() { resonaut::OpenWebAddress(resonaut::kWebsite); }
 

@@ -25,7 +25,7 @@ public:
     ~TForm1() override;
 
     // Read access for tests.
-    int calcMode() const { return logic_.CalcMode(); }
+    resonaut::Calculation lastCalculation() const { return logic_.LastCalculation(); }
     const Ui::TForm1 &controls() const { return *ui; }
 
     // Handlers, each connected to its control's event through the error trap.
@@ -53,8 +53,8 @@ private:
     void SetFieldColor(resonaut::FormField field, resonaut::TColor color) override;
     void SetFieldNote(resonaut::FormField field, const std::string &note) override;
     int Voltage() const override;
-    bool Type1Checked() const override;
-    void SetType1PictureVisible(bool visible) override;
+    resonaut::CircuitType CheckedType() const override;
+    void ShowCircuitPicture(resonaut::CircuitType type) override;
 
     QLineEdit &Field(resonaut::FormField field) const;
     void ApplyFonts();

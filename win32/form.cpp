@@ -297,9 +297,15 @@ void TForm1::SetFieldNote(FormField field, const std::string &note)
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-bool TForm1::Type1Checked() const { return IsDlgButtonChecked(window_, kRadioButton1) == BST_CHECKED; }
+CircuitType TForm1::CheckedType() const
+{
+    return IsDlgButtonChecked(window_, kRadioButton1) == BST_CHECKED ? CircuitType::Type1 : CircuitType::Type2;
+}
 
-void TForm1::SetType1PictureVisible(bool visible) { ShowWindow(Control(kImage1), visible ? SW_SHOW : SW_HIDE); }
+void TForm1::ShowCircuitPicture(CircuitType type)
+{
+    ShowWindow(Control(kImage1), type == CircuitType::Type1 ? SW_SHOW : SW_HIDE);
+}
 
 // Only the checked type is reached by Tab; the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
@@ -318,10 +324,10 @@ void TForm1::KeepTabStopOnCheckedType()
 // checked one fires nothing.
 void TForm1::OnTypeClicked()
 {
-    const bool type1 = Type1Checked();
-    if (type1 == type1_)
+    const CircuitType type = CheckedType();
+    if (type == type_)
         return;
-    type1_ = type1;
+    type_ = type;
     KeepTabStopOnCheckedType();
     Guarded([this] { RadioButton1Change(); return LRESULT{0}; });
     Guarded([this] { RadioButton1Change(); return LRESULT{0}; });

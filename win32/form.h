@@ -51,7 +51,7 @@ public:
     HWND Handle() const { return window_; }
     HWND Control(int id) const { return GetDlgItem(window_, id); }
     int Dpi() const { return dpi_; }
-    int calcMode() const { return logic_.CalcMode(); }
+    Calculation lastCalculation() const { return logic_.LastCalculation(); }
     int Voltage() const override { return voltage_; }
 
     // Shown centred on the screen by its outer size.
@@ -77,8 +77,8 @@ private:
     void SetFieldText(FormField field, const std::string &text) override;
     void SetFieldColor(FormField field, TColor color) override;
     void SetFieldNote(FormField field, const std::string &note) override;
-    bool Type1Checked() const override;
-    void SetType1PictureVisible(bool visible) override;
+    CircuitType CheckedType() const override;
+    void ShowCircuitPicture(CircuitType type) override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
@@ -111,7 +111,7 @@ private:
     bool selectOnRelease_ = false;
     bool linkPressed_ = false;    // the left button went down on the link line
     HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
-    bool type1_ = true;           // the checked type, to tell a change from a repeated click
+    CircuitType type_ = CircuitType::Type1;  // the checked type, to tell a change from a repeated click
     int voltage_ = 5;             // seV's value, following its text
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
     std::map<TColor, HBRUSH> brushes_;

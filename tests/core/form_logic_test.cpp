@@ -21,8 +21,8 @@ public:
     std::map<FormField, std::string> notes;
     std::vector<std::string> colorWrites;  // "F", "C", "R" in the order written
     int voltage = 5;
-    bool type1 = true;
-    bool pictureShown = true;
+    CircuitType type = CircuitType::Type1;
+    CircuitType picture = CircuitType::Type1;
 
     std::string FieldText(FormField field) const override
     {
@@ -37,8 +37,8 @@ public:
     }
     void SetFieldNote(FormField field, const std::string &note) override { notes[field] = note; }
     int Voltage() const override { return voltage; }
-    bool Type1Checked() const override { return type1; }
-    void SetType1PictureVisible(bool visible) override { pictureShown = visible; }
+    CircuitType CheckedType() const override { return type; }
+    void ShowCircuitPicture(CircuitType shown) override { picture = shown; }
 };
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(FormLogicTest, FormCreatePaintsAllWhiteInOrder)
 {
-    EXPECT_EQ(logic.CalcMode(), 0);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::None);
     EXPECT_EQ(controls.colorWrites, (std::vector<std::string>{"F", "C", "R"}));
     for (const FormField field : {FormField::F, FormField::R, FormField::C})
         EXPECT_EQ(controls.colors[field], kWhite);
@@ -69,7 +69,7 @@ TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
     controls.colorWrites.clear();
     logic.CalculateC();
     EXPECT_EQ(controls.texts[FormField::C], "5400");
-    EXPECT_EQ(logic.CalcMode(), 1);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::Capacitance);
     EXPECT_EQ(controls.colorWrites, (std::vector<std::string>{"F", "C", "R"}));
     EXPECT_EQ(controls.colors[FormField::C], kGreen);
     EXPECT_EQ(controls.colors[FormField::R], kWhite);
@@ -78,14 +78,14 @@ TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
     controls.voltage = 15;
     logic.RepeatLastCalculation();
     EXPECT_EQ(controls.texts[FormField::C], "5940");
-    controls.type1 = false;
+    controls.type = CircuitType::Type2;
     logic.TypeChanged();
-    EXPECT_FALSE(controls.pictureShown);
+    EXPECT_EQ(controls.picture, CircuitType::Type2);
     EXPECT_EQ(controls.texts[FormField::C], "5280");
 
     logic.CalculateR();
     EXPECT_EQ(controls.texts[FormField::R], "100");
-    EXPECT_EQ(logic.CalcMode(), 2);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::Resistance);
     EXPECT_EQ(controls.colors[FormField::R], kGreen);
     EXPECT_EQ(controls.colors[FormField::C], kWhite);
     EXPECT_EQ(controls.notes[FormField::C], "");
@@ -97,7 +97,7 @@ TEST_F(FormLogicTest, EmptyTextChangesNothingAndAnErrorLeavesTheWindowAsItWas)
     controls.colorWrites.clear();
     logic.CalculateC();
     EXPECT_TRUE(controls.colorWrites.empty());
-    EXPECT_EQ(logic.CalcMode(), 0);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::None);
 
     controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
     logic.CalculateC();
@@ -105,7 +105,7 @@ TEST_F(FormLogicTest, EmptyTextChangesNothingAndAnErrorLeavesTheWindowAsItWas)
     controls.colorWrites.clear();
     EXPECT_THROW(logic.RepeatLastCalculation(), EZeroDivide);
     EXPECT_EQ(controls.texts[FormField::C], "5400");
-    EXPECT_EQ(logic.CalcMode(), 1);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::Capacitance);
     EXPECT_TRUE(controls.colorWrites.empty());
     controls.texts[FormField::R] = "abc";
     EXPECT_THROW(logic.CalculateC(), EConvertError);

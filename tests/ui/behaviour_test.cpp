@@ -50,7 +50,7 @@ private slots:
         f->TypeVoltage("9");
         QCOMPARE(f->ui().edC->text(), QString());
         QCOMPARE(f->Highlighted(), QString());
-        QCOMPARE(f->form->calcMode(), 0);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
         Click(f->ui().RadioButton1);
         QVERIFY(f->ui().Image1->isVisible());
     }
@@ -101,7 +101,7 @@ private slots:
         Click(f->ui().Button1);
         QCOMPARE(f->ui().edC->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->calcMode(), 1);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
         f->TypeVoltage("15");
         QCOMPARE(f->ui().edC->text(), QString("5940"));
         Click(f->ui().RadioButton2);
@@ -117,7 +117,7 @@ private slots:
         Click(f->ui().bnnCalcR);
         QCOMPARE(f->ui().edR->text(), QString("100"));
         QCOMPARE(f->Highlighted(), QString("edR"));
-        QCOMPARE(f->form->calcMode(), 2);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
         f->ui().edC->setText("1000");
         f->ui().edF->setText("10");
         f->TypeVoltage("12");
@@ -139,12 +139,12 @@ private slots:
         QFETCH(QString, fText);
         QFETCH(QString, rText);
         Fill("10", "", "1000");
-        Click(f->ui().bnnCalcR);  // R highlighted, CalcMode 2
+        Click(f->ui().bnnCalcR);  // R highlighted, R calculated last
         Fill(fText, rText, "777");
         Click(f->ui().Button1);
         QCOMPARE(f->ui().edC->text(), QString("777"));
         QCOMPARE(f->Highlighted(), QString("edR"));
-        QCOMPARE(f->form->calcMode(), 2);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
         QVERIFY(f->dialogs.messages.isEmpty());
     }
 
@@ -155,7 +155,7 @@ private slots:
         FormFixture::TypeInto(f->ui().edF, "0");
         QCOMPARE(f->Highlighted(), QString());
         QCOMPARE(f->ui().edC->text(), QString("5400"));
-        QCOMPARE(f->form->calcMode(), 1);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
     }
 
     // A refused text stops the calculation: nothing changes, the error is
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f->dialogs.messages, QStringList{"\"abc\" is an invalid float."});
         QCOMPARE(f->ui().edC->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->calcMode(), 1);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
         f->dialogs.messages.clear();
         f->TypeVoltage("9");
         QCOMPARE(f->dialogs.messages.size(), 1);
@@ -200,7 +200,7 @@ private slots:
         Click(f->ui().Button1);
         QCOMPARE(f->dialogs.messages, QStringList{message});
         QCOMPARE(f->ui().edC->text(), QString("12"));
-        QCOMPARE(f->form->calcMode(), 0);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
         QCOMPARE(f->Highlighted(), QString());
     }
 
@@ -239,7 +239,7 @@ private slots:
             Click(w);
         QCOMPARE(f->ui().edC->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->calcMode(), 1);
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
     }
 
     void linkOpensTheWebsite()
@@ -287,7 +287,7 @@ private slots:
                                 Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_E, Qt::Key_Left,
                                 Qt::Key_Up, Qt::Key_Down, Qt::Key_Home};
         for (int step = 0; step < 3000; ++step) {
-            const int before = f->form->calcMode();
+            const int before = static_cast<int>(f->form->lastCalculation());
             const int action = rng.bounded(10);
             if (action < 6) {
                 QWidget *w = fields[rng.bounded(4)];
@@ -300,7 +300,7 @@ private slots:
             } else {
                 Click(rng.bounded(2) ? ui.RadioButton1 : ui.RadioButton2);
             }
-            const int mode = f->form->calcMode();
+            const int mode = static_cast<int>(f->form->lastCalculation());  // CalcMode 0, 1, 2
             const QString lit = f->Highlighted();
             QVERIFY2(lit.isEmpty() || (lit == "edC" && mode == 1) || (lit == "edR" && mode == 2),
                      qPrintable(QString("step %1: %2 lit, CalcMode %3").arg(step).arg(lit).arg(mode)));

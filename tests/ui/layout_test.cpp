@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(ui.seV->value(), 5);
         QCOMPARE(ui.seV->minimum(), 5);
         QCOMPARE(ui.seV->maximum(), 15);
-        QCOMPARE(form->calcMode(), 0);
+        QCOMPARE(form->lastCalculation(), resonaut::Calculation::None);
     }
 
     void linkLine()

@@ -244,7 +244,7 @@ TEST_F(FormTest, CalculationsAndTheRepeatRule)
     EXPECT_EQ(Text(kEdC), L"5400");
     EXPECT_EQ(ColorOf(kEdC), kLightGreen);
     EXPECT_EQ(ColorOf(kEdF), kWhite);
-    EXPECT_EQ(form->calcMode(), 1);
+    EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::Capacitance);
 
     SetFocus(C(kSeV));
     SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
@@ -264,7 +264,7 @@ TEST_F(FormTest, CalculationsAndTheRepeatRule)
     EXPECT_EQ(Text(kEdR), L"100");
     EXPECT_EQ(ColorOf(kEdR), kLightGreen);
     EXPECT_EQ(ColorOf(kEdC), kWhite);
-    EXPECT_EQ(form->calcMode(), 2);
+    EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::Resistance);
 
     SetFocus(C(kEdF));
     SendMessageW(C(kEdF), EM_SETSEL, 1, 1);
@@ -305,7 +305,7 @@ TEST_F(FormTest, EmptyTextDoesNothing)
     SetText(kEdF, L"1");
     Click(kButton1);
     EXPECT_EQ(Text(kEdC), L"");
-    EXPECT_EQ(form->calcMode(), 0);
+    EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::None);
     EXPECT_TRUE(DialogAnswerer::texts.empty());
 }
 
