@@ -126,7 +126,7 @@ WrappedText WrapToWidth(HDC dc, const std::wstring &text, int width)
             if (!rest.empty() && rest.front() == L' ')
                 rest.remove_prefix(1);
         }
-        if (rest.empty() && end == start)
+        if (end == start)
             addLine(L"");  // an empty paragraph is an empty line
         start = end + 2;
     }

@@ -464,10 +464,10 @@ LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
     return 0;
 }
 
-// The value moves by one and the text follows, selected.
+// The value moves by `delta` (one up or down) and the text follows, selected.
 void TForm1::StepVoltage(int delta)
 {
-    if (const std::optional<int> next = SpinStep(voltage_, delta > 0 ? 1 : -1, kMinVoltage, kMaxVoltage)) {
+    if (const std::optional<int> next = SpinStep(voltage_, delta, kMinVoltage, kMaxVoltage)) {
         SetVoltageText(*next);
         SendMessageW(Control(kSeV), EM_SETSEL, 0, -1);
     }
