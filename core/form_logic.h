@@ -5,6 +5,7 @@
 // filter of the value fields. Each window implements FormControls over its
 // own controls and calls FormLogic from its handlers.
 
+#include "core/color.h"
 #include "core/oscillator.h"
 
 #include <cstdint>
@@ -17,9 +18,6 @@ enum class FormField { F, R, C };
 // The last calculation that succeeded, which a change of type or voltage
 // repeats (the window's CalcMode 0, 1, 2).
 enum class Calculation : std::int32_t { None = 0, Capacitance = 1, Resistance = 2 };
-
-// 24-bit colour with red in the low byte: $BBFFA4 is RGB 164, 255, 187.
-using TColor = std::uint32_t;
 
 // The window's controls as the logic reads and writes them.
 class FormControls {

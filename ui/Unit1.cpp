@@ -1,17 +1,23 @@
 #include "ui/Unit1.h"
 
-#include "ui_Unit1.h"
-
 #include "core/build_info.h"
 #include "services/guard.h"
 #include "services/web_address.h"
 #include "core/number_text.h"
+#include "ui/circuit_picture.h"
+#include "ui/clickable_label.h"
+#include "ui/field_accessible.h"
+#include "ui/spin_edit.h"
+#include "ui/value_field.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 
 using resonaut::Guarded;
 
@@ -51,14 +57,15 @@ QFont WindowFont(int pixelSize, bool underline = false)
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromUtf8(resonaut::kMainWindow.title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(461, 232);
-    ApplyFonts();
-    ui->Label9->setText(ui->Label9->text() + QString::fromUtf8(resonaut::kWebsite));
+    setFixedSize(resonaut::kMainWindow.clientWidth, resonaut::kMainWindow.clientHeight);
+    InstallFieldAccessibility();
+    CreateWidgets();
     KeepTabStopOnCheckedType();
     ConnectHandlers();  // only now: building the window fires no handler
     Guarded([this] { FormCreate(); })();
@@ -66,35 +73,135 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-// The form takes the window's face the moment the layout names its height,
-// before any control exists, and so do the controls built after. The face is
-// also made the program's default: a line edit lays out its text in the
-// default face as it is built, before it is given its own, and any other
-// default would load a second font at every start.
-bool TForm1::event(QEvent *event)
+// The window's face is made the program's default before any control exists:
+// a line edit lays out its text in the default face as it is built, before it
+// is given its own, and any other default would load a second font at every
+// start. Then the controls, in the order that is also their stacking and Tab
+// order.
+void TForm1::CreateWidgets()
 {
-    if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontPixelSize") {
-        const QFont face = WindowFont(property("fontPixelSize").toInt());
-        QApplication::setFont(face);
-        setFont(face);
-    }
-    return QWidget::event(event);
+    const QFont face = WindowFont(resonaut::kMainWindow.fontPixels);
+    QApplication::setFont(face);
+    setFont(face);
+    QPalette palette;
+    palette.setColor(QPalette::Window, ToQColor(resonaut::kMainWindow.backgroundColor));
+    palette.setColor(QPalette::WindowText, ToQColor(resonaut::kMainWindow.textColor));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    std::array<QWidget *, resonaut::kWindowControlCount> made{};
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls())
+        made[static_cast<std::size_t>(control.control)] = CreateWidget(control);
+    // A label names the control after it as its buddy, which may come later.
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls())
+        if (control.kind == resonaut::ControlKind::Label && control.buddy != control.control)
+            static_cast<QLabel *>(made[static_cast<std::size_t>(control.control)])
+                ->setBuddy(made[static_cast<std::size_t>(control.buddy)]);
+
+    using C = resonaut::WindowControl;
+    const auto at = [&made](C control) { return made[static_cast<std::size_t>(control)]; };
+    widgets_.type2Picture = static_cast<CircuitPicture *>(at(C::Type2Picture));
+    widgets_.frequency = static_cast<ValueField *>(at(C::FrequencyField));
+    widgets_.frequencyLabel = static_cast<ClickableLabel *>(at(C::FrequencyLabel));
+    widgets_.resistance = static_cast<ValueField *>(at(C::ResistanceField));
+    widgets_.resistanceLabel = static_cast<ClickableLabel *>(at(C::ResistanceLabel));
+    widgets_.capacitance = static_cast<ValueField *>(at(C::CapacitanceField));
+    widgets_.capacitanceLabel = static_cast<ClickableLabel *>(at(C::CapacitanceLabel));
+    widgets_.calculateC = static_cast<QPushButton *>(at(C::CalculateC));
+    widgets_.capacitanceUnit = static_cast<ClickableLabel *>(at(C::CapacitanceUnit));
+    widgets_.resistanceUnit = static_cast<ClickableLabel *>(at(C::ResistanceUnit));
+    widgets_.frequencyUnit = static_cast<ClickableLabel *>(at(C::FrequencyUnit));
+    widgets_.type1Picture = static_cast<CircuitPicture *>(at(C::Type1Picture));
+    widgets_.type1 = static_cast<QRadioButton *>(at(C::Type1));
+    widgets_.type2 = static_cast<QRadioButton *>(at(C::Type2));
+    widgets_.voltageLabel = static_cast<ClickableLabel *>(at(C::VoltageLabel));
+    widgets_.voltageUnit = static_cast<ClickableLabel *>(at(C::VoltageUnit));
+    widgets_.voltage = static_cast<SpinEdit *>(at(C::Voltage));
+    widgets_.link = static_cast<ClickableLabel *>(at(C::Link));
+    widgets_.calculateR = static_cast<QPushButton *>(at(C::CalculateR));
+    widgets_.type1->setChecked(true);
+    FitLabelsToCaptions();
 }
 
-// Every control's font: the window's face in the pixel height the layout
-// gives it. The form has had its own since the layout named it.
-void TForm1::ApplyFonts()
+QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
 {
-    QWidget *widgets[] = {ui->edF, ui->edR, ui->edC, ui->Label1, ui->Label2, ui->Label3,
-                          ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
-                          ui->Button1, ui->bnnCalcR, ui->RadioButton1, ui->RadioButton2, ui->seV};
-    for (QWidget *w : widgets)
-        w->setFont(WindowFont(w->property("fontPixelSize").toInt(), w->property("fontUnderline").toBool()));
-    // The unit labels size themselves to their captions, as they do with the
-    // face they were laid out in; a wider stand-in face widens them to the right.
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
-                          ui->Label7, ui->Label8}) {
+    using K = resonaut::ControlKind;
+    const QString caption = QString::fromStdString(resonaut::CaptionOf(control.control));
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case K::Picture: {
+        auto *picture = new CircuitPicture(this);
+        picture->setCircuit(control.control == resonaut::PictureOf(resonaut::CircuitType::Type1) ? 1 : 2);
+        widget = picture;
+        break;
+    }
+    case K::ValueField: {
+        auto *field = new ValueField(this);
+        field->setFrame(false);
+        widget = field;
+        break;
+    }
+    case K::Label:
+    case K::Link: {
+        auto *label = new ClickableLabel(this);
+        if (control.kind == K::Link) {
+            // The hand cursor makes it a link to assistive tools, before they read it.
+            label->setCursor(Qt::PointingHandCursor);
+            label->setAutoFillBackground(true);
+        }
+        label->setText(caption);
+        widget = label;
+        break;
+    }
+    case K::PushButton:
+        widget = new QPushButton(caption, this);
+        break;
+    case K::RadioButton:
+        widget = new QRadioButton(caption, this);
+        break;
+    case K::SpinEdit: {
+        auto *spin = new SpinEdit(this);
+        spin->setMinimum(resonaut::kMainWindow.minVoltage);
+        spin->setMaximum(resonaut::kMainWindow.maxVoltage);
+        spin->setValue(resonaut::kMainWindow.initialVoltage);
+        widget = spin;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromUtf8(control.objectName));
+    widget->setGeometry(control.box.x, control.box.y, control.box.width, control.box.height);
+    if (control.fontPixels)
+        widget->setFont(WindowFont(control.fontPixels, control.underline));
+    if (!control.accessibleName.empty())
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    if (!control.accessibleDescription.empty())
+        widget->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
+    // Captions take the text colour; edits their ground too. Push buttons
+    // keep the system's, and a radio button's ring keeps the form's white.
+    if (control.textColor != resonaut::kSystemColor && control.kind != K::Picture) {
+        QPalette palette = widget->palette();
+        const bool edit = control.kind == K::ValueField || control.kind == K::SpinEdit;
+        palette.setColor(edit ? QPalette::Text : QPalette::WindowText, ToQColor(control.textColor));
+        if (control.kind == K::SpinEdit)
+            palette.setColor(QPalette::WindowText, ToQColor(control.textColor));
+        if (edit)
+            palette.setColor(QPalette::Base, ToQColor(control.backgroundColor));
+        widget->setPalette(palette);
+    }
+    return widget;
+}
+
+// The labels size themselves to their captions, as they do with the face
+// they were laid out in; a wider stand-in face widens them to the right.
+void TForm1::FitLabelsToCaptions()
+{
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
+        if (control.kind != resonaut::ControlKind::Label)
+            continue;
+        auto *label = findChild<QLabel *>(QString::fromUtf8(control.objectName), Qt::FindDirectChildrenOnly);
         const QFontMetrics metrics = label->fontMetrics();
         const int textWidth = std::max(metrics.horizontalAdvance(label->text()),
                                        metrics.tightBoundingRect(label->text()).right() + 1);
@@ -105,28 +212,29 @@ void TForm1::ApplyFonts()
 // Only the checked type is reached by Tab, and the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
 {
-    for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2})
+    for (QRadioButton *button : {widgets_.type1, widgets_.type2})
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TForm1::ConnectHandlers()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(ui->bnnCalcR, &QPushButton::clicked, this, Guarded([this] { bnnCalcRClick(); }));
-    ui->edF->setKeyPressHandler(Guarded([this](char &key) { edFKeyPress(key); }));
-    ui->edR->setKeyPressHandler(Guarded([this](char &key) { edRKeyPress(key); }));
-    ui->edC->setKeyPressHandler(Guarded([this](char &key) { edCKeyPress(key); }));
-    connect(ui->edR, &QLineEdit::textChanged, this, Guarded([this] { edRChange(); }));
-    for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
+    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { bnnCalcRClick(); }));
+    widgets_.frequency->setKeyPressHandler(Guarded([this](char &key) { edFKeyPress(key); }));
+    widgets_.resistance->setKeyPressHandler(Guarded([this](char &key) { edRKeyPress(key); }));
+    widgets_.capacitance->setKeyPressHandler(Guarded([this](char &key) { edCKeyPress(key); }));
+    connect(widgets_.resistance, &QLineEdit::textChanged, this, Guarded([this] { edRChange(); }));
+    for (QRadioButton *button : {widgets_.type1, widgets_.type2}) {
         connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnCheckedType(); });
         connect(button, &QRadioButton::toggled, this, Guarded([this] { RadioButton1Change(); }));
     }
-    connect(ui->seV, &SpinEdit::changed, this, Guarded([this] { seVChange(); }));
-    connect(ui->Label9, &ClickableLabel::clicked, this, Guarded([this] { Label9Click(); }));
-    for (ClickableLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
-                                  ui->Label6, ui->Label7, ui->Label8})
+    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { seVChange(); }));
+    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([this] { Label9Click(); }));
+    for (ClickableLabel *label : {widgets_.frequencyLabel, widgets_.resistanceLabel, widgets_.capacitanceLabel,
+                                  widgets_.capacitanceUnit, widgets_.resistanceUnit, widgets_.frequencyUnit,
+                                  widgets_.voltageLabel, widgets_.voltageUnit})
         connect(label, &ClickableLabel::clicked, this, Guarded([this] { Label1Click(); }));
-    for (CircuitPicture *picture : {ui->Image1, ui->Image2})
+    for (CircuitPicture *picture : {widgets_.type1Picture, widgets_.type2Picture})
         connect(picture, &CircuitPicture::clicked, this, Guarded([this] { Image1Click(); }));
 }
 
@@ -142,11 +250,11 @@ void TForm1::seVChange() { logic_.RepeatLastCalculation(); }
 QLineEdit &TForm1::Field(resonaut::FormField field) const
 {
     switch (field) {
-    case resonaut::FormField::F: return *ui->edF;
-    case resonaut::FormField::R: return *ui->edR;
+    case resonaut::FormField::F: return *widgets_.frequency;
+    case resonaut::FormField::R: return *widgets_.resistance;
     case resonaut::FormField::C: break;
     }
-    return *ui->edC;
+    return *widgets_.capacitance;
 }
 
 std::string TForm1::FieldText(resonaut::FormField field) const { return TextOf(Field(field)); }
@@ -170,16 +278,16 @@ void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
     Field(field).setAccessibleDescription(text);
 }
 
-int TForm1::Voltage() const { return ui->seV->value(); }
+int TForm1::Voltage() const { return widgets_.voltage->value(); }
 
 resonaut::CircuitType TForm1::CheckedType() const
 {
-    return ui->RadioButton1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
+    return widgets_.type1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
 }
 
 void TForm1::ShowCircuitPicture(resonaut::CircuitType type)
 {
-    ui->Image1->setVisible(type == resonaut::CircuitType::Type1);
+    widgets_.type1Picture->setVisible(type == resonaut::CircuitType::Type1);
 }
 
 void TForm1::Label9Click() { resonaut::OpenWebAddress(resonaut::kWebsite); }

@@ -4,16 +4,40 @@
 // and the link line.
 
 #include "core/form_logic.h"
+#include "core/window_description.h"
 
 #include <QWidget>
 
-#include <memory>
-
+class CircuitPicture;
+class ClickableLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SpinEdit;
+class ValueField;
 
-namespace Ui {
-class TForm1;
-}
+// The window's controls, made from the window's description.
+struct FormWidgets {
+    CircuitPicture *type2Picture;
+    ValueField *frequency;
+    ClickableLabel *frequencyLabel;
+    ValueField *resistance;
+    ClickableLabel *resistanceLabel;
+    ValueField *capacitance;
+    ClickableLabel *capacitanceLabel;
+    QPushButton *calculateC;
+    ClickableLabel *capacitanceUnit;
+    ClickableLabel *resistanceUnit;
+    ClickableLabel *frequencyUnit;
+    CircuitPicture *type1Picture;
+    QRadioButton *type1;
+    QRadioButton *type2;
+    ClickableLabel *voltageLabel;
+    ClickableLabel *voltageUnit;
+    SpinEdit *voltage;
+    ClickableLabel *link;
+    QPushButton *calculateR;
+};
 
 // The window reads and writes its controls for the logic it shares with the
 // Windows window; the handlers call that logic.
@@ -26,7 +50,7 @@ public:
 
     // Read access for tests.
     resonaut::Calculation lastCalculation() const { return logic_.LastCalculation(); }
-    const Ui::TForm1 &controls() const { return *ui; }
+    const FormWidgets &controls() const { return widgets_; }
 
     // Handlers, each connected to its control's event through the error trap.
     void FormCreate();
@@ -43,7 +67,6 @@ public:
     void edRChange();
 
 protected:
-    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -57,10 +80,12 @@ private:
     void ShowCircuitPicture(resonaut::CircuitType type) override;
 
     QLineEdit &Field(resonaut::FormField field) const;
-    void ApplyFonts();
+    void CreateWidgets();
+    QWidget *CreateWidget(const resonaut::ControlDescription &control);
+    void FitLabelsToCaptions();
     void KeepTabStopOnCheckedType();
     void ConnectHandlers();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    FormWidgets widgets_{};
     resonaut::FormLogic logic_{*this};
 };

@@ -3,6 +3,7 @@
 #include "core/input_rules.h"
 #include "ui/typed_character.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -59,8 +60,14 @@ void ValueField::keyReleaseEvent(QKeyEvent *event)
     QLineEdit::keyReleaseEvent(event);
 }
 
+// Screen readers hear of the focus before the caret and the selection move:
+// told after them, a reader takes the field as already presented.
 void ValueField::focusInEvent(QFocusEvent *event)
 {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         selectAll();

@@ -34,7 +34,7 @@ def main():
     f = find(app, "Frequency, kHz", text_roles)
     r = find(app, "Resistance, kΩ", text_roles)
     c = find(app, "Capacitance, pF", text_roles)
-    find(app, "Supply voltage, V", (pyatspi.ROLE_SPIN_BUTTON,))
+    v = find(app, "Supply voltage, V", (pyatspi.ROLE_SPIN_BUTTON,))
     find(app, "Type 1, three gates", (pyatspi.ROLE_RADIO_BUTTON,))
     find(app, "Type 2, two gates", (pyatspi.ROLE_RADIO_BUTTON,))
     find(app, "Calculate R", (pyatspi.ROLE_PUSH_BUTTON,))
@@ -63,6 +63,56 @@ def main():
         if line not in note:
             sys.exit(f"FAIL: the result's description lacks {line!r}: {note!r}")
     print("ok: the result's description names the closest pairs and the trimmer")
+
+    f.queryEditableText().setTextContents("12 34")
+    for field, name in ((f, "F"), (r, "R"), (c, "C"), (v, "the voltage")):
+        sweep_boundaries(field, name)
+    if c.queryText().getText(0, -1) != "5400":
+        sys.exit("FAIL: the window does not answer after the sweep")
+    print("ok: the window answers after the sweep")
+
+
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+def timed(what, call):
+    start = time.monotonic()
+    try:
+        result = call()
+    except Exception as error:  # the bus's timeout, or the program gone
+        sys.exit(f"FAIL: {what}: {error}")
+    took = time.monotonic() - start
+    if took > 1.0:
+        sys.exit(f"FAIL: {what} took {took:.1f} s")
+    return result, took
+
+
+def sweep_boundaries(field, name):
+    """Every text boundary at every offset of a field, as reading commands ask
+    for them: each answers within a second, and a line, a sentence and a
+    paragraph are the field's whole text."""
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    # A request the program never answers fails in seconds, not at the bus's 25 s.
+    pyatspi.setTimeout(3000, 15000)
+    slowest = 0.0
+    # AT-SPI has no paragraph boundary here; the in-process test asks for it.
+    for offset in range(len(whole) + 1):
+        for label, boundary in BOUNDARIES.items():
+            what = f"{name}: {label} at {offset} of {whole!r}"
+            (got, start, end), took = timed(what, lambda: text.getTextAtOffset(offset, boundary))
+            slowest = max(slowest, took)
+            if label.startswith(("sentence", "line")) and got != whole:
+                sys.exit(f"FAIL: {what} is {got!r}")
+            if label == "char" and got != whole[offset:offset + 1]:
+                sys.exit(f"FAIL: {what} is {got!r}")
+    print(f"ok: {name} ({whole!r}) answers every boundary at every offset, the slowest in {slowest * 1000:.0f} ms")
 
 
 if __name__ == "__main__":

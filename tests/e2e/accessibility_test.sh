@@ -7,6 +7,8 @@ start_x
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 "$PROGRAM" &
 PID=$!
+# A program that stopped answering must not outlive the test.
+trap 'kill -9 $PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
 WID=$(wait_window "CD4011 Resonaut") || fail "no window"
 /usr/bin/python3 "$(dirname "$0")/accessibility_test.py" "$(basename "$PROGRAM")"
 "$WM_DELETE" "$WID"

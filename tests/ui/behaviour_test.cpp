@@ -28,9 +28,9 @@ class BehaviourTest : public QObject {
 
     void Fill(const QString &fText, const QString &rText, const QString &cText = {})
     {
-        f->ui().edF->setText(fText);
-        f->ui().edR->setText(rText);
-        f->ui().edC->setText(cText);
+        f->ui().frequency->setText(fText);
+        f->ui().resistance->setText(rText);
+        f->ui().capacitance->setText(cText);
     }
     void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -45,14 +45,14 @@ private slots:
     void beforeAnyCalculationOnlyThePictureChanges()
     {
         Fill("1", "100");
-        Click(f->ui().RadioButton2);
-        QVERIFY(!f->ui().Image1->isVisible());
+        Click(f->ui().type2);
+        QVERIFY(!f->ui().type1Picture->isVisible());
         f->TypeVoltage("9");
-        QCOMPARE(f->ui().edC->text(), QString());
+        QCOMPARE(f->ui().capacitance->text(), QString());
         QCOMPARE(f->Highlighted(), QString());
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
-        Click(f->ui().RadioButton1);
-        QVERIFY(f->ui().Image1->isVisible());
+        Click(f->ui().type1);
+        QVERIFY(f->ui().type1Picture->isVisible());
     }
 
     // The standard parts go with the highlight: on the result field only,
@@ -65,64 +65,64 @@ private slots:
             return field->accessibleDescription() == field->toolTip() ? field->toolTip() : QString("(differs)");
         };
         Fill("1", "100");
-        Click(f->ui().Button1);
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
-        QVERIFY(note(f->ui().edC).startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
+        Click(f->ui().calculateC);
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
+        QVERIFY(note(f->ui().capacitance).startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
                                              "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)\n"));
-        QCOMPARE(note(f->ui().edF), QString());
-        QCOMPARE(note(f->ui().edR), QString());
+        QCOMPARE(note(f->ui().frequency), QString());
+        QCOMPARE(note(f->ui().resistance), QString());
 
         f->TypeVoltage("15");  // 5940 pF: 5.6 nF now gives 1.061 kHz
-        QCOMPARE(f->ui().edC->text(), QString("5940"));
-        QVERIFY(note(f->ui().edC).contains("E12: 5.6 nF gives 1.061 kHz (+6.1 %)"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5940"));
+        QVERIFY(note(f->ui().capacitance).contains("E12: 5.6 nF gives 1.061 kHz (+6.1 %)"));
 
-        Click(f->ui().bnnCalcR);  // R = 100 kOhm again, a standard value
-        QCOMPARE(f->ui().edR->text(), QString("100"));
-        QCOMPARE(note(f->ui().edC), QString());
-        QVERIFY(note(f->ui().edR).contains("E24: 100 kOhm gives 1 kHz (0 %)"));
+        Click(f->ui().calculateR);  // R = 100 kOhm again, a standard value
+        QCOMPARE(f->ui().resistance->text(), QString("100"));
+        QCOMPARE(note(f->ui().capacitance), QString());
+        QVERIFY(note(f->ui().resistance).contains("E24: 100 kOhm gives 1 kHz (0 %)"));
 
-        const QString before = note(f->ui().edR);
-        f->ui().edC->setText("0");  // a failed repeat changes nothing
-        Click(f->ui().RadioButton2);
+        const QString before = note(f->ui().resistance);
+        f->ui().capacitance->setText("0");  // a failed repeat changes nothing
+        Click(f->ui().type2);
         QCOMPARE(f->dialogs.messages.size(), 2);
-        QCOMPARE(note(f->ui().edR), before);
-        f->ui().edC->setText("");  // nor does an empty text
-        Click(f->ui().bnnCalcR);
-        QCOMPARE(note(f->ui().edR), before);
+        QCOMPARE(note(f->ui().resistance), before);
+        f->ui().capacitance->setText("");  // nor does an empty text
+        Click(f->ui().calculateR);
+        QCOMPARE(note(f->ui().resistance), before);
 
-        FormFixture::TypeInto(f->ui().edF, "2");
+        FormFixture::TypeInto(f->ui().frequency, "2");
         QCOMPARE(f->Highlighted(), QString());
-        QCOMPARE(note(f->ui().edR), QString());
+        QCOMPARE(note(f->ui().resistance), QString());
     }
 
     void calculateThenChangeVoltageAndType()
     {
         Fill("1", "100");
-        Click(f->ui().Button1);
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        Click(f->ui().calculateC);
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
         f->TypeVoltage("15");
-        QCOMPARE(f->ui().edC->text(), QString("5940"));
-        Click(f->ui().RadioButton2);
-        QCOMPARE(f->ui().edC->text(), QString("5280"));
-        QVERIFY(!f->ui().Image1->isVisible());
-        QVERIFY(f->ui().Image2->isVisible());
+        QCOMPARE(f->ui().capacitance->text(), QString("5940"));
+        Click(f->ui().type2);
+        QCOMPARE(f->ui().capacitance->text(), QString("5280"));
+        QVERIFY(!f->ui().type1Picture->isVisible());
+        QVERIFY(f->ui().type2Picture->isVisible());
         QVERIFY(f->dialogs.messages.isEmpty());
     }
 
     void calculateRThenVoltageRepeatsR()
     {
         Fill("1", "", "5400");
-        Click(f->ui().bnnCalcR);
-        QCOMPARE(f->ui().edR->text(), QString("100"));
+        Click(f->ui().calculateR);
+        QCOMPARE(f->ui().resistance->text(), QString("100"));
         QCOMPARE(f->Highlighted(), QString("edR"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
-        f->ui().edC->setText("1000");
-        f->ui().edF->setText("10");
+        f->ui().capacitance->setText("1000");
+        f->ui().frequency->setText("10");
         f->TypeVoltage("12");
-        QCOMPARE(f->ui().edR->text(), QString("57.78"));
-        QCOMPARE(f->ui().edC->text(), QString("1000"));
+        QCOMPARE(f->ui().resistance->text(), QString("57.78"));
+        QCOMPARE(f->ui().capacitance->text(), QString("1000"));
         QCOMPARE(f->Highlighted(), QString("edR"));
     }
 
@@ -139,10 +139,10 @@ private slots:
         QFETCH(QString, fText);
         QFETCH(QString, rText);
         Fill("10", "", "1000");
-        Click(f->ui().bnnCalcR);  // R highlighted, R calculated last
+        Click(f->ui().calculateR);  // R highlighted, R calculated last
         Fill(fText, rText, "777");
-        Click(f->ui().Button1);
-        QCOMPARE(f->ui().edC->text(), QString("777"));
+        Click(f->ui().calculateC);
+        QCOMPARE(f->ui().capacitance->text(), QString("777"));
         QCOMPARE(f->Highlighted(), QString("edR"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
         QVERIFY(f->dialogs.messages.isEmpty());
@@ -151,10 +151,10 @@ private slots:
     void typingWithdrawsTheHighlightButKeepsTheResult()
     {
         Fill("1", "100");
-        Click(f->ui().Button1);
-        FormFixture::TypeInto(f->ui().edF, "0");
+        Click(f->ui().calculateC);
+        FormFixture::TypeInto(f->ui().frequency, "0");
         QCOMPARE(f->Highlighted(), QString());
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
     }
 
@@ -163,20 +163,20 @@ private slots:
     void refusedTextIsReportedOnEveryRepeat()
     {
         Fill("1", "100");
-        Click(f->ui().Button1);
-        f->ui().edR->setText("abc");  // pasted
-        Click(f->ui().Button1);
+        Click(f->ui().calculateC);
+        f->ui().resistance->setText("abc");  // pasted
+        Click(f->ui().calculateC);
         QCOMPARE(f->dialogs.messages, QStringList{"\"abc\" is an invalid float."});
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
         f->dialogs.messages.clear();
         f->TypeVoltage("9");
         QCOMPARE(f->dialogs.messages.size(), 1);
         // One change of type fires the handler of both buttons: two repeats.
-        Click(f->ui().RadioButton2);
+        Click(f->ui().type2);
         QCOMPARE(f->dialogs.messages.size(), 3);
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
     }
 
     void arithmeticFaultsReachTheDialog_data()
@@ -197,9 +197,9 @@ private slots:
         QFETCH(QString, rText);
         QFETCH(QString, message);
         Fill(fText, rText, "12");
-        Click(f->ui().Button1);
+        Click(f->ui().calculateC);
         QCOMPARE(f->dialogs.messages, QStringList{message});
-        QCOMPARE(f->ui().edC->text(), QString("12"));
+        QCOMPARE(f->ui().capacitance->text(), QString("12"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
         QCOMPARE(f->Highlighted(), QString());
     }
@@ -208,36 +208,36 @@ private slots:
     void typingTwelveRepeatsTwice()
     {
         Fill("1", "100");
-        Click(f->ui().Button1);
+        Click(f->ui().calculateC);
         QStringList results;
         QObject scope;
-        connect(f->ui().seV, &SpinEdit::changed, &scope, [&] { results << f->ui().edC->text(); });
+        connect(f->ui().voltage, &SpinEdit::changed, &scope, [&] { results << f->ui().capacitance->text(); });
         f->TypeVoltage("12");
         QCOMPARE(results, QStringList({"5400", "5778"}));
         f->TypeVoltage("20");
-        QCOMPARE(f->ui().edC->text(), QString("5940"));
-        f->ui().edF->setFocus();
-        QCOMPARE(f->ui().seV->text(), QString("15"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5940"));
+        f->ui().frequency->setFocus();
+        QCOMPARE(f->ui().voltage->text(), QString("15"));
     }
 
     void clearedVoltageKeepsTheValue()
     {
         f->TypeVoltage("9");
-        f->ui().seV->findChild<QLineEdit *>()->selectAll();
-        QTest::keyClick(f->ui().seV, Qt::Key_Backspace);
-        QCOMPARE(f->ui().seV->value(), 9);
-        f->ui().edF->setFocus();
-        QCOMPARE(f->ui().seV->text(), QString("9"));
+        f->ui().voltage->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClick(f->ui().voltage, Qt::Key_Backspace);
+        QCOMPARE(f->ui().voltage->value(), 9);
+        f->ui().frequency->setFocus();
+        QCOMPARE(f->ui().voltage->text(), QString("9"));
     }
 
     void labelsAndPicturesDoNothing()
     {
         Fill("1", "100");
-        Click(f->ui().Button1);
-        for (QWidget *w : std::initializer_list<QWidget *>{f->ui().Label1, f->ui().Label5, f->ui().Label8,
-                                                           f->ui().Image1})
+        Click(f->ui().calculateC);
+        for (QWidget *w : std::initializer_list<QWidget *>{f->ui().frequencyLabel, f->ui().resistanceUnit, f->ui().voltageUnit,
+                                                           f->ui().type1Picture})
             Click(w);
-        QCOMPARE(f->ui().edC->text(), QString("5400"));
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
         QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
     }
@@ -246,7 +246,7 @@ private slots:
     {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        Click(f->ui().Label9);
+        Click(f->ui().link);
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(resonaut::kWebsite)});
     }
@@ -260,16 +260,16 @@ private slots:
         QApplication::sendEvent(f->form.get(), &change);
         qunsetenv("LC_ALL");
         QCOMPARE(resonaut::DecimalSeparator(), ',');
-        QCOMPARE(f->ui().edF->text(), QString("1,5"));
-        Click(f->ui().Button1);
-        QCOMPARE(f->ui().edC->text(), QString("3600"));
-        f->ui().edF->clear();
-        FormFixture::TypeInto(f->ui().edF, "2.5");
-        QCOMPARE(f->ui().edF->text(), QString("2,5"));
+        QCOMPARE(f->ui().frequency->text(), QString("1,5"));
+        Click(f->ui().calculateC);
+        QCOMPARE(f->ui().capacitance->text(), QString("3600"));
+        f->ui().frequency->clear();
+        FormFixture::TypeInto(f->ui().frequency, "2.5");
+        QCOMPARE(f->ui().frequency->text(), QString("2,5"));
 
         QApplication::sendEvent(f->form.get(), &change);  // back to the C locale
         QCOMPARE(resonaut::DecimalSeparator(), '.');
-        Click(f->ui().Button1);
+        Click(f->ui().calculateC);
         QCOMPARE(f->dialogs.messages, QStringList{"\"2,5\" is an invalid float."});
     }
 
@@ -282,7 +282,7 @@ private slots:
         qInfo("soak seed %u (replay with SOAK_SEED=%u)", seed, seed);
         QRandomGenerator rng(seed);
         const auto &ui = f->ui();
-        QWidget *fields[] = {ui.edF, ui.edR, ui.edC, ui.seV};
+        QWidget *fields[] = {ui.frequency, ui.resistance, ui.capacitance, ui.voltage};
         const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Period, Qt::Key_Comma,
                                 Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_E, Qt::Key_Left,
                                 Qt::Key_Up, Qt::Key_Down, Qt::Key_Home};
@@ -294,11 +294,11 @@ private slots:
                 w->setFocus();
                 QTest::keyClick(w, keys[rng.bounded(int(std::size(keys)))]);
             } else if (action == 6) {
-                Click(ui.Button1);
+                Click(ui.calculateC);
             } else if (action == 7) {
-                Click(ui.bnnCalcR);
+                Click(ui.calculateR);
             } else {
-                Click(rng.bounded(2) ? ui.RadioButton1 : ui.RadioButton2);
+                Click(rng.bounded(2) ? ui.type1 : ui.type2);
             }
             const int mode = static_cast<int>(f->form->lastCalculation());  // CalcMode 0, 1, 2
             const QString lit = f->Highlighted();

@@ -6,7 +6,12 @@
 #include "core/number_text.h"
 #include "dialog_answerer.h"
 #include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/circuit_picture.h"
+#include "ui/clickable_label.h"
+#include "ui/spin_edit.h"
+#include "ui/value_field.h"
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QtTest>
 
@@ -26,7 +31,7 @@ struct FormFixture {
             qWarning("window not active");
     }
 
-    const Ui::TForm1 &ui() const { return form->controls(); }
+    const FormWidgets &ui() const { return form->controls(); }
 
     static QColor ColorOf(const QLineEdit *field) { return field->palette().color(QPalette::Base); }
 
@@ -34,7 +39,7 @@ struct FormFixture {
     QString Highlighted() const
     {
         QString name;
-        for (const QLineEdit *field : {ui().edF, ui().edR, ui().edC})
+        for (const QLineEdit *field : {ui().frequency, ui().resistance, ui().capacitance})
             if (ColorOf(field) == kLightGreen)
                 name += field->objectName();
         return name;
@@ -60,9 +65,9 @@ struct FormFixture {
     // Replaces the voltage text by typing, as a user who selects it first.
     void TypeVoltage(const QString &text)
     {
-        ui().seV->setFocus();
-        ui().seV->findChild<QLineEdit *>()->selectAll();
-        QTest::keyClicks(ui().seV, text);
+        ui().voltage->setFocus();
+        ui().voltage->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(ui().voltage, text);
     }
 
     DialogAnswerer dialogs;

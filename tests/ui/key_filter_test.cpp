@@ -39,9 +39,9 @@ private slots:
         resonaut::SetNumberSettings('.', ',');
         f = std::make_unique<FormFixture>();
         // A highlighted result to see whether a keystroke withdraws it.
-        f->ui().edF->setText("1");
-        f->ui().edR->setText("100");
-        QTest::mouseClick(f->ui().Button1, Qt::LeftButton);
+        f->ui().frequency->setText("1");
+        f->ui().resistance->setText("100");
+        QTest::mouseClick(f->ui().calculateC, Qt::LeftButton);
         QCOMPARE(f->Highlighted(), QString("edC"));
     }
     void cleanup()
@@ -145,7 +145,7 @@ private slots:
 
     void ctrlASelectsAll()
     {
-        QLineEdit *edit = f->ui().edR;
+        QLineEdit *edit = f->ui().resistance;
         edit->setFocus();
         edit->end(false);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -155,7 +155,7 @@ private slots:
 
     void enterSelectsAllOnRelease()
     {
-        QLineEdit *edit = f->ui().edF;
+        QLineEdit *edit = f->ui().frequency;
         edit->setText("1.5");
         edit->setFocus();
         edit->end(false);
@@ -167,21 +167,21 @@ private slots:
 
     void tabMovesFocusAndSelectsAll()
     {
-        f->ui().edF->setFocus();
-        QTest::keyClick(f->ui().edF, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->ui().edR);
-        QCOMPARE(f->ui().edR->selectedText(), QString("100"));
-        QTest::keyClick(f->ui().edR, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f->ui().edF);
-        QCOMPARE(f->ui().edF->selectedText(), QString("1"));
-        QCOMPARE(f->ui().edF->text(), QString("1"));
+        f->ui().frequency->setFocus();
+        QTest::keyClick(f->ui().frequency, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->ui().resistance);
+        QCOMPARE(f->ui().resistance->selectedText(), QString("100"));
+        QTest::keyClick(f->ui().resistance, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f->ui().frequency);
+        QCOMPARE(f->ui().frequency->selectedText(), QString("1"));
+        QCOMPARE(f->ui().frequency->text(), QString("1"));
         QCOMPARE(f->Highlighted(), QString("edC"));
     }
 
     void clickEntersWithWholeTextSelected()
     {
-        f->ui().Button1->setFocus();
-        QLineEdit *edit = f->ui().edR;
+        f->ui().calculateC->setFocus();
+        QLineEdit *edit = f->ui().resistance;
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
         QCOMPARE(edit->selectedText(), QString("100"));
         // A further click in the focused field places the caret.
@@ -191,7 +191,7 @@ private slots:
 
     void contextMenuPasteIsUnfiltered()
     {
-        QLineEdit *edit = f->ui().edF;
+        QLineEdit *edit = f->ui().frequency;
         edit->clear();
         QApplication::clipboard()->setText("a1,2.3b");
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -212,12 +212,12 @@ private slots:
 
     void eachFieldTestsItsOwnText()
     {
-        f->ui().edF->setText("1.5");
-        f->ui().edR->setText("2");
-        f->ui().edR->setFocus();
-        f->ui().edR->end(false);
-        QTest::keyClick(f->ui().edR, Qt::Key_Period);
-        QCOMPARE(f->ui().edR->text(), QString("2."));
+        f->ui().frequency->setText("1.5");
+        f->ui().resistance->setText("2");
+        f->ui().resistance->setFocus();
+        f->ui().resistance->end(false);
+        QTest::keyClick(f->ui().resistance, Qt::Key_Period);
+        QCOMPARE(f->ui().resistance->text(), QString("2."));
     }
 };
 

@@ -1,7 +1,12 @@
 // The window as it is first shown: every control's place, size, text, font and
 // colour, the stacking and tab order, and the window's own settings.
 #include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/circuit_picture.h"
+#include "ui/clickable_label.h"
+#include "ui/spin_edit.h"
+#include "ui/value_field.h"
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "core/build_info.h"
 #include "services/error_report.h"
@@ -108,38 +113,38 @@ private slots:
     void initialState()
     {
         const auto &ui = form->controls();
-        for (QLineEdit *field : {ui.edF, ui.edR, ui.edC}) {
+        for (QLineEdit *field : {ui.frequency, ui.resistance, ui.capacitance}) {
             QCOMPARE(field->text(), QString());
             QVERIFY(!field->hasFrame());
             QCOMPARE(field->palette().color(QPalette::Base), QColor(255, 255, 255));
         }
-        QVERIFY(ui.RadioButton1->isChecked());
-        QVERIFY(!ui.RadioButton2->isChecked());
-        QVERIFY(ui.Image1->isVisible());
-        QCOMPARE(ui.seV->value(), 5);
-        QCOMPARE(ui.seV->minimum(), 5);
-        QCOMPARE(ui.seV->maximum(), 15);
+        QVERIFY(ui.type1->isChecked());
+        QVERIFY(!ui.type2->isChecked());
+        QVERIFY(ui.type1Picture->isVisible());
+        QCOMPARE(ui.voltage->value(), 5);
+        QCOMPARE(ui.voltage->minimum(), 5);
+        QCOMPARE(ui.voltage->maximum(), 15);
         QCOMPARE(form->lastCalculation(), resonaut::Calculation::None);
     }
 
     void linkLine()
     {
         const auto &ui = form->controls();
-        QVERIFY(ui.Label9->autoFillBackground());
-        QCOMPARE(ui.Label9->palette().color(QPalette::Window), QColor(78, 78, 78));
-        QCOMPARE(ui.Label9->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(ui.link->autoFillBackground());
+        QCOMPARE(ui.link->palette().color(QPalette::Window), QColor(78, 78, 78));
+        QCOMPARE(ui.link->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void pictures()
     {
         const auto &ui = form->controls();
-        QCOMPARE(ui.Image1->geometry(), QRect(221, 47, 234, 136));
-        QCOMPARE(ui.Image2->geometry(), QRect(221, 47, 234, 136));
-        QCOMPARE(ui.Image1->pictureSize(), QSize(229, 136));
-        QCOMPARE(ui.Image2->pictureSize(), QSize(205, 130));
+        QCOMPARE(ui.type1Picture->geometry(), QRect(221, 47, 234, 136));
+        QCOMPARE(ui.type2Picture->geometry(), QRect(221, 47, 234, 136));
+        QCOMPARE(ui.type1Picture->pictureSize(), QSize(229, 136));
+        QCOMPARE(ui.type2Picture->pictureSize(), QSize(205, 130));
         // Image1 lies over Image2: later in the stacking order.
         const auto children = form->children();
-        QVERIFY(children.indexOf(ui.Image1) > children.indexOf(ui.Image2));
+        QVERIFY(children.indexOf(ui.type1Picture) > children.indexOf(ui.type2Picture));
 
         const QImage shot = form->grab().toImage();
         const auto at = [&](int x, int y) { return shot.pixelColor(x, y); };
@@ -157,20 +162,20 @@ private slots:
     {
         const auto &ui = form->controls();
         const QList<QPair<QWidget *, QString>> names = {
-            {ui.edF, "Frequency, kHz"}, {ui.edR, "Resistance, kΩ"}, {ui.edC, "Capacitance, pF"},
-            {ui.seV, "Supply voltage, V"}, {ui.RadioButton1, "Type 1, three gates"},
-            {ui.RadioButton2, "Type 2, two gates"}, {ui.Button1, "Calculate C"},
-            {ui.bnnCalcR, "Calculate R"}, {ui.Label9, "Visit the maker's website"}};
+            {ui.frequency, "Frequency, kHz"}, {ui.resistance, "Resistance, kΩ"}, {ui.capacitance, "Capacitance, pF"},
+            {ui.voltage, "Supply voltage, V"}, {ui.type1, "Type 1, three gates"},
+            {ui.type2, "Type 2, two gates"}, {ui.calculateC, "Calculate C"},
+            {ui.calculateR, "Calculate R"}, {ui.link, "Visit the maker's website"}};
         for (const auto &[widget, name] : names) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(a);
             QCOMPARE(a->text(QAccessible::Name), name);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(ui.Label9)->role(), QAccessible::Link);
-        QCOMPARE(ui.Label1->buddy(), ui.edF);
-        QCOMPARE(ui.Label2->buddy(), ui.edR);
-        QCOMPARE(ui.Label3->buddy(), ui.edC);
-        QCOMPARE(ui.Label7->buddy(), ui.seV);
+        QCOMPARE(QAccessible::queryAccessibleInterface(ui.link)->role(), QAccessible::Link);
+        QCOMPARE(ui.frequencyLabel->buddy(), ui.frequency);
+        QCOMPARE(ui.resistanceLabel->buddy(), ui.resistance);
+        QCOMPARE(ui.capacitanceLabel->buddy(), ui.capacitance);
+        QCOMPARE(ui.voltageLabel->buddy(), ui.voltage);
     }
 
     // Tab visits edF, edR, edC, Calculate C, the checked type, seV, Calculate R.
@@ -186,14 +191,14 @@ private slots:
         QFETCH(bool, typeTwo);
         const auto &ui = form->controls();
         if (typeTwo)
-            QTest::mouseClick(ui.RadioButton2, Qt::LeftButton);
-        ui.edF->setFocus();
+            QTest::mouseClick(ui.type2, Qt::LeftButton);
+        ui.frequency->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
-            if (focus->parentWidget() == ui.seV)
-                focus = ui.seV;
+            if (focus->parentWidget() == ui.voltage)
+                focus = ui.voltage;
             visited << focus->objectName();
         }
         const QString type = typeTwo ? "RadioButton2" : "RadioButton1";

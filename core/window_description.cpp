@@ -1,0 +1,117 @@
+#include "core/window_description.h"
+
+#include "core/build_info.h"
+
+#include <iterator>
+
+namespace resonaut {
+namespace {
+
+using C = WindowControl;
+using K = ControlKind;
+
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kBlack = 0x000000;
+constexpr TColor kGround = kMainWindow.backgroundColor;
+constexpr TColor kLinkBlue = 0xFBCEBD;  // RGB 189, 206, 251
+
+constexpr std::string_view kThreeGates =
+    "Three NAND gates wired as inverters in a chain. Capacitor C1 runs from the input of the first gate "
+    "to the wire between the second and the third gate; resistor R1 runs from the input of the first "
+    "gate to the output of the third. The output is taken at the third gate's output, on the right.";
+constexpr std::string_view kTwoGates =
+    "Two NAND gates wired as inverters in a chain. Resistor R1 runs from the input of the first gate to "
+    "the wire between the two gates; capacitor C1 runs from the input of the first gate to the output "
+    "of the second. The output is taken at the second gate's output, on the right.";
+
+constexpr TColor kSystem = kSystemColor;
+
+constexpr ControlDescription kControls[] = {
+    {C::Type2Picture, K::Picture, "Image2", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
+     "Type 2 circuit, two gates", kTwoGates, C::Type2Picture},
+    {C::FrequencyField, K::ValueField, "edF", {41, 47, 121, 21}, "", 16, false, kBlack, kWhite,
+     "Frequency, kHz", "", C::FrequencyField},
+    {C::FrequencyLabel, K::Label, "Label1", {8, 47, 23, 21}, "F =", 16, false, kWhite, kGround, "", "",
+     C::FrequencyField},
+    {C::ResistanceField, K::ValueField, "edR", {41, 74, 121, 21}, "", 16, false, kBlack, kWhite,
+     "Resistance, k\u03A9", "", C::ResistanceField},
+    {C::ResistanceLabel, K::Label, "Label2", {8, 74, 25, 21}, "R =", 16, false, kWhite, kGround, "", "",
+     C::ResistanceField},
+    {C::CapacitanceField, K::ValueField, "edC", {41, 101, 121, 21}, "", 16, false, kBlack, kWhite,
+     "Capacitance, pF", "", C::CapacitanceField},
+    {C::CapacitanceLabel, K::Label, "Label3", {8, 101, 25, 21}, "C =", 16, false, kWhite, kGround, "", "",
+     C::CapacitanceField},
+    {C::CalculateC, K::PushButton, "Button1", {40, 128, 122, 25}, "Calculate C", 13, false, kSystem, kSystem, "",
+     "Computes the capacitance for the frequency and the resistance", C::CalculateC},
+    {C::CapacitanceUnit, K::Label, "Label4", {170, 101, 18, 21}, "pF", 16, false, kWhite, kGround, "", "",
+     C::CapacitanceUnit},
+    {C::ResistanceUnit, K::Label, "Label5", {170, 76, 21, 21}, "k\u03A9", 16, false, kWhite, kGround, "", "",
+     C::ResistanceUnit},
+    {C::FrequencyUnit, K::Label, "Label6", {170, 47, 29, 21}, "kHz", 16, false, kWhite, kGround, "", "",
+     C::FrequencyUnit},
+    {C::Type1Picture, K::Picture, "Image1", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
+     "Type 1 circuit, three gates", kThreeGates, C::Type1Picture},
+    {C::Type1, K::RadioButton, "RadioButton1", {40, 9, 61, 21}, "Type 1", 13, false, kWhite, kGround,
+     "Type 1, three gates", "", C::Type1},
+    {C::Type2, K::RadioButton, "RadioButton2", {112, 9, 61, 21}, "Type 2", 13, false, kWhite, kGround,
+     "Type 2, two gates", "", C::Type2},
+    {C::VoltageLabel, K::Label, "Label7", {221, 9, 45, 21}, "Vdd =", 16, false, kWhite, kGround, "", "",
+     C::Voltage},
+    {C::VoltageUnit, K::Label, "Label8", {337, 9, 11, 21}, "V", 16, false, kWhite, kGround, "", "", C::VoltageUnit},
+    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite, "Supply voltage, V", "",
+     C::Voltage},
+    {C::Link, K::Link, "Label9", {8, 189, 319, 30}, "Visit site: ", 21, true, kLinkBlue, kGround,
+     "Visit the maker's website", "Opens the website in the web browser", C::Link},
+    {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, "Calculate R", 13, false, kSystem, kSystem, "",
+     "Computes the resistance for the frequency and the capacitance", C::CalculateR},
+};
+
+// The table is indexed by the enumeration.
+constexpr bool InEnumerationOrder()
+{
+    for (std::size_t i = 0; i < std::size(kControls); ++i)
+        if (static_cast<std::size_t>(kControls[i].control) != i)
+            return false;
+    return true;
+}
+static_assert(InEnumerationOrder());
+
+}  // namespace
+
+std::span<const ControlDescription> WindowControls() { return kControls; }
+
+const ControlDescription &Describe(WindowControl control)
+{
+    return kControls[static_cast<std::size_t>(control)];
+}
+
+std::string CaptionOf(WindowControl control)
+{
+    std::string caption(Describe(control).caption);
+    if (control == WindowControl::Link)
+        caption += kWebsite;
+    return caption;
+}
+
+std::string AccessibleNameOf(WindowControl control)
+{
+    const ControlDescription &d = Describe(control);
+    return d.accessibleName.empty() ? CaptionOf(control) : std::string(d.accessibleName);
+}
+
+WindowControl PictureOf(CircuitType type)
+{
+    return type == CircuitType::Type1 ? WindowControl::Type1Picture : WindowControl::Type2Picture;
+}
+
+WindowControl FieldOf(FormField field)
+{
+    switch (field) {
+    case FormField::F: return WindowControl::FrequencyField;
+    case FormField::R: return WindowControl::ResistanceField;
+    case FormField::C: break;
+    }
+    return WindowControl::CapacitanceField;
+}
+
+}  // namespace resonaut

@@ -1,0 +1,103 @@
+#pragma once
+// The main window described once: its size, title and colours, and every
+// control in creation order (which is also the stacking order, bottom first,
+// and the order Tab follows) with its place at 96 dpi, caption, font,
+// colours and the name and description assistive tools read. Both windows
+// build themselves from this table; their tests check it against the
+// layout's own figures.
+
+#include "core/color.h"
+#include "core/form_logic.h"
+#include "core/oscillator.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace resonaut {
+
+// What a control is, which decides the widget each window makes for it and
+// the role it reports to assistive tools.
+enum class ControlKind {
+    Picture,      // a circuit drawing
+    ValueField,   // a one-line field for a value, filtered by the key rules
+    Label,        // a caption; a click on it does nothing
+    PushButton,
+    RadioButton,  // one of the two circuit types
+    SpinEdit,     // the supply voltage: an integer field with up-down arrows
+    Link,         // the maker's website, opened by a click
+};
+
+// The controls, in creation order.
+enum class WindowControl {
+    Type2Picture,
+    FrequencyField,
+    FrequencyLabel,
+    ResistanceField,
+    ResistanceLabel,
+    CapacitanceField,
+    CapacitanceLabel,
+    CalculateC,
+    CapacitanceUnit,
+    ResistanceUnit,
+    FrequencyUnit,
+    Type1Picture,
+    Type1,
+    Type2,
+    VoltageLabel,
+    VoltageUnit,
+    Voltage,
+    Link,
+    CalculateR,
+};
+inline constexpr int kWindowControlCount = static_cast<int>(WindowControl::CalculateR) + 1;
+
+struct Box {
+    int x, y, width, height;
+};
+
+struct ControlDescription {
+    WindowControl control;
+    ControlKind kind;
+    std::string_view objectName;  // the name tools and tests find the control by
+    Box box;                      // client pixels at 96 dpi; labels widen to fit their caption
+    std::string_view caption;     // UTF-8; the link's is followed by the website
+    int fontPixels;               // character height at 96 dpi, bold
+    bool underline;
+    TColor textColor;
+    TColor backgroundColor;
+    std::string_view accessibleName;  // empty: the caption
+    std::string_view accessibleDescription;
+    // The control a label names, or the label itself.
+    WindowControl buddy;
+};
+
+struct WindowDescription {
+    int clientWidth;
+    int clientHeight;
+    std::string_view title;
+    std::string_view fontFace;  // preferred; each window picks a near face where it is missing
+    int fontPixels;             // the window's own face
+    TColor backgroundColor;
+    TColor textColor;
+    int minVoltage;
+    int maxVoltage;
+    int initialVoltage;
+};
+
+inline constexpr WindowDescription kMainWindow{461, 232, "CD4011 Resonaut", "Segoe UI", 13,
+                                               0x4E4E4E, 0xFFFFFF, 5, 15, 5};
+
+// Every control, in creation order.
+std::span<const ControlDescription> WindowControls();
+const ControlDescription &Describe(WindowControl control);
+// The caption as shown: for the link, "Visit site: " and the website.
+std::string CaptionOf(WindowControl control);
+// The name assistive tools read: the accessible name, else the caption.
+std::string AccessibleNameOf(WindowControl control);
+
+// The picture that shows a circuit type, and the field that holds a value.
+WindowControl PictureOf(CircuitType type);
+WindowControl FieldOf(FormField field);
+
+}  // namespace resonaut

@@ -1,0 +1,77 @@
+// The window's one description as both windows read it: every control found
+// by a name of its own, heard by a name, and the labels naming the controls
+// they stand before.
+#include "core/window_description.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace resonaut {
+namespace {
+
+TEST(WindowDescription, EveryControlHasItsOwnObjectNameAndAnAccessibleName)
+{
+    std::set<std::string_view> names;
+    for (const ControlDescription &control : WindowControls()) {
+        EXPECT_TRUE(names.insert(control.objectName).second) << control.objectName;
+        EXPECT_FALSE(AccessibleNameOf(control.control).empty()) << control.objectName;
+    }
+    EXPECT_EQ(names.size(), 19u);
+}
+
+TEST(WindowDescription, NamesAsAssistiveToolsReadThem)
+{
+    const struct {
+        WindowControl control;
+        const char *name;
+    } cases[] = {
+        {WindowControl::FrequencyField, "Frequency, kHz"},
+        {WindowControl::ResistanceField, "Resistance, k\u03A9"},
+        {WindowControl::CapacitanceField, "Capacitance, pF"},
+        {WindowControl::Voltage, "Supply voltage, V"},
+        {WindowControl::Type1, "Type 1, three gates"},
+        {WindowControl::Type2, "Type 2, two gates"},
+        {WindowControl::CalculateC, "Calculate C"},
+        {WindowControl::CalculateR, "Calculate R"},
+        {WindowControl::Link, "Visit the maker's website"},
+        {WindowControl::FrequencyLabel, "F ="},
+        {WindowControl::ResistanceUnit, "k\u03A9"},
+        {WindowControl::Type1Picture, "Type 1 circuit, three gates"},
+        {WindowControl::Type2Picture, "Type 2 circuit, two gates"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AccessibleNameOf(c.control), c.name);
+}
+
+TEST(WindowDescription, TheLinkCaptionEndsWithTheWebsite)
+{
+    EXPECT_EQ(CaptionOf(WindowControl::Link), "Visit site: https://resonaut.io");
+    EXPECT_EQ(CaptionOf(WindowControl::CalculateC), "Calculate C");
+}
+
+TEST(WindowDescription, LabelsNameTheFieldsTheyStandBefore)
+{
+    EXPECT_EQ(Describe(WindowControl::FrequencyLabel).buddy, WindowControl::FrequencyField);
+    EXPECT_EQ(Describe(WindowControl::ResistanceLabel).buddy, WindowControl::ResistanceField);
+    EXPECT_EQ(Describe(WindowControl::CapacitanceLabel).buddy, WindowControl::CapacitanceField);
+    EXPECT_EQ(Describe(WindowControl::VoltageLabel).buddy, WindowControl::Voltage);
+    EXPECT_EQ(FieldOf(FormField::R), WindowControl::ResistanceField);
+    EXPECT_EQ(PictureOf(CircuitType::Type2), WindowControl::Type2Picture);
+}
+
+// A picture is described in words: its gates, its timing parts and its output.
+TEST(WindowDescription, PicturesAreDescribedInWords)
+{
+    for (const WindowControl picture : {WindowControl::Type1Picture, WindowControl::Type2Picture}) {
+        const std::string_view words = Describe(picture).accessibleDescription;
+        for (const char *part : {"gates", "R1", "C1", "output"})
+            EXPECT_NE(words.find(part), std::string_view::npos) << part;
+    }
+    EXPECT_NE(Describe(WindowControl::Type1Picture).accessibleDescription.find("Three"), std::string_view::npos);
+    EXPECT_NE(Describe(WindowControl::Type2Picture).accessibleDescription.find("Two"), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace resonaut
