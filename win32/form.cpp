@@ -3,6 +3,7 @@
 #include "core/build_info.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
+#include "win32/accessible.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/picture.h"
@@ -19,28 +20,10 @@
 namespace resonaut::win32 {
 namespace {
 
-constexpr COLORREF kWindowColor = 0x4E4E4E;  // $4E4E4E: red in the low byte, as COLORREF
-constexpr COLORREF kLinkColor = 0xFBCEBD;    // RGB 189, 206, 251
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-// A step of seV's arrows, carried out after the arrows' own press handling.
+// A step of the voltage's arrows, carried out after the arrows' own press handling.
 constexpr UINT kStepVoltageMessage = WM_APP + 1;
-constexpr int kMinVoltage = 5;
-constexpr int kMaxVoltage = 15;
-
-// "Segoe UI" where installed; Windows maps the name to a near face otherwise.
-constexpr wchar_t kFace[] = L"Segoe UI";
-
-// One control of the layout, in 96-dpi client pixels.
-struct Placement {
-    int id;
-    const wchar_t *className;
-    const wchar_t *text;
-    DWORD style;
-    int x, y, w, h;
-    int fontPx;
-    bool underline;
-};
+constexpr int kMinVoltage = kMainWindow.minVoltage;
+constexpr int kMaxVoltage = kMainWindow.maxVoltage;
 
 constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;  // no border
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT | SS_NOPREFIX;
@@ -48,32 +31,55 @@ constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kRadio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kPicture = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-// The layout, in creation order. The up-down arrows of seV are made with it.
-const Placement kLayout[] = {
-    {kImage2, kPictureClass, L"", kPicture, 221, 47, 234, 136, 0, false},
-    {kEdF, L"EDIT", L"", kEdit, 41, 47, 121, 21, 16, false},
-    {kLabel1, L"STATIC", L"F =", kLabel, 8, 47, 23, 21, 16, false},
-    {kEdR, L"EDIT", L"", kEdit, 41, 74, 121, 21, 16, false},
-    {kLabel2, L"STATIC", L"R =", kLabel, 8, 74, 25, 21, 16, false},
-    {kEdC, L"EDIT", L"", kEdit, 41, 101, 121, 21, 16, false},
-    {kLabel3, L"STATIC", L"C =", kLabel, 8, 101, 25, 21, 16, false},
-    {kButton1, L"BUTTON", L"Calculate C", kButton, 40, 128, 122, 25, 13, false},
-    {kLabel4, L"STATIC", L"pF", kLabel, 170, 101, 18, 21, 16, false},
-    {kLabel5, L"STATIC", L"k\x03A9", kLabel, 170, 76, 21, 21, 16, false},
-    {kLabel6, L"STATIC", L"kHz", kLabel, 170, 47, 29, 21, 16, false},
-    {kImage1, kPictureClass, L"", kPicture, 221, 47, 234, 136, 0, false},
-    {kRadioButton1, L"BUTTON", L"Type 1", kRadio | WS_GROUP | WS_TABSTOP, 40, 9, 61, 21, 13, false},
-    {kRadioButton2, L"BUTTON", L"Type 2", kRadio, 112, 9, 61, 21, 13, false},
-    {kLabel7, L"STATIC", L"Vdd =", kLabel | WS_GROUP, 221, 9, 45, 21, 16, false},
-    {kLabel8, L"STATIC", L"V", kLabel, 337, 9, 11, 21, 16, false},
-    {kSeV, L"EDIT", L"5", kEdit | WS_BORDER, 277, 9, 50, 25, 13, false},
-    {kLabel9, L"STATIC", L"", kLabel, 8, 189, 319, 30, 21, true},
-    {kBnnCalcR, L"BUTTON", L"Calculate R", kButton, 40, 155, 122, 25, 13, false},
-};
+// The native class and style of each kind of control.
+const wchar_t *ClassOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Picture: return kPictureClass;
+    case ControlKind::ValueField:
+    case ControlKind::SpinEdit: return L"EDIT";
+    case ControlKind::Label:
+    case ControlKind::Link: return L"STATIC";
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton: break;
+    }
+    return L"BUTTON";
+}
 
-bool IsValueField(int id) { return id == kEdF || id == kEdR || id == kEdC; }
+DWORD StyleOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Picture: return kPicture;
+    case ControlKind::ValueField: return kEdit;
+    case ControlKind::SpinEdit: return kEdit | WS_BORDER;
+    case ControlKind::Label:
+    case ControlKind::Link: return kLabel;
+    case ControlKind::PushButton: return kButton;
+    case ControlKind::RadioButton: break;
+    }
+    return kRadio;
+}
+
+const ControlDescription *DescriptionOfId(int id)
+{
+    const int index = id - kFirstControlId;
+    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
+}
+
+bool IsValueField(int id)
+{
+    const ControlDescription *control = DescriptionOfId(id);
+    return control && control->kind == ControlKind::ValueField;
+}
 
 bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
+
+// The window's face by name; Windows maps it to a near face where it is missing.
+const wchar_t *Face()
+{
+    static const std::wstring face = Wide(kMainWindow.fontFace);
+    return face.c_str();
+}
 
 }  // namespace
 
@@ -86,7 +92,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
         wc.hInstance = instance;
         wc.hIcon = LoadIconW(instance, L"MAINICON");
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = CreateSolidBrush(kWindowColor);
+        wc.hbrBackground = CreateSolidBrush(kMainWindow.backgroundColor);  // TColor and COLORREF share their byte order
         wc.lpszClassName = kFormClass;
         RegisterClassExW(&wc);
         RegisterPictureClass(instance);
@@ -97,9 +103,9 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
     // Fixed single border; system menu and minimise only.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, Scale(461, dpi_), Scale(232, dpi_)};
+    RECT frame{0, 0, Scale(kMainWindow.clientWidth, dpi_), Scale(kMainWindow.clientHeight, dpi_)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    window_ = CreateWindowExW(exStyle, kFormClass, L"CD4011 Resonaut", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    window_ = CreateWindowExW(exStyle, kFormClass, Wide(kMainWindow.title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                               frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
     if (!window_)
         throw std::runtime_error("The window could not be created");
@@ -141,7 +147,7 @@ HFONT TForm1::Font(int pixelSize, bool underline)
     if (!font)
         font = CreateFontW(-Scale(pixelSize, dpi_), 0, 0, 0, FW_BOLD, FALSE, underline, FALSE, RUSSIAN_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           VARIABLE_PITCH | FF_SWISS, kFace);
+                           VARIABLE_PITCH | FF_SWISS, Face());
     return font;
 }
 
@@ -155,58 +161,77 @@ HBRUSH TForm1::Brush(TColor color)
 
 void TForm1::CreateControls(HINSTANCE instance)
 {
-    const std::wstring link = L"Visit site: " + Wide(kWebsite);
     // Labels size themselves to their captions, growing to the right; they are
     // measured on one memory context before they are made.
     HDC measure = CreateCompatibleDC(nullptr);
-    for (const Placement &place : kLayout) {
-        const bool picture = place.id == kImage1 || place.id == kImage2;
-        PictureParams params{place.id == kImage1 ? CircuitType::Type1 : CircuitType::Type2, dpi_, kWindowColor,
-                             kFace};
-        const wchar_t *text = place.id == kLabel9 ? link.c_str() : place.text;
-        int width = Scale(place.w, dpi_);
-        if (wcscmp(place.className, L"STATIC") == 0) {
-            SelectObject(measure, Font(place.fontPx, place.underline));
-            SIZE size{};
-            GetTextExtentPoint32W(measure, text, static_cast<int>(wcslen(text)), &size);
-            width = std::max<int>(width, size.cx);
+    ControlKind previous = ControlKind::Picture;
+    try {
+        for (const ControlDescription &control : WindowControls()) {
+            DWORD style = StyleOf(control.kind);
+            // The two types make one group, reached by Tab at the checked one.
+            if (control.kind == ControlKind::RadioButton && previous != ControlKind::RadioButton)
+                style |= WS_GROUP | WS_TABSTOP;
+            else if (control.kind != ControlKind::RadioButton && previous == ControlKind::RadioButton)
+                style |= WS_GROUP;
+            previous = control.kind;
+            HWND made = CreateControl(instance, control, style, measure);
+            if (control.kind == ControlKind::SpinEdit)
+                AddVoltageArrows(instance, made);
+            // Every control answers screen readers; some take keys and clicks too.
+            SetWindowSubclass(made, ControlProc, static_cast<UINT_PTR>(ControlId(control.control)),
+                              reinterpret_cast<DWORD_PTR>(this));
         }
-        HWND control = CreateWindowExW(0, place.className, text, place.style, Scale(place.x, dpi_),
-                                       Scale(place.y, dpi_), width, Scale(place.h, dpi_), window_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance,
-                                       picture ? &params : nullptr);
-        if (!control) {
-            DeleteDC(measure);
-            throw std::runtime_error("A control of the window could not be created");
-        }
-        if (place.fontPx)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.fontPx, place.underline)), FALSE);
-        if (place.id == kSeV) {
-            // The arrows inside seV's box, at its right edge, stepping through UDN_DELTAPOS.
-            HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                                          WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                                          0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSeVArrows)),
-                                          instance, nullptr);
-            if (!arrows) {
-                DeleteDC(measure);
-                throw std::runtime_error("A control of the window could not be created");
-            }
-            // The arrows hook their buddy's messages; seV's own hook goes on
-            // after theirs so that it sees the wheel first.
-            SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control), 0);
-            SendMessageW(arrows, UDM_SETRANGE32, kMinVoltage, kMaxVoltage);
-            SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
-            SetWindowSubclass(arrows, ControlProc, kSeVArrows, reinterpret_cast<DWORD_PTR>(this));
-        }
-        if (IsValueField(place.id) || place.id == kSeV || place.id == kLabel9)
-            SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(place.id), reinterpret_cast<DWORD_PTR>(this));
+    } catch (...) {
+        DeleteDC(measure);
+        throw;
     }
     DeleteDC(measure);
-    CheckDlgButton(window_, kRadioButton1, BST_CHECKED);
+    CheckDlgButton(window_, ControlId(WindowControl::Type1), BST_CHECKED);
     KeepTabStopOnCheckedType();
     // The three-gate picture lies over the two-gate one.
-    SetWindowPos(Control(kImage1), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Control(WindowControl::Type1Picture), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
+HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control, DWORD style, HDC measure)
+{
+    std::wstring text = Wide(CaptionOf(control.control));
+    if (control.kind == ControlKind::SpinEdit)
+        text = std::to_wstring(voltage_);
+    const wchar_t *className = ClassOf(control.kind);
+    int width = Scale(control.box.width, dpi_);
+    if (wcscmp(className, L"STATIC") == 0) {
+        SelectObject(measure, Font(control.fontPixels, control.underline));
+        SIZE size{};
+        GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &size);
+        width = std::max<int>(width, size.cx);
+    }
+    PictureParams picture{control.control == WindowControl::Type1Picture ? CircuitType::Type1 : CircuitType::Type2,
+                          dpi_, kMainWindow.backgroundColor, Face()};
+    HWND made = CreateWindowExW(0, className, text.c_str(), style, Scale(control.box.x, dpi_),
+                                Scale(control.box.y, dpi_), width, Scale(control.box.height, dpi_), window_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance,
+                                control.kind == ControlKind::Picture ? &picture : nullptr);
+    if (!made)
+        throw std::runtime_error("A control of the window could not be created");
+    if (control.fontPixels)
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.fontPixels, control.underline)), FALSE);
+    return made;
+}
+
+// The arrows inside the voltage's box, at its right edge, stepping through UDN_DELTAPOS.
+void TForm1::AddVoltageArrows(HINSTANCE instance, HWND edit)
+{
+    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
+                                  UDS_NOTHOUSANDS, 0, 0, 0, 0, window_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kVoltageArrowsId)), instance, nullptr);
+    if (!arrows)
+        throw std::runtime_error("A control of the window could not be created");
+    // The arrows hook their buddy's messages; the edit's own hook goes on
+    // after theirs so that it sees the wheel first.
+    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    SendMessageW(arrows, UDM_SETRANGE32, kMinVoltage, kMaxVoltage);
+    SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
+    SetWindowSubclass(arrows, ControlProc, kVoltageArrowsId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The standard parts next to a result show as the result field's tooltip,
@@ -220,12 +245,12 @@ void TForm1::EnsureTooltip()
                                GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
-    for (const int id : {kEdF, kEdR, kEdC}) {
+    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
         tool.lpszText = const_cast<wchar_t *>(L"");
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
@@ -240,7 +265,7 @@ void TForm1::ShowCentred()
                  0, 0, SWP_NOSIZE);
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
-    SetFocus(Control(kEdF));
+    SetFocus(Control(WindowControl::FrequencyField));
 }
 
 // The handlers.
@@ -260,57 +285,53 @@ void TForm1::edRChange() {}
 
 // The controls as the logic sees them.
 
-int TForm1::FieldId(FormField field) const
-{
-    switch (field) {
-    case FormField::F: return kEdF;
-    case FormField::R: return kEdR;
-    case FormField::C: break;
-    }
-    return kEdC;
-}
-
-std::string TForm1::FieldText(FormField field) const { return Utf8(WindowText(Control(FieldId(field)))); }
+std::string TForm1::FieldText(FormField field) const { return Utf8(WindowText(Control(FieldOf(field)))); }
 
 void TForm1::SetFieldText(FormField field, const std::string &text)
 {
-    SetWindowTextW(Control(FieldId(field)), Wide(text).c_str());
+    SetWindowTextW(Control(FieldOf(field)), Wide(text).c_str());
+    AnnounceValueChange(Control(FieldOf(field)));
 }
 
 void TForm1::SetFieldColor(FormField field, TColor color)
 {
-    fieldColors_[FieldId(field)] = color;
-    InvalidateRect(Control(FieldId(field)), nullptr, TRUE);
+    fieldColors_[ControlId(FieldOf(field))] = color;
+    InvalidateRect(Control(FieldOf(field)), nullptr, TRUE);
 }
 
 void TForm1::SetFieldNote(FormField field, const std::string &note)
 {
+    std::wstring text = Wide(note);
+    std::wstring &description = notes_[ControlId(FieldOf(field))];
+    if (description != text) {
+        description = text;
+        AnnounceDescriptionChange(Control(FieldOf(field)));
+    }
     if (note.empty() && !tooltip_)
         return;
     EnsureTooltip();
-    std::wstring text = Wide(note);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldId(field)));
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
     tool.lpszText = text.data();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 CircuitType TForm1::CheckedType() const
 {
-    return IsDlgButtonChecked(window_, kRadioButton1) == BST_CHECKED ? CircuitType::Type1 : CircuitType::Type2;
+    return IsDlgButtonChecked(window_, ControlId(WindowControl::Type1)) == BST_CHECKED ? CircuitType::Type1 : CircuitType::Type2;
 }
 
 void TForm1::ShowCircuitPicture(CircuitType type)
 {
-    ShowWindow(Control(kImage1), type == CircuitType::Type1 ? SW_SHOW : SW_HIDE);
+    ShowWindow(Control(PictureOf(CircuitType::Type1)), type == CircuitType::Type1 ? SW_SHOW : SW_HIDE);
 }
 
 // Only the checked type is reached by Tab; the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
 {
-    for (const int id : {kRadioButton1, kRadioButton2}) {
+    for (const int id : {ControlId(WindowControl::Type1), ControlId(WindowControl::Type2)}) {
         HWND button = Control(id);
         LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
         const bool checked = IsDlgButtonChecked(window_, id) == BST_CHECKED;
@@ -329,6 +350,8 @@ void TForm1::OnTypeClicked()
         return;
     type_ = type;
     KeepTabStopOnCheckedType();
+    AnnounceStateChange(Control(WindowControl::Type1));
+    AnnounceStateChange(Control(WindowControl::Type2));
     Guarded([this] { RadioButton1Change(); return LRESULT{0}; });
     Guarded([this] { RadioButton1Change(); return LRESULT{0}; });
 }
@@ -336,15 +359,15 @@ void TForm1::OnTypeClicked()
 // The voltage follows seV's text as it is typed; then its change event.
 void TForm1::OnVoltageTextChanged()
 {
-    voltage_ = SpinValueFromText(Utf8(WindowText(Control(kSeV))), voltage_, kMinVoltage, kMaxVoltage);
+    voltage_ = SpinValueFromText(Utf8(WindowText(Control(WindowControl::Voltage))), voltage_, kMinVoltage, kMaxVoltage);
     seVChange();
 }
 
 void TForm1::SetVoltageText(int value)
 {
     const std::wstring text = std::to_wstring(std::clamp(value, kMinVoltage, kMaxVoltage));
-    if (WindowText(Control(kSeV)) != text)
-        SetWindowTextW(Control(kSeV), text.c_str());  // fires EN_CHANGE
+    if (WindowText(Control(WindowControl::Voltage)) != text)
+        SetWindowTextW(Control(WindowControl::Voltage), text.c_str());  // fires EN_CHANGE
 }
 
 // Message routing.
@@ -373,12 +396,21 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return OnNotify(*reinterpret_cast<const NMHDR *>(lParam), lParam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-        return OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        if (const ControlDescription *control = DescriptionOfId(GetDlgCtrlID(reinterpret_cast<HWND>(lParam))))
+            return OnControlColor(reinterpret_cast<HDC>(wParam), *control);
+        break;
     case WM_SETTINGCHANGE:
         LoadNumberSettings();  // the field texts stay as they are
         break;
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+        return 0;
+    case kFieldNoteMessage:
+        *reinterpret_cast<std::wstring *>(lParam) = notes_[static_cast<int>(wParam)];
+        return 0;
+    case kFollowLinkMessage:
+        if (created_)
+            Label9Click();
         return 0;
     case kStepVoltageMessage:
         StepVoltage(static_cast<int>(wParam));
@@ -403,34 +435,32 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TForm1::OnCommand(int id, int code)
 {
-    if (!created_)
+    const ControlDescription *control = DescriptionOfId(id);
+    if (!created_ || !control)
         return;  // no handler runs before FormCreate
-    switch (id) {
-    case kButton1:
+    switch (control->kind) {
+    case ControlKind::PushButton:
         if (code == BN_CLICKED)
-            Button1Click();
+            control->control == WindowControl::CalculateC ? Button1Click() : bnnCalcRClick();
         break;
-    case kBnnCalcR:
-        if (code == BN_CLICKED)
-            bnnCalcRClick();
-        break;
-    case kRadioButton1:
-    case kRadioButton2:
+    case ControlKind::RadioButton:
         if (code == BN_CLICKED)
             OnTypeClicked();
         break;
-    case kSeV:
+    case ControlKind::SpinEdit:
         if (code == EN_CHANGE)
             OnVoltageTextChanged();
         break;
-    case kEdR:
-        if (code == EN_CHANGE)
+    case ControlKind::ValueField:
+        if (code == EN_CHANGE && control->control == WindowControl::ResistanceField)
             edRChange();
         break;
-    case kLabel1: case kLabel2: case kLabel3: case kLabel4:
-    case kLabel5: case kLabel6: case kLabel7: case kLabel8:
+    case ControlKind::Label:
         if (code == STN_CLICKED)
             Label1Click();
+        break;
+    case ControlKind::Picture:
+    case ControlKind::Link:
         break;
     }
 }
@@ -448,7 +478,7 @@ void TForm1::OnActivate(bool active, bool minimised)
     }
     if (minimised)
         return;
-    SetFocus(focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : Control(kEdF));
+    SetFocus(focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : Control(WindowControl::FrequencyField));
 }
 
 // A step of seV's arrows or of Up and Down. It is carried out once the
@@ -456,7 +486,7 @@ void TForm1::OnActivate(bool active, bool minimised)
 // that an error it raises stops the repeat: one press, one step.
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 {
-    if (header.idFrom == kSeVArrows && header.code == UDN_DELTAPOS && created_) {
+    if (header.idFrom == kVoltageArrowsId && header.code == UDN_DELTAPOS && created_) {
         const auto &step = *reinterpret_cast<const NMUPDOWN *>(lParam);
         PostMessageW(window_, kStepVoltageMessage, step.iDelta > 0 ? 1 : static_cast<WPARAM>(-1), 0);
         return 1;  // the arrows keep no position of their own
@@ -469,27 +499,18 @@ void TForm1::StepVoltage(int delta)
 {
     if (const std::optional<int> next = SpinStep(voltage_, delta, kMinVoltage, kMaxVoltage)) {
         SetVoltageText(*next);
-        SendMessageW(Control(kSeV), EM_SETSEL, 0, -1);
+        SendMessageW(Control(WindowControl::Voltage), EM_SETSEL, 0, -1);
     }
 }
 
-LRESULT TForm1::OnControlColor(HDC dc, HWND control)
+LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
 {
-    const int id = GetDlgCtrlID(control);
-    if (IsValueField(id)) {
-        const TColor color = fieldColors_[id];
-        SetTextColor(dc, kBlack);
-        SetBkColor(dc, color);
-        return reinterpret_cast<LRESULT>(Brush(color));
-    }
-    if (id == kSeV) {
-        SetTextColor(dc, kBlack);
-        SetBkColor(dc, kWhite);
-        return reinterpret_cast<LRESULT>(Brush(kWhite));
-    }
-    SetTextColor(dc, id == kLabel9 ? kLinkColor : kWhite);
-    SetBkColor(dc, kWindowColor);
-    return reinterpret_cast<LRESULT>(Brush(kWindowColor));
+    // The value fields' grounds follow the highlight of a result.
+    const TColor ground = control.kind == ControlKind::ValueField ? fieldColors_[ControlId(control.control)]
+                                                                  : control.backgroundColor;
+    SetTextColor(dc, control.textColor);
+    SetBkColor(dc, ground);
+    return reinterpret_cast<LRESULT>(Brush(ground));
 }
 
 LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -499,13 +520,16 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
     if (message == WM_NCDESTROY)
         RemoveWindowSubclass(control, ControlProc, id);
     return Guarded([&]() -> LRESULT {
+        if (message == WM_GETOBJECT)
+            if (const std::optional<LRESULT> object = AccessibleObjectFor(control, wParam, lParam))
+                return *object;
         if (IsValueField(static_cast<int>(id)))
             return self->OnValueFieldMessage(control, static_cast<int>(id), message, wParam, lParam);
-        if (id == kSeV)
+        if (id == ControlId(WindowControl::Voltage))
             return self->OnSpinEditMessage(control, message, wParam, lParam);
-        if (id == kLabel9)
+        if (id == ControlId(WindowControl::Link))
             return self->OnLinkMessage(control, message, wParam, lParam);
-        if (id == kSeVArrows && message == WM_MOUSEWHEEL)
+        if (id == kVoltageArrowsId && message == WM_MOUSEWHEEL)
             return 0;  // the wheel does not change the voltage
         return DefSubclassProc(control, message, wParam, lParam);
     });
@@ -521,9 +545,9 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
     case WM_IME_CHAR: {
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (created_) {
-            if (id == kEdF)
+            if (id == ControlId(WindowControl::FrequencyField))
                 edFKeyPress(key);
-            else if (id == kEdR)
+            else if (id == ControlId(WindowControl::ResistanceField))
                 edRKeyPress(key);
             else
                 edCKeyPress(key);

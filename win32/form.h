@@ -5,6 +5,7 @@
 // goes to the handler named after it.
 
 #include "core/form_logic.h"
+#include "core/window_description.h"
 
 #include <windows.h>
 
@@ -13,31 +14,12 @@
 
 namespace resonaut::win32 {
 
-// Control ids, in creation order (the stacking and the tab order). Ids start
+// Control ids follow the window's controls in creation order. They start
 // above IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape.
-enum ControlId : int {
-    kImage2 = 100,
-    kEdF,
-    kLabel1,
-    kEdR,
-    kLabel2,
-    kEdC,
-    kLabel3,
-    kButton1,
-    kLabel4,
-    kLabel5,
-    kLabel6,
-    kImage1,
-    kRadioButton1,
-    kRadioButton2,
-    kLabel7,
-    kLabel8,
-    kSeV,
-    kSeVArrows,
-    kLabel9,
-    kBnnCalcR,
-    kControlEnd
-};
+inline constexpr int kFirstControlId = 100;
+constexpr int ControlId(WindowControl control) { return kFirstControlId + static_cast<int>(control); }
+// The voltage's up-down arrows, made with its edit.
+inline constexpr int kVoltageArrowsId = kFirstControlId + kWindowControlCount;
 
 class TForm1 final : private FormControls {
 public:
@@ -50,6 +32,7 @@ public:
 
     HWND Handle() const { return window_; }
     HWND Control(int id) const { return GetDlgItem(window_, id); }
+    HWND Control(WindowControl control) const { return Control(ControlId(control)); }
     int Dpi() const { return dpi_; }
     Calculation lastCalculation() const { return logic_.LastCalculation(); }
     int Voltage() const override { return voltage_; }
@@ -90,9 +73,11 @@ private:
     void OnActivate(bool active, bool minimised);
     void StepVoltage(int delta);
     void CreateControls(HINSTANCE instance);
+    HWND CreateControl(HINSTANCE instance, const ControlDescription &control, DWORD style, HDC measure);
+    void AddVoltageArrows(HINSTANCE instance, HWND edit);
     void OnCommand(int id, int code);
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
-    LRESULT OnControlColor(HDC dc, HWND control);
+    LRESULT OnControlColor(HDC dc, const ControlDescription &control);
     void OnTypeClicked();
     void OnVoltageTextChanged();
     void SetVoltageText(int value);
@@ -101,7 +86,6 @@ private:
     void ReleaseResources();
     HBRUSH Brush(TColor color);
     HFONT Font(int pixelSize, bool underline);
-    int FieldId(FormField field) const;
 
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
@@ -114,6 +98,7 @@ private:
     CircuitType type_ = CircuitType::Type1;  // the checked type, to tell a change from a repeated click
     int voltage_ = 5;             // seV's value, following its text
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
+    std::map<int, std::wstring> notes_;  // the value fields' standard parts, by control id
     std::map<TColor, HBRUSH> brushes_;
     std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
     FormLogic logic_{*this};

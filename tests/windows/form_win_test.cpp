@@ -22,6 +22,18 @@ using namespace resonaut::win32;
 
 namespace {
 
+using resonaut::WindowControl;
+constexpr int kFrequency = ControlId(WindowControl::FrequencyField);
+constexpr int kResistance = ControlId(WindowControl::ResistanceField);
+constexpr int kCapacitance = ControlId(WindowControl::CapacitanceField);
+constexpr int kVoltage = ControlId(WindowControl::Voltage);
+constexpr int kCalculateC = ControlId(WindowControl::CalculateC);
+constexpr int kCalculateR = ControlId(WindowControl::CalculateR);
+constexpr int kType1 = ControlId(WindowControl::Type1);
+constexpr int kType2 = ControlId(WindowControl::Type2);
+constexpr int kType1Picture = ControlId(WindowControl::Type1Picture);
+constexpr int kLink = ControlId(WindowControl::Link);
+
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kLightGreen = RGB(164, 255, 187);
 
@@ -121,7 +133,7 @@ protected:
     LPARAM UpArrowPoint() const
     {
         RECT box;
-        GetClientRect(C(kSeVArrows), &box);
+        GetClientRect(C(kVoltageArrowsId), &box);
         return MAKELPARAM(box.right / 2, box.bottom / 4);
     }
 
@@ -151,14 +163,14 @@ TEST_F(FormTest, FirstShownAsTheLayoutSays)
     EXPECT_EQ(client.right, 461);
     EXPECT_EQ(client.bottom, 232);
     EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
-    for (const int id : {kEdF, kEdR, kEdC}) {
+    for (const int id : {kFrequency, kResistance, kCapacitance}) {
         EXPECT_EQ(Text(id), L"");
         EXPECT_EQ(ColorOf(id), kWhite);
     }
-    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kRadioButton1), BST_CHECKED);
-    EXPECT_TRUE(IsWindowVisible(C(kImage1)));
-    EXPECT_EQ(Text(kSeV), L"5");
-    EXPECT_EQ(Text(kLabel9), L"Visit site: https://resonaut.io");
+    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kType1), BST_CHECKED);
+    EXPECT_TRUE(IsWindowVisible(C(kType1Picture)));
+    EXPECT_EQ(Text(kVoltage), L"5");
+    EXPECT_EQ(Text(kLink), L"Visit site: https://resonaut.io");
     const LONG_PTR style = GetWindowLongPtrW(form->Handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
@@ -167,8 +179,8 @@ TEST_F(FormTest, FirstShownAsTheLayoutSays)
 
 TEST_F(FormTest, TabOrderOfTheLayout)
 {
-    const int order[] = {kEdF, kEdR, kEdC, kButton1, kRadioButton1, kSeV, kBnnCalcR, kEdF};
-    HWND at = C(kEdF);
+    const int order[] = {kFrequency, kResistance, kCapacitance, kCalculateC, kType1, kVoltage, kCalculateR, kFrequency};
+    HWND at = C(kFrequency);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         at = GetNextDlgTabItem(form->Handle(), at, FALSE);
         EXPECT_EQ(GetDlgCtrlID(at), order[i]) << i;
@@ -188,16 +200,16 @@ class KeyFilterTest : public FormTest, public testing::WithParamInterface<KeyRow
 TEST_P(KeyFilterTest, FieldReceives)
 {
     const KeyRow &row = GetParam();
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    ASSERT_EQ(ColorOf(kEdC), kLightGreen);
-    SetText(kEdF, row.before);
-    SetFocus(C(kEdF));
-    SendMessageW(C(kEdF), EM_SETSEL, 100, 100);
-    Type(kEdF, row.typed);
-    EXPECT_EQ(Text(kEdF), row.after);
-    EXPECT_EQ(ColorOf(kEdC), row.highlightKept ? kLightGreen : kWhite);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    ASSERT_EQ(ColorOf(kCapacitance), kLightGreen);
+    SetText(kFrequency, row.before);
+    SetFocus(C(kFrequency));
+    SendMessageW(C(kFrequency), EM_SETSEL, 100, 100);
+    Type(kFrequency, row.typed);
+    EXPECT_EQ(Text(kFrequency), row.after);
+    EXPECT_EQ(ColorOf(kCapacitance), row.highlightKept ? kLightGreen : kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,23 +226,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 {
-    SetText(kEdR, L"100");
-    SetFocus(C(kEdR));
-    SendMessageW(C(kEdR), EM_SETSEL, 3, 3);
+    SetText(kResistance, L"100");
+    SetFocus(C(kResistance));
+    SendMessageW(C(kResistance), EM_SETSEL, 3, 3);
     BYTE keys[256] = {};
     GetKeyboardState(keys);
     keys[VK_CONTROL] = 0x80;
     SetKeyboardState(keys);
-    Key(kEdR, 'A');
+    Key(kResistance, 'A');
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
     DWORD start = 1, end = 0;
-    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(C(kResistance), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 3u);
-    SendMessageW(C(kEdR), EM_SETSEL, 3, 3);
-    Key(kEdR, VK_RETURN, WM_KEYUP);
-    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(C(kResistance), EM_SETSEL, 3, 3);
+    Key(kResistance, VK_RETURN, WM_KEYUP);
+    SendMessageW(C(kResistance), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(end - start, 3u);
 }
 
@@ -238,41 +250,41 @@ TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 // gates, then R back to 100 and the repeat of R.
 TEST_F(FormTest, CalculationsAndTheRepeatRule)
 {
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    EXPECT_EQ(Text(kEdC), L"5400");
-    EXPECT_EQ(ColorOf(kEdC), kLightGreen);
-    EXPECT_EQ(ColorOf(kEdF), kWhite);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    EXPECT_EQ(Text(kCapacitance), L"5400");
+    EXPECT_EQ(ColorOf(kCapacitance), kLightGreen);
+    EXPECT_EQ(ColorOf(kFrequency), kWhite);
     EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::Capacitance);
 
-    SetFocus(C(kSeV));
-    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
-    Type(kSeV, L"15");
+    SetFocus(C(kVoltage));
+    SendMessageW(C(kVoltage), EM_SETSEL, 0, -1);
+    Type(kVoltage, L"15");
     EXPECT_EQ(form->Voltage(), 15);
-    EXPECT_EQ(Text(kEdC), L"5940");
+    EXPECT_EQ(Text(kCapacitance), L"5940");
 
-    Click(kRadioButton2);
-    EXPECT_EQ(Text(kEdC), L"5280");
-    EXPECT_FALSE(IsWindowVisible(C(kImage1)));
-    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kRadioButton2), BST_CHECKED);
+    Click(kType2);
+    EXPECT_EQ(Text(kCapacitance), L"5280");
+    EXPECT_FALSE(IsWindowVisible(C(kType1Picture)));
+    EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kType2), BST_CHECKED);
     // Only the checked type is a tab stop.
-    EXPECT_TRUE(GetWindowLongPtrW(C(kRadioButton2), GWL_STYLE) & WS_TABSTOP);
-    EXPECT_FALSE(GetWindowLongPtrW(C(kRadioButton1), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_TRUE(GetWindowLongPtrW(C(kType2), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(C(kType1), GWL_STYLE) & WS_TABSTOP);
 
-    Click(kBnnCalcR);
-    EXPECT_EQ(Text(kEdR), L"100");
-    EXPECT_EQ(ColorOf(kEdR), kLightGreen);
-    EXPECT_EQ(ColorOf(kEdC), kWhite);
+    Click(kCalculateR);
+    EXPECT_EQ(Text(kResistance), L"100");
+    EXPECT_EQ(ColorOf(kResistance), kLightGreen);
+    EXPECT_EQ(ColorOf(kCapacitance), kWhite);
     EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::Resistance);
 
-    SetFocus(C(kEdF));
-    SendMessageW(C(kEdF), EM_SETSEL, 1, 1);
-    Type(kEdF, L"0");  // F = 10: typing withdraws the highlight
-    EXPECT_EQ(ColorOf(kEdR), kWhite);
-    Click(kRadioButton1);  // 0.54 * 1.1 / (10 kHz * 5280 pF)
-    EXPECT_EQ(Text(kEdR), L"11.25");
-    EXPECT_TRUE(IsWindowVisible(C(kImage1)));
+    SetFocus(C(kFrequency));
+    SendMessageW(C(kFrequency), EM_SETSEL, 1, 1);
+    Type(kFrequency, L"0");  // F = 10: typing withdraws the highlight
+    EXPECT_EQ(ColorOf(kResistance), kWhite);
+    Click(kType1);  // 0.54 * 1.1 / (10 kHz * 5280 pF)
+    EXPECT_EQ(Text(kResistance), L"11.25");
+    EXPECT_TRUE(IsWindowVisible(C(kType1Picture)));
 }
 
 // A change of the regional settings: the separators are read again as the
@@ -283,10 +295,10 @@ TEST_F(FormTest, SettingChangeRereadsTheSeparators)
     const char decimal = resonaut::DecimalSeparator(), thousands = resonaut::ThousandsSeparator();
     ASSERT_EQ(decimal, '.') << "the test expects the system's point";
     resonaut::SetNumberSettings(',', ' ');  // what the program read before the change
-    SetText(kEdF, L"7");
-    SetText(kEdC, L"1000");
-    Click(kBnnCalcR);
-    EXPECT_EQ(Text(kEdR), L"77,14");
+    SetText(kFrequency, L"7");
+    SetText(kCapacitance, L"1000");
+    Click(kCalculateR);
+    EXPECT_EQ(Text(kResistance), L"77,14");
 
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
@@ -294,17 +306,17 @@ TEST_F(FormTest, SettingChangeRereadsTheSeparators)
     Pump();
     EXPECT_EQ(resonaut::DecimalSeparator(), decimal);
     EXPECT_EQ(resonaut::ThousandsSeparator(), thousands);
-    EXPECT_EQ(Text(kEdR), L"77,14");
-    Click(kBnnCalcR);
-    EXPECT_EQ(Text(kEdR), L"77.14");
+    EXPECT_EQ(Text(kResistance), L"77,14");
+    Click(kCalculateR);
+    EXPECT_EQ(Text(kResistance), L"77.14");
     EXPECT_TRUE(DialogAnswerer::texts.empty());
 }
 
 TEST_F(FormTest, EmptyTextDoesNothing)
 {
-    SetText(kEdF, L"1");
-    Click(kButton1);
-    EXPECT_EQ(Text(kEdC), L"");
+    SetText(kFrequency, L"1");
+    Click(kCalculateC);
+    EXPECT_EQ(Text(kCapacitance), L"");
     EXPECT_EQ(form->lastCalculation(), resonaut::Calculation::None);
     EXPECT_TRUE(DialogAnswerer::texts.empty());
 }
@@ -313,20 +325,20 @@ TEST_F(FormTest, EmptyTextDoesNothing)
 // change; the window stays as the failed step left it.
 TEST_F(FormTest, ErrorsAreReportedAndTheWindowCarriesOn)
 {
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    SetText(kEdR, L"1,5");
-    Click(kButton1);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    SetText(kResistance, L"1,5");
+    Click(kCalculateC);
     ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
     EXPECT_EQ(DialogAnswerer::texts[0],
               L"\"1,5\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
-    EXPECT_EQ(Text(kEdC), L"5400");
-    EXPECT_EQ(ColorOf(kEdC), kLightGreen);
-    Click(kRadioButton2);
+    EXPECT_EQ(Text(kCapacitance), L"5400");
+    EXPECT_EQ(ColorOf(kCapacitance), kLightGreen);
+    Click(kType2);
     EXPECT_EQ(DialogAnswerer::texts.size(), 3u);
-    SetText(kEdR, L"0");
-    Click(kButton1);
+    SetText(kResistance, L"0");
+    Click(kCalculateC);
     ASSERT_EQ(DialogAnswerer::texts.size(), 4u);
     EXPECT_EQ(FirstLine(DialogAnswerer::texts[3]), L"Floating point division by zero.");
 }
@@ -336,36 +348,36 @@ TEST_F(FormTest, ErrorsAreReportedAndTheWindowCarriesOn)
 // another control of the window.
 TEST_F(FormTest, VoltageRules)
 {
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    SetFocus(C(kSeV));
-    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
-    Type(kSeV, L"99");
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    SetFocus(C(kVoltage));
+    SendMessageW(C(kVoltage), EM_SETSEL, 0, -1);
+    Type(kVoltage, L"99");
     EXPECT_EQ(form->Voltage(), 15);
-    EXPECT_EQ(Text(kSeV), L"99");
-    Type(kSeV, L".a");  // refused
-    EXPECT_EQ(Text(kSeV), L"99");
-    SetFocus(C(kEdF));
+    EXPECT_EQ(Text(kVoltage), L"99");
+    Type(kVoltage, L".a");  // refused
+    EXPECT_EQ(Text(kVoltage), L"99");
+    SetFocus(C(kFrequency));
     Pump();
-    EXPECT_EQ(Text(kSeV), L"15");
+    EXPECT_EQ(Text(kVoltage), L"15");
 
-    SetFocus(C(kSeV));
-    Key(kSeV, VK_UP);  // at the limit: nothing
-    EXPECT_EQ(Text(kSeV), L"15");
-    Key(kSeV, VK_DOWN);
-    EXPECT_EQ(Text(kSeV), L"14");
-    EXPECT_EQ(Text(kEdC), L"5886");  // 0.54 * 1.09 / (1 kHz * 100 kOhm)
+    SetFocus(C(kVoltage));
+    Key(kVoltage, VK_UP);  // at the limit: nothing
+    EXPECT_EQ(Text(kVoltage), L"15");
+    Key(kVoltage, VK_DOWN);
+    EXPECT_EQ(Text(kVoltage), L"14");
+    EXPECT_EQ(Text(kCapacitance), L"5886");  // 0.54 * 1.09 / (1 kHz * 100 kOhm)
 
-    SendMessageW(C(kSeV), EM_SETSEL, 0, -1);
-    Type(kSeV, L"\b");  // empty keeps the voltage
+    SendMessageW(C(kVoltage), EM_SETSEL, 0, -1);
+    Type(kVoltage, L"\b");  // empty keeps the voltage
     EXPECT_EQ(form->Voltage(), 14);
     // Another window taking the focus is not leaving the field.
-    SendMessageW(C(kSeV), WM_KILLFOCUS, 0, 0);
-    EXPECT_EQ(Text(kSeV), L"");
-    SetFocus(C(kButton1));
+    SendMessageW(C(kVoltage), WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(Text(kVoltage), L"");
+    SetFocus(C(kCalculateC));
     Pump();
-    EXPECT_EQ(Text(kSeV), L"14");
+    EXPECT_EQ(Text(kVoltage), L"14");
 }
 
 // Who held the mouse when the error dialog was being made. Disabling the
@@ -394,17 +406,17 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
 {
     HHOOK hook = SetWindowsHookExW(WH_CBT, CaptureAtDialog::Hook, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    HWND arrows = C(kSeVArrows);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    HWND arrows = C(kVoltageArrowsId);
     const LPARAM upper = UpArrowPoint();
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
     Pump();  // the step follows the arrows' own handling of the press
-    EXPECT_EQ(Text(kSeV), L"6");
-    EXPECT_EQ(Text(kEdC), L"5454");
+    EXPECT_EQ(Text(kVoltage), L"6");
+    EXPECT_EQ(Text(kCapacitance), L"5454");
     EXPECT_EQ(GetCapture(), arrows);
-    SetText(kEdR, L"0");  // the next step's calculation divides by zero
+    SetText(kResistance, L"0");  // the next step's calculation divides by zero
     PumpFor(2000);        // the first repeat and several more periods
     SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
     Pump();
@@ -412,7 +424,7 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
     EXPECT_TRUE(CaptureAtDialog::seen);
     EXPECT_EQ(CaptureAtDialog::capture, nullptr);
     EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
-    EXPECT_EQ(Text(kSeV), L"7");
+    EXPECT_EQ(Text(kVoltage), L"7");
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -422,11 +434,11 @@ TEST_F(FormTest, FailingFirstStepIsOneStep)
 {
     HHOOK hook = SetWindowsHookExW(WH_CBT, CaptureAtDialog::Hook, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
-    SetText(kEdR, L"0");
-    HWND arrows = C(kSeVArrows);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    SetText(kResistance, L"0");
+    HWND arrows = C(kVoltageArrowsId);
     const LPARAM upper = UpArrowPoint();
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
     PumpFor(1500);  // past the arrows' first repeat
@@ -434,22 +446,22 @@ TEST_F(FormTest, FailingFirstStepIsOneStep)
     EXPECT_TRUE(CaptureAtDialog::seen);
     EXPECT_EQ(CaptureAtDialog::capture, nullptr);
     EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
-    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(Text(kVoltage), L"6");
     SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
     Pump();
-    EXPECT_EQ(Text(kSeV), L"6");
+    EXPECT_EQ(Text(kVoltage), L"6");
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // The wheel over seV or its arrows leaves the voltage as it is.
 TEST_F(FormTest, WheelDoesNotChangeTheVoltage)
 {
-    SetFocus(C(kSeV));
-    for (const int id : {kSeV, kSeVArrows})
+    SetFocus(C(kVoltage));
+    for (const int id : {kVoltage, kVoltageArrowsId})
         for (const int delta : {WHEEL_DELTA, -WHEEL_DELTA, WHEEL_DELTA})
             SendMessageW(C(id), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
     Pump();
-    EXPECT_EQ(Text(kSeV), L"5");
+    EXPECT_EQ(Text(kVoltage), L"5");
     EXPECT_EQ(form->Voltage(), 5);
 }
 
@@ -457,19 +469,19 @@ TEST_F(FormTest, WheelDoesNotChangeTheVoltage)
 // control that had it, with its selection.
 TEST_F(FormTest, FocusReturnsOnActivation)
 {
-    SetText(kEdR, L"100");
-    SetFocus(C(kEdR));
-    SendMessageW(C(kEdR), EM_SETSEL, 1, 2);
+    SetText(kResistance, L"100");
+    SetFocus(C(kResistance));
+    SendMessageW(C(kResistance), EM_SETSEL, 1, 2);
     HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(other);
     Pump();
-    EXPECT_NE(GetFocus(), C(kEdR));
+    EXPECT_NE(GetFocus(), C(kResistance));
     SetActiveWindow(form->Handle());
     Pump();
-    EXPECT_EQ(GetFocus(), C(kEdR));
+    EXPECT_EQ(GetFocus(), C(kResistance));
     DWORD start = 0, end = 0;
-    SendMessageW(C(kEdR), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(C(kResistance), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 1u);
     EXPECT_EQ(end, 2u);
     DestroyWindow(other);
@@ -539,12 +551,12 @@ struct DialogPlace {
 TEST_F(FormTest, LongTextDialogStaysOnTheScreen)
 {
     DialogAnswerer::inspect = DialogPlace::Inspect;
-    SetText(kEdF, L"1");
+    SetText(kFrequency, L"1");
     for (const int length : {256, 32767}) {
-        SendMessageW(C(kEdR), EM_SETLIMITTEXT, 0, 0);
-        SetText(kEdR, std::wstring(static_cast<std::size_t>(length), L'7').c_str());
+        SendMessageW(C(kResistance), EM_SETLIMITTEXT, 0, 0);
+        SetText(kResistance, std::wstring(static_cast<std::size_t>(length), L'7').c_str());
         DialogPlace::inside = DialogPlace::scrolls = DialogPlace::wraps = false;
-        Click(kButton1);
+        Click(kCalculateC);
         EXPECT_TRUE(DialogPlace::inside) << length;
         EXPECT_TRUE(DialogPlace::wraps) << length;
         EXPECT_EQ(DialogPlace::scrolls, length > 256) << length;
@@ -557,24 +569,24 @@ TEST_F(FormTest, LongTextDialogStaysOnTheScreen)
 // by character, as typed text does.
 TEST_F(FormTest, InputMethodTextPassesTheKeyFilter)
 {
-    SetFocus(C(kEdF));
-    HIMC context = ImmGetContext(C(kEdF));
+    SetFocus(C(kFrequency));
+    HIMC context = ImmGetContext(C(kFrequency));
     ASSERT_NE(context, nullptr);
     ImmSetOpenStatus(context, TRUE);
     const std::wstring composed = L"1x.5,\u00e9";
     ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t *>(composed.c_str()),
                                          static_cast<DWORD>(composed.size() * sizeof(wchar_t)), nullptr, 0));
     ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-    ImmReleaseContext(C(kEdF), context);
+    ImmReleaseContext(C(kFrequency), context);
     Pump();
-    EXPECT_EQ(Text(kEdF), L"1.5");
+    EXPECT_EQ(Text(kFrequency), L"1.5");
 }
 
 TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
 {
-    SetText(kEdF, L"1");
-    SetText(kEdR, L"100");
-    Click(kButton1);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
     HWND tooltip = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -593,11 +605,11 @@ TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = form->Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(C(kEdC));
+    tool.uId = reinterpret_cast<UINT_PTR>(C(kCapacitance));
     tool.lpszText = text;
     SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(text).substr(0, 48), L"Standard capacitors near 5.4 nF (wanted 1 kHz):\n");
-    Type(kEdF, L"2");
+    Type(kFrequency, L"2");
     SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(text), L"");
 }

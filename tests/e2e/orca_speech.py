@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""The Orca test's two helpers.
+
+fill APP: sets F = 1 and R = 100 over AT-SPI.
+check MARKS LOG: reads what Orca said after each marked action and checks
+that a blind user hears each field's name with its unit, the whole result
+and its standard parts."""
+import re
+import sys
+import time
+
+# What must be heard after each action, and what must not.
+EXPECTED = {
+    "click F": (["Frequency, kHz"], ["F ="]),
+    "click R": (["Resistance, kΩ"], ["R ="]),
+    "click C": (["Capacitance, pF"], ["C ="]),
+    "click the voltage": (["Supply voltage, V"], ["Vdd ="]),
+    "click F again": (["Frequency, kHz"], []),
+    "Tab from F into an empty R": (["Resistance, kΩ"], ["R ="]),
+    "Calculate C": (["Calculate C"], []),
+    "click the result": (["Capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
+                          "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
+                         [re.compile(r"(?<![0-9])540(?![0-9])")]),
+}
+
+
+def fill(app_name):
+    import pyatspi
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == app_name:
+                for name, value in (("Frequency, kHz", "1"), ("Resistance, kΩ", "100")):
+                    field = pyatspi.findDescendant(app, lambda a: a.name == name)
+                    field.queryEditableText().setTextContents(value)
+                return
+        time.sleep(0.2)
+    sys.exit(f"FAIL: {app_name} not on the accessibility bus")
+
+
+def seconds(stamp):
+    h, m, s = stamp.split(":")
+    return int(h) * 3600 + int(m) * 60 + float(s)
+
+
+def check(marks_file, log_file):
+    marks = []
+    for line in open(marks_file, encoding="utf-8"):
+        stamp, action = line.rstrip("\n").split(" ", 1)
+        marks.append((seconds(stamp), action))
+    speech = []
+    pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", re.S | re.M)
+    for stamp, text in pattern.findall(open(log_file, encoding="utf-8", errors="replace").read()):
+        speech.append((seconds(stamp), text))
+    failed = False
+    for (start, action), (end, _) in zip(marks, marks[1:]):
+        heard = " | ".join(text for at, text in speech if start <= at < end)
+        print(f"{action}: {heard!r}")
+        must, must_not = EXPECTED.get(action, ([], []))
+        for want in must:
+            found = want.search(heard) if isinstance(want, re.Pattern) else want in heard
+            if not found:
+                print(f"FAIL: after {action!r} Orca did not say {getattr(want, 'pattern', want)!r}")
+                failed = True
+        for unwanted in must_not:
+            found = unwanted.search(heard) if isinstance(unwanted, re.Pattern) else unwanted in heard
+            if found:
+                print(f"FAIL: after {action!r} Orca said {getattr(unwanted, 'pattern', unwanted)!r}")
+                failed = True
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "fill":
+        fill(sys.argv[2])
+    else:
+        check(sys.argv[2], sys.argv[3])

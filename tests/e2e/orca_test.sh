@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# What a blind user hears: Orca, the screen reader, runs beside the program
+# and its speech log is read after each action (a click into each field, Tab
+# into an empty field, the result after "Calculate C").
+# Usage: orca_test.sh RESONAUT OUTDIR
+source "$(dirname "$0")/lib.sh"
+PROGRAM=$1 OUT=${2:-.}
+rm -rf "$OUT" && mkdir -p "$OUT/home"
+command -v orca >/dev/null || fail "orca is not installed (Debian package orca)"
+start_x
+# Orca keeps its settings in a home of its own; it speaks to no speech server
+# here, and logs every utterance.
+export HOME="$OUT/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+orca --replace --debug-file="$OUT/orca.log" >"$OUT/orca.out" 2>&1 &
+ORCA=$!
+"$PROGRAM" &
+PID=$!
+trap 'kill $ORCA $PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
+WID=$(wait_window "CD4011 Resonaut") || fail "no window"
+sleep 8  # Orca takes its time to start
+geometry "$WID"
+at() { click $(( WIN_X + $1 )) $(( WIN_Y + $2 )); }
+mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
+
+mark "click F"; at 100 57; sleep 1.5
+mark "click R"; at 100 84; sleep 1.5
+mark "click C"; at 100 111; sleep 1.5
+mark "click the voltage"; at 295 21; sleep 1.5
+mark "click F again"; at 100 57; sleep 1.5
+mark "Tab from F into an empty R"; xdotool key Tab; sleep 1.5
+# The values go in over AT-SPI: keys typed while Orca listens arrive late.
+/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
+mark "Calculate C"; at 100 140; sleep 1.5
+mark "click the result"; at 100 111; sleep 2.5
+mark "end"
+# The log is complete only once Orca has ended; it may not end on the first signal.
+kill "$ORCA"
+for _ in $(seq 50); do kill -0 "$ORCA" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$ORCA" 2>/dev/null || true
+/usr/bin/python3 "$(dirname "$0")/orca_speech.py" check "$OUT/marks.txt" "$OUT/orca.log"
+echo "orca test passed"

@@ -1,0 +1,335 @@
+// A screen reader's view of the running window, from another process: every
+// control read through AccessibleObjectFromWindow at four moments (start-up;
+// after F = 1, R = 100 and "Calculate C" pressed through its default action;
+// after a digit typed into F; after Type 2 chosen through its default
+// action), checked against the names, roles, states, values and descriptions
+// a blind user must hear, and the change announcements caught with a
+// WinEvent hook. Prints what it reads; exit code 0 when all is as expected.
+#include <windows.h>
+#include <oleacc.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Spelled out: mingw's static IID_IAccessible resolves to the wrong bytes.
+constexpr GUID kIAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
+struct Read {
+    std::wstring name, value, description, action;
+    LONG role = 0;
+    LONG state = 0;
+};
+
+int failures = 0;
+
+std::string Utf8(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+void Fail(const std::string &what)
+{
+    std::printf("FAIL: %s\n", what.c_str());
+    ++failures;
+}
+
+std::wstring Take(BSTR text)
+{
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return out;
+}
+
+IAccessible *ObjectOf(HWND control)
+{
+    IAccessible *object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                          reinterpret_cast<void **>(&object))))
+        return nullptr;
+    return object;
+}
+
+Read ReadControl(HWND control)
+{
+    Read r;
+    IAccessible *object = ObjectOf(control);
+    if (!object)
+        return r;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(self, &text)))
+        r.name = Take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accValue(self, &text)))
+        r.value = Take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDescription(self, &text)))
+        r.description = Take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDefaultAction(self, &text)))
+        r.action = Take(text);
+    VARIANT v{};
+    if (SUCCEEDED(object->get_accRole(self, &v)) && v.vt == VT_I4)
+        r.role = v.lVal;
+    VariantInit(&v);
+    if (SUCCEEDED(object->get_accState(self, &v)) && v.vt == VT_I4)
+        r.state = v.lVal;
+    object->Release();
+    return r;
+}
+
+std::string RoleText(LONG role)
+{
+    wchar_t text[64] = {};
+    GetRoleTextW(static_cast<DWORD>(role), text, 64);
+    return Utf8(text);
+}
+
+std::string StateText(LONG state)
+{
+    std::string out;
+    for (const auto &[flag, word] : std::initializer_list<std::pair<LONG, const char *>>{
+             {STATE_SYSTEM_CHECKED, "checked"}, {STATE_SYSTEM_INVISIBLE, "invisible"},
+             {STATE_SYSTEM_FOCUSED, "focused"}, {STATE_SYSTEM_FOCUSABLE, "focusable"},
+             {STATE_SYSTEM_LINKED, "linked"}, {STATE_SYSTEM_READONLY, "read-only"}})
+        if (state & flag)
+            out += out.empty() ? word : std::string(",") + word;
+    return out.empty() ? "-" : out;
+}
+
+HWND window = nullptr;
+std::map<int, HWND> controls;  // by control id
+
+BOOL CALLBACK Collect(HWND child, LPARAM)
+{
+    controls[GetDlgCtrlID(child)] = child;
+    return TRUE;
+}
+
+// Prints every control as read now; returns the reads by control id.
+std::map<int, Read> ReadAll(const char *moment)
+{
+    std::printf("== %s\n", moment);
+    std::map<int, Read> reads;
+    for (const auto &[id, control] : controls) {
+        const Read r = ReadControl(control);
+        std::string description = Utf8(r.description);
+        if (const auto cut = description.find('\n'); cut != std::string::npos)
+            description = description.substr(0, cut) + " ...";
+        std::printf("%d | %s | %s | %s | value \"%s\" | action \"%s\" | description \"%s\"\n", id,
+                    Utf8(r.name).c_str(), RoleText(r.role).c_str(), StateText(r.state).c_str(),
+                    Utf8(r.value).c_str(), Utf8(r.action).c_str(), description.c_str());
+        reads[id] = r;
+    }
+    return reads;
+}
+
+// The control ids of the window, in creation order from 100, the voltage's arrows last.
+enum : int {
+    kType2Picture = 100, kFrequency, kFrequencyLabel, kResistance, kResistanceLabel, kCapacitance,
+    kCapacitanceLabel, kCalculateC, kCapacitanceUnit, kResistanceUnit, kFrequencyUnit, kType1Picture,
+    kType1, kType2, kVoltageLabel, kVoltageUnit, kVoltage, kLink, kCalculateR, kVoltageArrows
+};
+
+struct Expected {
+    int id;
+    const wchar_t *name;
+    LONG role;
+};
+
+const Expected kExpected[] = {
+    {kType2Picture, L"Type 2 circuit, two gates", ROLE_SYSTEM_GRAPHIC},
+    {kFrequency, L"Frequency, kHz", ROLE_SYSTEM_TEXT},
+    {kFrequencyLabel, L"F =", ROLE_SYSTEM_STATICTEXT},
+    {kResistance, L"Resistance, k\x03A9", ROLE_SYSTEM_TEXT},
+    {kResistanceLabel, L"R =", ROLE_SYSTEM_STATICTEXT},
+    {kCapacitance, L"Capacitance, pF", ROLE_SYSTEM_TEXT},
+    {kCapacitanceLabel, L"C =", ROLE_SYSTEM_STATICTEXT},
+    {kCalculateC, L"Calculate C", ROLE_SYSTEM_PUSHBUTTON},
+    {kCapacitanceUnit, L"pF", ROLE_SYSTEM_STATICTEXT},
+    {kResistanceUnit, L"k\x03A9", ROLE_SYSTEM_STATICTEXT},
+    {kFrequencyUnit, L"kHz", ROLE_SYSTEM_STATICTEXT},
+    {kType1Picture, L"Type 1 circuit, three gates", ROLE_SYSTEM_GRAPHIC},
+    {kType1, L"Type 1, three gates", ROLE_SYSTEM_RADIOBUTTON},
+    {kType2, L"Type 2, two gates", ROLE_SYSTEM_RADIOBUTTON},
+    {kVoltageLabel, L"Vdd =", ROLE_SYSTEM_STATICTEXT},
+    {kVoltageUnit, L"V", ROLE_SYSTEM_STATICTEXT},
+    {kVoltage, L"Supply voltage, V", ROLE_SYSTEM_TEXT},
+    {kLink, L"Visit the maker's website", ROLE_SYSTEM_LINK},
+    {kCalculateR, L"Calculate R", ROLE_SYSTEM_PUSHBUTTON},
+    {kVoltageArrows, L"Supply voltage, V", ROLE_SYSTEM_SPINBUTTON},
+};
+
+void Expect(bool ok, const std::string &what)
+{
+    if (!ok)
+        Fail(what);
+}
+
+bool Has(const std::wstring &text, const wchar_t *part) { return text.find(part) != std::wstring::npos; }
+
+void CheckNamesAndRoles(std::map<int, Read> &reads, const char *moment)
+{
+    for (const Expected &e : kExpected) {
+        const Read &r = reads[e.id];
+        Expect(r.name == e.name, std::string(moment) + ": control " + std::to_string(e.id) + " is named \"" +
+                                     Utf8(r.name) + "\", not \"" + Utf8(e.name) + "\"");
+        Expect(r.role == e.role, std::string(moment) + ": control " + std::to_string(e.id) + " has the role " +
+                                     RoleText(r.role) + ", not " + RoleText(e.role));
+    }
+    Expect(controls.size() == std::size(kExpected), "the window has " + std::to_string(controls.size()) + " controls");
+}
+
+// Events caught from the program's process.
+std::vector<std::pair<DWORD, HWND>> events;
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object == OBJID_CLIENT && child == CHILDID_SELF)
+        events.emplace_back(event, hwnd);
+}
+
+bool Caught(DWORD event, int id)
+{
+    for (const auto &[e, hwnd] : events)
+        if (e == event && hwnd == controls[id])
+            return true;
+    return false;
+}
+
+void PumpFor(DWORD ms)
+{
+    const DWORD until = GetTickCount() + ms;
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    } while (GetTickCount() < until);
+}
+
+std::wstring TextOf(int id)
+{
+    wchar_t text[256] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(controls[id], WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &ignored);
+    return text;
+}
+
+bool DoDefaultAction(int id)
+{
+    IAccessible *object = ObjectOf(controls[id]);
+    if (!object)
+        return false;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const HRESULT result = object->accDoDefaultAction(self);
+    object->Release();
+    return SUCCEEDED(result);
+}
+
+}  // namespace
+
+int main()
+{
+    for (int i = 0; i < 200 && !window; ++i) {
+        window = FindWindowW(L"TForm1", L"CD4011 Resonaut");
+        if (!window)
+            Sleep(100);
+    }
+    if (!window) {
+        std::printf("FAIL: no window\n");
+        return 1;
+    }
+    CoInitialize(nullptr);
+    EnumChildWindows(window, Collect, 0);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
+                                               process, 0, WINEVENT_OUTOFCONTEXT);
+    Expect(hook != nullptr, "a WinEvent hook on the program's process");
+
+    // At start-up.
+    auto reads = ReadAll("start-up");
+    CheckNamesAndRoles(reads, "start-up");
+    Expect(reads[kType1].state & STATE_SYSTEM_CHECKED, "start-up: Type 1 is checked");
+    Expect(!(reads[kType2].state & STATE_SYSTEM_CHECKED), "start-up: Type 2 is not checked");
+    Expect(!(reads[kType1Picture].state & STATE_SYSTEM_INVISIBLE), "start-up: the three-gate picture is visible");
+    Expect(reads[kVoltage].value == L"5" && reads[kVoltageArrows].value == L"5", "start-up: the voltage reads 5");
+    Expect(reads[kCapacitance].description.empty(), "start-up: C has no description");
+    Expect(Has(reads[kType1Picture].description, L"Three NAND gates") &&
+               Has(reads[kType2Picture].description, L"Two NAND gates"),
+           "start-up: the pictures are described in words");
+    Expect(reads[kLink].value == L"https://resonaut.io", "start-up: the link's value is the website");
+    Expect(reads[kFrequency].state & STATE_SYSTEM_FOCUSED, "start-up: F has the focus");
+    Expect(!(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),
+           "start-up: a label is not focusable, a button is");
+    Expect(reads[kCalculateC].action == L"Press" && reads[kType2].action == L"Check" && reads[kLink].action == L"Jump",
+           "start-up: default actions Press, Check, Jump");
+
+    // F = 1, R = 100, then "Calculate C" pressed as a screen reader presses it.
+    SendMessageW(controls[kFrequency], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+    SendMessageW(controls[kResistance], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
+    events.clear();
+    Expect(DoDefaultAction(kCalculateC), "the default action of Calculate C");
+    for (int i = 0; i < 50 && TextOf(kCapacitance) != L"5400"; ++i)
+        PumpFor(100);
+    PumpFor(300);
+    reads = ReadAll("after F = 1, R = 100, Calculate C");
+    CheckNamesAndRoles(reads, "calculated");
+    Expect(reads[kCapacitance].value == L"5400", "calculated: C's value is 5400 (" + Utf8(reads[kCapacitance].value) + ")");
+    Expect(Has(reads[kCapacitance].description, L"Standard capacitors near 5.4 nF") &&
+               Has(reads[kCapacitance].description, L"Closest standard pairs for 1 kHz"),
+           "calculated: C is described by its standard parts");
+    Expect(reads[kFrequency].description.empty() && reads[kResistance].description.empty(),
+           "calculated: F and R have no description");
+    Expect(Caught(EVENT_OBJECT_VALUECHANGE, kCapacitance), "calculated: C's value change announced");
+    Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kCapacitance), "calculated: C's description change announced");
+
+    // A digit typed into F withdraws the highlight and the note with it.
+    events.clear();
+    SendMessageW(controls[kFrequency], EM_SETSEL, 1, 1);
+    PostMessageW(controls[kFrequency], WM_CHAR, L'2', 1);
+    for (int i = 0; i < 50 && TextOf(kFrequency) != L"12"; ++i)
+        PumpFor(100);
+    PumpFor(300);
+    reads = ReadAll("after a digit typed into F");
+    Expect(reads[kFrequency].value == L"12", "typed: F's value is 12 (" + Utf8(reads[kFrequency].value) + ")");
+    Expect(reads[kCapacitance].description.empty(), "typed: C's description is empty again");
+    Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kCapacitance), "typed: C's description change announced");
+
+    // Type 2 chosen through its default action.
+    events.clear();
+    Expect(DoDefaultAction(kType2), "the default action of Type 2");
+    for (int i = 0; i < 50 && !(ReadControl(controls[kType2]).state & STATE_SYSTEM_CHECKED); ++i)
+        PumpFor(100);
+    PumpFor(300);
+    reads = ReadAll("after choosing Type 2");
+    CheckNamesAndRoles(reads, "type 2");
+    Expect(reads[kType2].state & STATE_SYSTEM_CHECKED, "type 2: Type 2 is checked");
+    Expect(!(reads[kType1].state & STATE_SYSTEM_CHECKED), "type 2: Type 1 is not checked");
+    Expect(reads[kType1Picture].state & STATE_SYSTEM_INVISIBLE, "type 2: the three-gate picture is invisible");
+    Expect(!(reads[kType2Picture].state & STATE_SYSTEM_INVISIBLE), "type 2: the two-gate picture is visible");
+    Expect(Caught(EVENT_OBJECT_STATECHANGE, kType1) && Caught(EVENT_OBJECT_STATECHANGE, kType2),
+           "type 2: the state change of both types announced");
+
+    if (hook)
+        UnhookWinEvent(hook);
+    CoUninitialize();
+    std::printf(failures ? "%d checks failed\n" : "all checks passed\n", failures);
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What screen readers read of the window's controls (MSAA): each control
+// answers WM_GETOBJECT with an object of its own over the system's standard
+// one, giving the name, role, state, value, description and default action
+// the window's description calls for.
+
+#include <windows.h>
+
+#include <optional>
+
+namespace resonaut::win32 {
+
+// Sent to the window by a value field's object: the field's description (the
+// standard parts next to a result) into the std::wstring at lParam.
+inline constexpr UINT kFieldNoteMessage = WM_APP + 2;
+// Posted to the window by the link's object: open the website, as a click does.
+inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
+
+// The answer to WM_GETOBJECT for a control of the window, or nothing when the
+// request is not for the control's client object.
+std::optional<LRESULT> AccessibleObjectFor(HWND control, WPARAM wParam, LPARAM lParam);
+
+// Tells listening screen readers that a control's value, description or state changed.
+void AnnounceValueChange(HWND control);
+void AnnounceDescriptionChange(HWND control);
+void AnnounceStateChange(HWND control);
+
+}  // namespace resonaut::win32
