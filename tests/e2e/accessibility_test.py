@@ -40,6 +40,11 @@ def main():
     find(app, "Calculate R", (pyatspi.ROLE_PUSH_BUTTON,))
     find(app, "Visit the maker's website", (pyatspi.ROLE_LINK,))
     button = find(app, "Calculate C", (pyatspi.ROLE_PUSH_BUTTON,))
+    for name, words in (("Type 1 circuit, three gates", "Three NAND gates"),
+                        ("Type 2 circuit, two gates", "Two NAND gates")):
+        picture = find(app, name, (pyatspi.ROLE_IMAGE,))
+        if words not in picture.description:
+            sys.exit(f"FAIL: the picture {name!r} is described as {picture.description!r}")
 
     f.queryEditableText().setTextContents("1")
     r.queryEditableText().setTextContents("100")
