@@ -28,6 +28,11 @@ mark "click C"; at 100 111; sleep 1.5
 mark "click the voltage"; at 295 21; sleep 1.5
 mark "click F again"; at 100 57; sleep 1.5
 mark "Tab from F into an empty R"; xdotool key Tab; sleep 1.5
+mark "Tab to C"; xdotool key Tab; sleep 1.5
+mark "Tab to Calculate C"; xdotool key Tab; sleep 1.5
+mark "Tab to the checked type"; xdotool key Tab; sleep 1.5
+mark "Tab to the voltage"; xdotool key Tab; sleep 1.5
+mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
 # The values go in over AT-SPI: keys typed while Orca listens arrive late.
 /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
 mark "Calculate C"; at 100 140; sleep 1.5
