@@ -1,7 +1,7 @@
-#include "ui/field_accessible.h"
+#include "qt/field_accessible.h"
 
-#include "ui/circuit_picture.h"
-#include "ui/spin_edit.h"
+#include "qt/circuit_picture.h"
+#include "qt/spin_edit.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

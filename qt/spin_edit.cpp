@@ -1,8 +1,8 @@
-#include "ui/spin_edit.h"
+#include "qt/spin_edit.h"
 
-#include "services/cancel_mode.h"
+#include "qt/cancel_mode.h"
 #include "core/input_rules.h"
-#include "ui/typed_character.h"
+#include "qt/typed_character.h"
 
 #include <QHideEvent>
 #include <QInputMethodEvent>

@@ -1,9 +1,9 @@
 // The supply-voltage spin edit: its value follows every change of its text,
 // steps stop at the limits, the wheel does nothing, and leaving it rewrites
 // the text to the value.
-#include "services/cancel_mode.h"
+#include "qt/cancel_mode.h"
 #include "core/number_text.h"
-#include "ui/spin_edit.h"
+#include "qt/spin_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

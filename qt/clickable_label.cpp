@@ -1,4 +1,4 @@
-#include "ui/clickable_label.h"
+#include "qt/clickable_label.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

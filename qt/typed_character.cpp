@@ -1,4 +1,4 @@
-#include "ui/typed_character.h"
+#include "qt/typed_character.h"
 
 #include "core/input_rules.h"
 

@@ -45,5 +45,5 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/n
 trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq resonaut >/dev/null' EXIT
 [ "$(command -v resonaut)" = /usr/bin/resonaut ] || { echo "FAIL: not installed"; exit 1; }
 QT_QPA_PLATFORM=xcb dbus-run-session -- bash "$HERE/../e2e/window_test.sh" /usr/bin/resonaut \
-    "$BUILD/tests/e2e/wm_delete" "$BUILD/tests/package/shots"
+    "$BUILD/tests/e2e/wm_delete" "$BUILD/tests/packaging/shots"
 echo "package test passed"

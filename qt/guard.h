@@ -3,7 +3,7 @@
 // unwind through Qt's frames. Every handler of the window is connected through
 // Guarded(), which catches what escapes the handler and reports it.
 
-#include "services/error_report.h"
+#include "qt/error_report.h"
 
 #include <type_traits>
 #include <utility>

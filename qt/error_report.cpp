@@ -1,6 +1,6 @@
-#include "services/error_report.h"
+#include "qt/error_report.h"
 
-#include "services/cancel_mode.h"
+#include "qt/cancel_mode.h"
 #include "core/error_reporting.h"
 #include "core/error_text.h"
 

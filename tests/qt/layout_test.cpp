@@ -1,15 +1,15 @@
 // The window as it is first shown: every control's place, size, text, font and
 // colour, the stacking and tab order, and the window's own settings.
-#include "ui/Unit1.h"
-#include "ui/circuit_picture.h"
-#include "ui/clickable_label.h"
-#include "ui/spin_edit.h"
-#include "ui/value_field.h"
+#include "qt/Unit1.h"
+#include "qt/circuit_picture.h"
+#include "qt/clickable_label.h"
+#include "qt/spin_edit.h"
+#include "qt/value_field.h"
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/build_info.h"
-#include "services/error_report.h"
+#include "qt/error_report.h"
 
 #include <QAccessible>
 #include <QtTest>

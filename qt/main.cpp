@@ -1,6 +1,6 @@
 // The program's entry.
-#include "app/entry.h"
-#include "ui/Unit1.h"
+#include "qt/entry.h"
+#include "qt/Unit1.h"
 
 int main(int argc, char *argv[])
 {

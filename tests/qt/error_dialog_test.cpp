@@ -1,7 +1,7 @@
 // The error report: the dialog's text, caption, buttons and answers, and the
 // process exit codes of the frame.
-#include "services/error_report.h"
-#include "services/guard.h"
+#include "qt/error_report.h"
+#include "qt/guard.h"
 #include "core/errors.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "app/application.h"
+#include "qt/application.h"
 
 #include "core/build_info.h"
-#include "services/error_report.h"
+#include "qt/error_report.h"
 #include "core/number_text.h"
 
 #include <QAbstractNativeEventFilter>

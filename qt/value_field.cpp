@@ -1,7 +1,7 @@
-#include "ui/value_field.h"
+#include "qt/value_field.h"
 
 #include "core/input_rules.h"
-#include "ui/typed_character.h"
+#include "qt/typed_character.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>

@@ -1,8 +1,8 @@
-#include "app/entry.h"
+#include "qt/entry.h"
 
-#include "app/application.h"
-#include "services/error_report.h"
-#include "app/font_preload.h"
+#include "qt/application.h"
+#include "qt/error_report.h"
+#include "qt/font_preload.h"
 #include "core/number_text.h"
 
 #include <QScreen>

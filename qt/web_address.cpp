@@ -1,4 +1,4 @@
-#include "services/web_address.h"
+#include "qt/web_address.h"
 
 #include <QDesktopServices>
 #include <QString>

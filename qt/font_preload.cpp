@@ -1,4 +1,4 @@
-#include "app/font_preload.h"
+#include "qt/font_preload.h"
 
 #include <system_error>
 

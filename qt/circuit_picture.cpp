@@ -1,4 +1,4 @@
-#include "ui/circuit_picture.h"
+#include "qt/circuit_picture.h"
 
 #include "core/circuit_drawing.h"
 

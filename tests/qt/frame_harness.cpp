@@ -1,9 +1,9 @@
 // A small program built on the real entry sequence, for the frame's exit
 // codes: it raises errors where its first argument says and answers the error
 // dialogs as its second argument says ("ok" or "abort").
-#include "app/entry.h"
-#include "services/error_report.h"
-#include "services/guard.h"
+#include "qt/entry.h"
+#include "qt/error_report.h"
+#include "qt/guard.h"
 #include "core/errors.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "services/cancel_mode.h"
+#include "qt/cancel_mode.h"
 
 #include <QAbstractButton>
 #include <QApplication>

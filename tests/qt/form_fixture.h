@@ -2,14 +2,14 @@
 // A shown window with its controls at hand, the error dialogs answered, and
 // small helpers for driving it with real key and mouse events.
 
-#include "services/error_report.h"
+#include "qt/error_report.h"
 #include "core/number_text.h"
 #include "dialog_answerer.h"
-#include "ui/Unit1.h"
-#include "ui/circuit_picture.h"
-#include "ui/clickable_label.h"
-#include "ui/spin_edit.h"
-#include "ui/value_field.h"
+#include "qt/Unit1.h"
+#include "qt/circuit_picture.h"
+#include "qt/clickable_label.h"
+#include "qt/spin_edit.h"
+#include "qt/value_field.h"
 #include <QPushButton>
 #include <QRadioButton>
 

@@ -1,14 +1,14 @@
-#include "ui/Unit1.h"
+#include "qt/Unit1.h"
 
 #include "core/build_info.h"
-#include "services/guard.h"
-#include "services/web_address.h"
+#include "qt/guard.h"
+#include "qt/web_address.h"
 #include "core/number_text.h"
-#include "ui/circuit_picture.h"
-#include "ui/clickable_label.h"
-#include "ui/field_accessible.h"
-#include "ui/spin_edit.h"
-#include "ui/value_field.h"
+#include "qt/circuit_picture.h"
+#include "qt/clickable_label.h"
+#include "qt/field_accessible.h"
+#include "qt/spin_edit.h"
+#include "qt/value_field.h"
 
 #include <QApplication>
 #include <QEvent>
