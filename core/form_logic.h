@@ -28,8 +28,8 @@ public:
     virtual void SetFieldColor(FormField field, TColor color) = 0;
     // The standard parts next to a result: the field's tooltip and description.
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
-    virtual int Voltage() const = 0;                     // the supply voltage, seV's value
-    virtual CircuitType CheckedType() const = 0;         // Type1 while RadioButton1 is checked
+    virtual int Voltage() const = 0;                     // the supply voltage
+    virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
     virtual void ShowCircuitPicture(CircuitType type) = 0;  // the three-gate picture lies over the two-gate one
 };
 

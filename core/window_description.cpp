@@ -99,6 +99,27 @@ std::string AccessibleNameOf(WindowControl control)
     return d.accessibleName.empty() ? CaptionOf(control) : std::string(d.accessibleName);
 }
 
+int WidthForCaption(const ControlDescription &control, int boxWidth, int captionWidth)
+{
+    const bool widens = control.kind == ControlKind::Label || control.kind == ControlKind::Link;
+    return widens && captionWidth > boxWidth ? captionWidth : boxWidth;
+}
+
+bool TakesTab(WindowControl control, CircuitType checked)
+{
+    switch (Describe(control).kind) {
+    case ControlKind::RadioButton:
+        return control == (checked == CircuitType::Type1 ? WindowControl::Type1 : WindowControl::Type2);
+    case ControlKind::ValueField:
+    case ControlKind::SpinEdit:
+    case ControlKind::PushButton: return true;
+    case ControlKind::Picture:
+    case ControlKind::Label:
+    case ControlKind::Link: break;
+    }
+    return false;
+}
+
 WindowControl PictureOf(CircuitType type)
 {
     return type == CircuitType::Type1 ? WindowControl::Type1Picture : WindowControl::Type2Picture;

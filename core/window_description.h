@@ -96,6 +96,14 @@ std::string CaptionOf(WindowControl control);
 // The name assistive tools read: the accessible name, else the caption.
 std::string AccessibleNameOf(WindowControl control);
 
+// The width a control takes, in the window's pixels, with its box `boxWidth`
+// wide and its caption `captionWidth` wide: labels and the link widen to the
+// right to fit theirs; the rest keep their box.
+int WidthForCaption(const ControlDescription &control, int boxWidth, int captionWidth);
+// Whether Tab stops at a control while `checked` is the checked type: of the
+// two types, only the checked one takes the focus from the keyboard.
+bool TakesTab(WindowControl control, CircuitType checked);
+
 // The picture that shows a circuit type, and the field that holds a value.
 WindowControl PictureOf(CircuitType type);
 WindowControl FieldOf(FormField field);

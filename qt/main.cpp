@@ -1,6 +1,6 @@
 // The program's entry.
 #include "qt/entry.h"
-#include "qt/Unit1.h"
+#include "qt/form.h"
 
 int main(int argc, char *argv[])
 {

@@ -198,13 +198,12 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
     if (control.kind == ControlKind::SpinEdit)
         text = std::to_wstring(voltage_);
     const wchar_t *className = ClassOf(control.kind);
-    int width = Scale(control.box.width, dpi_);
-    if (wcscmp(className, L"STATIC") == 0) {
+    SIZE caption{};
+    if (control.fontPixels && !text.empty()) {
         SelectObject(measure, Font(control.fontPixels, control.underline));
-        SIZE size{};
-        GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &size);
-        width = std::max<int>(width, size.cx);
+        GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &caption);
     }
+    const int width = WidthForCaption(control, Scale(control.box.width, dpi_), caption.cx);
     PictureParams picture{control.control == WindowControl::Type1Picture ? CircuitType::Type1 : CircuitType::Type2,
                           dpi_, kMainWindow.backgroundColor, Face()};
     HWND made = CreateWindowExW(0, className, text.c_str(), style, Scale(control.box.x, dpi_),
@@ -271,17 +270,17 @@ void TForm1::ShowCentred()
 // The handlers.
 
 void TForm1::FormCreate() { logic_.FormCreate(); }
-void TForm1::Button1Click() { logic_.CalculateC(); }
-void TForm1::bnnCalcRClick() { logic_.CalculateR(); }
-void TForm1::edFKeyPress(char &key) { key = logic_.FilterKey(key, FormField::F); }
-void TForm1::edRKeyPress(char &key) { key = logic_.FilterKey(key, FormField::R); }
-void TForm1::edCKeyPress(char &key) { key = logic_.FilterKey(key, FormField::C); }
-void TForm1::RadioButton1Change() { logic_.TypeChanged(); }
-void TForm1::seVChange() { logic_.RepeatLastCalculation(); }
-void TForm1::Label9Click() { OpenWebAddress(kWebsite); }
-void TForm1::Label1Click() {}
-void TForm1::Image1Click() {}
-void TForm1::edRChange() {}
+void TForm1::CalculateCClicked() { logic_.CalculateC(); }
+void TForm1::CalculateRClicked() { logic_.CalculateR(); }
+void TForm1::FrequencyKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::F); }
+void TForm1::ResistanceKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::R); }
+void TForm1::CapacitanceKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::C); }
+void TForm1::TypeButtonChanged() { logic_.TypeChanged(); }
+void TForm1::VoltageChanged() { logic_.RepeatLastCalculation(); }
+void TForm1::LinkClicked() { OpenWebAddress(kWebsite); }
+void TForm1::LabelClicked() {}
+void TForm1::PictureClicked() {}
+void TForm1::ResistanceTextChanged() {}
 
 // The controls as the logic sees them.
 
@@ -331,11 +330,11 @@ void TForm1::ShowCircuitPicture(CircuitType type)
 // Only the checked type is reached by Tab; the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
 {
-    for (const int id : {ControlId(WindowControl::Type1), ControlId(WindowControl::Type2)}) {
-        HWND button = Control(id);
+    const CircuitType checked = CheckedType();
+    for (const WindowControl type : {WindowControl::Type1, WindowControl::Type2}) {
+        HWND button = Control(type);
         LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-        const bool checked = IsDlgButtonChecked(window_, id) == BST_CHECKED;
-        style = checked ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        style = TakesTab(type, checked) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         SetWindowLongPtrW(button, GWL_STYLE, style);
     }
 }
@@ -352,15 +351,15 @@ void TForm1::OnTypeClicked()
     KeepTabStopOnCheckedType();
     AnnounceStateChange(Control(WindowControl::Type1));
     AnnounceStateChange(Control(WindowControl::Type2));
-    Guarded([this] { RadioButton1Change(); return LRESULT{0}; });
-    Guarded([this] { RadioButton1Change(); return LRESULT{0}; });
+    Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
+    Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
 }
 
-// The voltage follows seV's text as it is typed; then its change event.
+// The voltage follows its text as it is typed; then its change event.
 void TForm1::OnVoltageTextChanged()
 {
     voltage_ = SpinValueFromText(Utf8(WindowText(Control(WindowControl::Voltage))), voltage_, kMinVoltage, kMaxVoltage);
-    seVChange();
+    VoltageChanged();
 }
 
 void TForm1::SetVoltageText(int value)
@@ -410,7 +409,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kFollowLinkMessage:
         if (created_)
-            Label9Click();
+            LinkClicked();
         return 0;
     case kStepVoltageMessage:
         StepVoltage(static_cast<int>(wParam));
@@ -441,7 +440,7 @@ void TForm1::OnCommand(int id, int code)
     switch (control->kind) {
     case ControlKind::PushButton:
         if (code == BN_CLICKED)
-            control->control == WindowControl::CalculateC ? Button1Click() : bnnCalcRClick();
+            control->control == WindowControl::CalculateC ? CalculateCClicked() : CalculateRClicked();
         break;
     case ControlKind::RadioButton:
         if (code == BN_CLICKED)
@@ -453,11 +452,11 @@ void TForm1::OnCommand(int id, int code)
         break;
     case ControlKind::ValueField:
         if (code == EN_CHANGE && control->control == WindowControl::ResistanceField)
-            edRChange();
+            ResistanceTextChanged();
         break;
     case ControlKind::Label:
         if (code == STN_CLICKED)
-            Label1Click();
+            LabelClicked();
         break;
     case ControlKind::Picture:
     case ControlKind::Link:
@@ -481,7 +480,7 @@ void TForm1::OnActivate(bool active, bool minimised)
     SetFocus(focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : Control(WindowControl::FrequencyField));
 }
 
-// A step of seV's arrows or of Up and Down. It is carried out once the
+// A step of the voltage's arrows or of Up and Down. It is carried out once the
 // arrows have finished taking the press (their capture and repeat timer), so
 // that an error it raises stops the repeat: one press, one step.
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
@@ -546,11 +545,11 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (created_) {
             if (id == ControlId(WindowControl::FrequencyField))
-                edFKeyPress(key);
+                FrequencyKeyPressed(key);
             else if (id == ControlId(WindowControl::ResistanceField))
-                edRKeyPress(key);
+                ResistanceKeyPressed(key);
             else
-                edCKeyPress(key);
+                CapacitanceKeyPressed(key);
         }
         if (key == '\0')
             return 0;  // refused: the field never sees it
@@ -600,7 +599,7 @@ LRESULT TForm1::OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lPa
         GetClientRect(link, &box);
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (pressed && created_ && PtInRect(&box, at))
-            Label9Click();
+            LinkClicked();
         return 0;
     }
     case WM_CAPTURECHANGED:

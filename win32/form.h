@@ -42,17 +42,17 @@ public:
 
     // Handlers.
     void FormCreate();
-    void Button1Click();
-    void bnnCalcRClick();
-    void edFKeyPress(char &key);
-    void edRKeyPress(char &key);
-    void edCKeyPress(char &key);
-    void RadioButton1Change();
-    void seVChange();
-    void Label9Click();
-    void Label1Click();
-    void Image1Click();
-    void edRChange();
+    void CalculateCClicked();
+    void CalculateRClicked();
+    void FrequencyKeyPressed(char &key);
+    void ResistanceKeyPressed(char &key);
+    void CapacitanceKeyPressed(char &key);
+    void TypeButtonChanged();
+    void VoltageChanged();
+    void LinkClicked();
+    void LabelClicked();
+    void PictureClicked();
+    void ResistanceTextChanged();
 
 private:
     // FormControls
@@ -96,7 +96,7 @@ private:
     bool linkPressed_ = false;    // the left button went down on the link line
     HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
     CircuitType type_ = CircuitType::Type1;  // the checked type, to tell a change from a repeated click
-    int voltage_ = 5;             // seV's value, following its text
+    int voltage_ = kMainWindow.initialVoltage;  // the supply voltage, following its text
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
     std::map<int, std::wstring> notes_;  // the value fields' standard parts, by control id
     std::map<TColor, HBRUSH> brushes_;

@@ -73,5 +73,32 @@ TEST(WindowDescription, PicturesAreDescribedInWords)
     EXPECT_NE(Describe(WindowControl::Type2Picture).accessibleDescription.find("Two"), std::string_view::npos);
 }
 
+// Captions widen labels and the link, never shrink them; other controls keep their box.
+TEST(WindowDescription, OnlyCaptionsWidenToFit)
+{
+    const struct {
+        WindowControl control;
+        int box, caption, width;
+    } cases[] = {
+        {WindowControl::FrequencyLabel, 23, 30, 30}, {WindowControl::FrequencyLabel, 46, 30, 46},
+        {WindowControl::Link, 319, 340, 340},        {WindowControl::CalculateC, 122, 200, 122},
+        {WindowControl::Type1, 61, 80, 61},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WidthForCaption(Describe(c.control), c.box, c.caption), c.width) << Describe(c.control).objectName;
+}
+
+TEST(WindowDescription, TabStopsAtTheCheckedTypeOnly)
+{
+    EXPECT_TRUE(TakesTab(WindowControl::Type1, CircuitType::Type1));
+    EXPECT_FALSE(TakesTab(WindowControl::Type2, CircuitType::Type1));
+    EXPECT_TRUE(TakesTab(WindowControl::Type2, CircuitType::Type2));
+    EXPECT_FALSE(TakesTab(WindowControl::Type1, CircuitType::Type2));
+    int stops = 0;
+    for (const ControlDescription &control : WindowControls())
+        stops += TakesTab(control.control, CircuitType::Type1);
+    EXPECT_EQ(stops, 7);  // F, R, C, Calculate C, the checked type, the voltage, Calculate R
+}
+
 }  // namespace
 }  // namespace resonaut

@@ -5,7 +5,7 @@
 #include "qt/error_report.h"
 #include "core/number_text.h"
 #include "dialog_answerer.h"
-#include "qt/Unit1.h"
+#include "qt/form.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
 #include "qt/spin_edit.h"

@@ -1,6 +1,6 @@
 // The window as it is first shown: every control's place, size, text, font and
 // colour, the stacking and tab order, and the window's own settings.
-#include "qt/Unit1.h"
+#include "qt/form.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
 #include "qt/spin_edit.h"

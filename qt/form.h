@@ -54,17 +54,17 @@ public:
 
     // Handlers, each connected to its control's event through the error trap.
     void FormCreate();
-    void Button1Click();
-    void bnnCalcRClick();
-    void edFKeyPress(char &key);
-    void edRKeyPress(char &key);
-    void edCKeyPress(char &key);
-    void RadioButton1Change();
-    void seVChange();
-    void Label9Click();
-    void Label1Click();
-    void Image1Click();
-    void edRChange();
+    void CalculateCClicked();
+    void CalculateRClicked();
+    void FrequencyKeyPressed(char &key);
+    void ResistanceKeyPressed(char &key);
+    void CapacitanceKeyPressed(char &key);
+    void TypeButtonChanged();
+    void VoltageChanged();
+    void LinkClicked();
+    void LabelClicked();
+    void PictureClicked();
+    void ResistanceTextChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,4 +1,4 @@
-#include "qt/Unit1.h"
+#include "qt/form.h"
 
 #include "core/build_info.h"
 #include "qt/guard.h"
@@ -194,58 +194,62 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     return widget;
 }
 
-// The labels size themselves to their captions, as they do with the face
-// they were laid out in; a wider stand-in face widens them to the right.
+// The captions fit their labels as they do in the face they were laid out
+// in; a wider stand-in face widens them to the right.
 void TForm1::FitLabelsToCaptions()
 {
     for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
-        if (control.kind != resonaut::ControlKind::Label)
+        auto *label = qobject_cast<QLabel *>(
+            findChild<QWidget *>(QString::fromUtf8(control.objectName), Qt::FindDirectChildrenOnly));
+        if (!label)
             continue;
-        auto *label = findChild<QLabel *>(QString::fromUtf8(control.objectName), Qt::FindDirectChildrenOnly);
         const QFontMetrics metrics = label->fontMetrics();
         const int textWidth = std::max(metrics.horizontalAdvance(label->text()),
                                        metrics.tightBoundingRect(label->text()).right() + 1);
-        label->resize(std::max(label->width(), textWidth), label->height());
+        label->resize(resonaut::WidthForCaption(control, label->width(), textWidth), label->height());
     }
 }
 
 // Only the checked type is reached by Tab, and the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
 {
-    for (QRadioButton *button : {widgets_.type1, widgets_.type2})
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    const resonaut::CircuitType checked = CheckedType();
+    widgets_.type1->setFocusPolicy(resonaut::TakesTab(resonaut::WindowControl::Type1, checked) ? Qt::StrongFocus
+                                                                                              : Qt::ClickFocus);
+    widgets_.type2->setFocusPolicy(resonaut::TakesTab(resonaut::WindowControl::Type2, checked) ? Qt::StrongFocus
+                                                                                              : Qt::ClickFocus);
 }
 
 void TForm1::ConnectHandlers()
 {
-    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { bnnCalcRClick(); }));
-    widgets_.frequency->setKeyPressHandler(Guarded([this](char &key) { edFKeyPress(key); }));
-    widgets_.resistance->setKeyPressHandler(Guarded([this](char &key) { edRKeyPress(key); }));
-    widgets_.capacitance->setKeyPressHandler(Guarded([this](char &key) { edCKeyPress(key); }));
-    connect(widgets_.resistance, &QLineEdit::textChanged, this, Guarded([this] { edRChange(); }));
+    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { CalculateCClicked(); }));
+    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { CalculateRClicked(); }));
+    widgets_.frequency->setKeyPressHandler(Guarded([this](char &key) { FrequencyKeyPressed(key); }));
+    widgets_.resistance->setKeyPressHandler(Guarded([this](char &key) { ResistanceKeyPressed(key); }));
+    widgets_.capacitance->setKeyPressHandler(Guarded([this](char &key) { CapacitanceKeyPressed(key); }));
+    connect(widgets_.resistance, &QLineEdit::textChanged, this, Guarded([this] { ResistanceTextChanged(); }));
     for (QRadioButton *button : {widgets_.type1, widgets_.type2}) {
         connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnCheckedType(); });
-        connect(button, &QRadioButton::toggled, this, Guarded([this] { RadioButton1Change(); }));
+        connect(button, &QRadioButton::toggled, this, Guarded([this] { TypeButtonChanged(); }));
     }
-    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { seVChange(); }));
-    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([this] { Label9Click(); }));
+    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { VoltageChanged(); }));
+    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([this] { LinkClicked(); }));
     for (ClickableLabel *label : {widgets_.frequencyLabel, widgets_.resistanceLabel, widgets_.capacitanceLabel,
                                   widgets_.capacitanceUnit, widgets_.resistanceUnit, widgets_.frequencyUnit,
                                   widgets_.voltageLabel, widgets_.voltageUnit})
-        connect(label, &ClickableLabel::clicked, this, Guarded([this] { Label1Click(); }));
+        connect(label, &ClickableLabel::clicked, this, Guarded([this] { LabelClicked(); }));
     for (CircuitPicture *picture : {widgets_.type1Picture, widgets_.type2Picture})
-        connect(picture, &CircuitPicture::clicked, this, Guarded([this] { Image1Click(); }));
+        connect(picture, &CircuitPicture::clicked, this, Guarded([this] { PictureClicked(); }));
 }
 
 void TForm1::FormCreate() { logic_.FormCreate(); }
-void TForm1::Button1Click() { logic_.CalculateC(); }
-void TForm1::bnnCalcRClick() { logic_.CalculateR(); }
-void TForm1::edFKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::F); }
-void TForm1::edRKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::R); }
-void TForm1::edCKeyPress(char &key) { key = logic_.FilterKey(key, resonaut::FormField::C); }
-void TForm1::RadioButton1Change() { logic_.TypeChanged(); }
-void TForm1::seVChange() { logic_.RepeatLastCalculation(); }
+void TForm1::CalculateCClicked() { logic_.CalculateC(); }
+void TForm1::CalculateRClicked() { logic_.CalculateR(); }
+void TForm1::FrequencyKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::F); }
+void TForm1::ResistanceKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::R); }
+void TForm1::CapacitanceKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::C); }
+void TForm1::TypeButtonChanged() { logic_.TypeChanged(); }
+void TForm1::VoltageChanged() { logic_.RepeatLastCalculation(); }
 
 QLineEdit &TForm1::Field(resonaut::FormField field) const
 {
@@ -290,11 +294,11 @@ void TForm1::ShowCircuitPicture(resonaut::CircuitType type)
     widgets_.type1Picture->setVisible(type == resonaut::CircuitType::Type1);
 }
 
-void TForm1::Label9Click() { resonaut::OpenWebAddress(resonaut::kWebsite); }
+void TForm1::LinkClicked() { resonaut::OpenWebAddress(resonaut::kWebsite); }
 
-void TForm1::Label1Click() {}
-void TForm1::Image1Click() {}
-void TForm1::edRChange() {}
+void TForm1::LabelClicked() {}
+void TForm1::PictureClicked() {}
+void TForm1::ResistanceTextChanged() {}
 
 void TForm1::changeEvent(QEvent *event)
 {
