@@ -7,6 +7,8 @@
 
 namespace resonaut {
 
+int TypeChangeEvents(CircuitType before, CircuitType after) { return before == after ? 0 : 2; }
+
 void FormLogic::FormCreate()
 {
     last_ = Calculation::None;

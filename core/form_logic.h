@@ -33,6 +33,12 @@ public:
     virtual void ShowCircuitPicture(CircuitType type) = 0;  // the three-gate picture lies over the two-gate one
 };
 
+// The change events a click on a type button brings: a change of type fires
+// the change event of both buttons (the one unchecked first, each seeing the
+// new states), so the repeat rule runs twice, each run reported on its own;
+// a click on the checked button fires none.
+int TypeChangeEvents(CircuitType before, CircuitType after);
+
 class FormLogic {
 public:
     explicit FormLogic(FormControls &controls) : controls_(controls) {}

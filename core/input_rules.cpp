@@ -55,4 +55,17 @@ std::optional<int> SpinStep(int value, int delta, int min, int max)
     return next;
 }
 
+bool SelectsWholeText(FieldMoment moment, bool pressBroughtFocus)
+{
+    switch (moment) {
+    case FieldMoment::EnteredByTab:
+    case FieldMoment::ReturnReleased:
+    case FieldMoment::SelectAllPressed: return true;
+    case FieldMoment::LeftRelease: break;
+    }
+    return pressBroughtFocus;
+}
+
+std::string SpinText(int value, int min, int max) { return std::to_string(std::clamp(value, min, std::max(min, max))); }
+
 }  // namespace resonaut

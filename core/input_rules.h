@@ -4,6 +4,7 @@
 // be checked without a window.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace resonaut {
@@ -23,6 +24,19 @@ struct KeyVerdict {
 // refused. `fieldText` is the text before the keystroke.
 KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator);
 
+// The moments at which a value field might select its whole text.
+enum class FieldMoment {
+    EnteredByTab,      // the focus came by Tab or Shift+Tab
+    LeftRelease,       // the left button was released over the field
+    ReturnReleased,    // Return or Enter was released
+    SelectAllPressed,  // Ctrl+A went down
+};
+
+// Whether a value field selects its whole text at `moment`. A left click
+// selects it only when its press brought the focus into the field, so that
+// a click in a focused field places the caret.
+bool SelectsWholeText(FieldMoment moment, bool pressBroughtFocus = false);
+
 // Whether the spin edit takes a typed character: digits, "+", "-", backspace
 // and the clipboard shortcuts (Ctrl+A, C, V, X, Z); never a decimal separator.
 bool SpinKeyAdmitted(char key);
@@ -36,5 +50,11 @@ int SpinValueFromText(std::string_view text, int previous, int min, int max);
 // the next value, held within min..max, or nothing at a limit, where a step
 // changes nothing and fires nothing.
 std::optional<int> SpinStep(int value, int delta, int min, int max);
+
+// The spin edit's text for a value: the value held within min..max, written
+// plainly. The text is rewritten so after a step, and when the focus leaves
+// for another control of the window (99 becomes 15, an empty text the last
+// value, 007 becomes 7); leaving for another window keeps it as typed.
+std::string SpinText(int value, int min, int max);
 
 }  // namespace resonaut

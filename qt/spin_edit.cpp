@@ -18,11 +18,9 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::onTextChanged);
 }
 
-int SpinEdit::Clamped(int value) const { return std::clamp(value, minimum_, std::max(minimum_, maximum_)); }
-
 void SpinEdit::setValue(int value)
 {
-    const QString text = QString::number(Clamped(value));
+    const QString text = QString::fromStdString(resonaut::SpinText(value, minimum_, maximum_));
     if (lineEdit()->text() != text)
         lineEdit()->setText(text);
 }

@@ -40,7 +40,6 @@ protected:
 
 private:
     void onTextChanged(const QString &text);
-    int Clamped(int value) const;
     void ComeToRest();
     void TypeComposed(const QInputMethodEvent &event);
 

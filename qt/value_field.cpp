@@ -25,7 +25,7 @@ void ValueField::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (*typed == kSelectAll)
+    if (*typed == kSelectAll && resonaut::SelectsWholeText(resonaut::FieldMoment::SelectAllPressed))
         selectAll();  // on key down; the control character is then offered like any other
     Type(*typed);
 }
@@ -55,7 +55,8 @@ void ValueField::Type(char typed)
 
 void ValueField::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        resonaut::SelectsWholeText(resonaut::FieldMoment::ReturnReleased))
         selectAll();
     QLineEdit::keyReleaseEvent(event);
 }
@@ -69,7 +70,8 @@ void ValueField::focusInEvent(QFocusEvent *event)
         QAccessible::updateAccessibility(&focus);
     }
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
         selectAll();
     selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
 }
@@ -77,7 +79,8 @@ void ValueField::focusInEvent(QFocusEvent *event)
 void ValueField::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (selectOnRelease_ && event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton &&
+        resonaut::SelectsWholeText(resonaut::FieldMoment::LeftRelease, selectOnRelease_))
         selectAll();
     selectOnRelease_ = false;
 }

@@ -345,14 +345,15 @@ void TForm1::KeepTabStopOnCheckedType()
 void TForm1::OnTypeClicked()
 {
     const CircuitType type = CheckedType();
-    if (type == type_)
+    const int events = TypeChangeEvents(type_, type);
+    if (events == 0)
         return;
     type_ = type;
     KeepTabStopOnCheckedType();
     AnnounceStateChange(Control(WindowControl::Type1));
     AnnounceStateChange(Control(WindowControl::Type2));
-    Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
-    Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
+    for (int i = 0; i < events; ++i)
+        Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
 }
 
 // The voltage follows its text as it is typed; then its change event.
@@ -364,7 +365,7 @@ void TForm1::OnVoltageTextChanged()
 
 void TForm1::SetVoltageText(int value)
 {
-    const std::wstring text = std::to_wstring(std::clamp(value, kMinVoltage, kMaxVoltage));
+    const std::wstring text = Wide(SpinText(value, kMinVoltage, kMaxVoltage));
     if (WindowText(Control(WindowControl::Voltage)) != text)
         SetWindowTextW(Control(WindowControl::Voltage), text.c_str());  // fires EN_CHANGE
 }
@@ -556,11 +557,11 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
         return DefSubclassProc(field, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
-        if (wParam == 'A' && ControlHeld())
+        if (wParam == 'A' && ControlHeld() && SelectsWholeText(FieldMoment::SelectAllPressed))
             SendMessageW(field, EM_SETSEL, 0, -1);
         break;
     case WM_KEYUP:
-        if (wParam == VK_RETURN)
+        if (wParam == VK_RETURN && SelectsWholeText(FieldMoment::ReturnReleased))
             SendMessageW(field, EM_SETSEL, 0, -1);
         break;
     case WM_LBUTTONDOWN:
@@ -568,7 +569,7 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
         break;
     case WM_LBUTTONUP: {
         const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-        if (selectOnRelease_)
+        if (SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
             SendMessageW(field, EM_SETSEL, 0, -1);
         selectOnRelease_ = false;
         return result;

@@ -125,4 +125,12 @@ TEST_F(FormLogicTest, KeyFilterWithdrawsTheHighlight)
 }
 
 }  // namespace
+// A change of type fires both buttons' change events; a click on the checked one none.
+TEST(TypeChangeEvents, TwoForAChangeNoneForTheCheckedOne)
+{
+    EXPECT_EQ(TypeChangeEvents(CircuitType::Type1, CircuitType::Type2), 2);
+    EXPECT_EQ(TypeChangeEvents(CircuitType::Type2, CircuitType::Type1), 2);
+    EXPECT_EQ(TypeChangeEvents(CircuitType::Type1, CircuitType::Type1), 0);
+}
+
 }  // namespace resonaut

@@ -138,4 +138,25 @@ TEST(SpinStep, WithinTheLimitsAndNothingAtThem)
         EXPECT_EQ(resonaut::SpinStep(c.value, c.delta, 5, 15), c.next) << c.value << " " << c.delta;
 }
 
+// The text written back: the value held within the limits, plainly.
+TEST(SpinText, TheValueWithinTheLimits)
+{
+    EXPECT_EQ(resonaut::SpinText(7, 5, 15), "7");
+    EXPECT_EQ(resonaut::SpinText(99, 5, 15), "15");
+    EXPECT_EQ(resonaut::SpinText(-3, 5, 15), "5");
+    EXPECT_EQ(resonaut::SpinText(8, 5, 5), "5");
+}
+
+// A field selects its whole text when entered by Tab, on Return's release and
+// on Ctrl+A; a left click only when its press brought the focus.
+TEST(SelectsWholeText, AtItsMomentsOnly)
+{
+    using resonaut::FieldMoment;
+    EXPECT_TRUE(resonaut::SelectsWholeText(FieldMoment::EnteredByTab));
+    EXPECT_TRUE(resonaut::SelectsWholeText(FieldMoment::ReturnReleased));
+    EXPECT_TRUE(resonaut::SelectsWholeText(FieldMoment::SelectAllPressed));
+    EXPECT_TRUE(resonaut::SelectsWholeText(FieldMoment::LeftRelease, true));
+    EXPECT_FALSE(resonaut::SelectsWholeText(FieldMoment::LeftRelease, false));
+}
+
 }  // namespace
