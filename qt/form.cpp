@@ -31,14 +31,15 @@ QColor ToQColor(resonaut::TColor c)
 
 std::string TextOf(const QLineEdit &field) { return field.text().toStdString(); }
 
-// Segoe UI, or Liberation Sans where Segoe UI is missing: its widths are close
-// enough for every caption to fit its box. The choice is made once, from the
+// The window's face, or Liberation Sans where it is missing: its widths are
+// close enough for every caption to fit its box. The choice is made once, from the
 // installed families: a font that names a missing face sends the toolkit
 // through the system's substitution and fallback search each time it is built.
 const QString &WindowFamily()
 {
-    static const QString family = QFontDatabase::families().contains(QStringLiteral("Segoe UI"), Qt::CaseInsensitive)
-                                      ? QStringLiteral("Segoe UI")
+    static const QString preferred = QString::fromUtf8(resonaut::kMainWindow.fontFace);
+    static const QString family = QFontDatabase::families().contains(preferred, Qt::CaseInsensitive)
+                                      ? preferred
                                       : QStringLiteral("Liberation Sans");
     return family;
 }
