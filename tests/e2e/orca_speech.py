@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The Orca test's two helpers.
 
+ready: waits until Orca is on the accessibility bus.
 fill APP: sets F = 1 and R = 100 over AT-SPI.
 check MARKS LOG: reads what Orca said after each marked action and checks
 that a blind user hears each field's name with its unit, the whole result
@@ -27,6 +28,16 @@ EXPECTED = {
                           "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
                          [re.compile(r"(?<![0-9])540(?![0-9])")]),
 }
+
+
+def ready(seconds=30):
+    import pyatspi
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if any(app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
+            return
+        time.sleep(0.2)
+    sys.exit("FAIL: Orca did not come up on the accessibility bus")
 
 
 def fill(app_name):
@@ -76,7 +87,9 @@ def check(marks_file, log_file):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "fill":
+    if sys.argv[1] == "ready":
+        ready()
+    elif sys.argv[1] == "fill":
         fill(sys.argv[2])
     else:
         check(sys.argv[2], sys.argv[3])

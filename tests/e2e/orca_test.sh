@@ -17,7 +17,8 @@ ORCA=$!
 PID=$!
 trap 'kill $ORCA $PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
 WID=$(wait_window "CD4011 Resonaut") || fail "no window"
-sleep 8  # Orca takes its time to start
+/usr/bin/python3 "$(dirname "$0")/orca_speech.py" ready
+sleep 3  # and to take the window's focus in
 geometry "$WID"
 at() { click $(( WIN_X + $1 )) $(( WIN_Y + $2 )); }
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
