@@ -5,8 +5,7 @@
 
 namespace {
 
-// A label with the hand cursor is a link: screen readers get the link role
-// and a press action that clicks it.
+// A link label: screen readers get the link role and a press action that clicks it.
 class LinkAccessible : public QAccessibleWidget {
 public:
     explicit LinkAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
@@ -28,15 +27,17 @@ public:
 QAccessibleInterface *LinkFactory(const QString &className, QObject *object)
 {
     auto *label = qobject_cast<ClickableLabel *>(object);
-    if (className == QLatin1String("ClickableLabel") && label && label->cursor().shape() == Qt::PointingHandCursor)
+    if (className == QLatin1String("ClickableLabel") && label && label->isLink())
         return new LinkAccessible(label);
     return nullptr;
 }
 
 }  // namespace
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget *parent, Kind kind) : QLabel(parent), kind_(kind)
 {
+    if (kind == Kind::Link)
+        setCursor(Qt::PointingHandCursor);
     static const bool installed = [] {
         QAccessible::installFactory(LinkFactory);
         return true;

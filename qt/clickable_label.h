@@ -1,5 +1,7 @@
 #pragma once
-// A label that reports a left click, for the window's label click handlers.
+// A label that reports a left click, for the window's label click handlers;
+// made as a link, it shows the hand cursor and is a link to screen readers,
+// with a press action that clicks it.
 
 #include <QLabel>
 
@@ -7,11 +9,18 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ClickableLabel(QWidget *parent = nullptr);
+    enum class Kind { Caption, Link };
+
+    explicit ClickableLabel(QWidget *parent = nullptr, Kind kind = Kind::Caption);
+
+    bool isLink() const { return kind_ == Kind::Link; }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Kind kind_;
 };

@@ -147,12 +147,9 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     }
     case K::Label:
     case K::Link: {
-        auto *label = new ClickableLabel(this);
-        if (control.kind == K::Link) {
-            // The hand cursor makes it a link to assistive tools, before they read it.
-            label->setCursor(Qt::PointingHandCursor);
-            label->setAutoFillBackground(true);
-        }
+        auto *label = new ClickableLabel(
+            this, control.kind == K::Link ? ClickableLabel::Kind::Link : ClickableLabel::Kind::Caption);
+        label->setAutoFillBackground(control.kind == K::Link);
         label->setText(caption);
         widget = label;
         break;
