@@ -109,7 +109,7 @@ bool TakesTab(WindowControl control, CircuitType checked)
 {
     switch (Describe(control).kind) {
     case ControlKind::RadioButton:
-        return control == (checked == CircuitType::Type1 ? WindowControl::Type1 : WindowControl::Type2);
+        return control == TypeButtonOf(checked);
     case ControlKind::ValueField:
     case ControlKind::SpinEdit:
     case ControlKind::PushButton: return true;
@@ -118,6 +118,11 @@ bool TakesTab(WindowControl control, CircuitType checked)
     case ControlKind::Link: break;
     }
     return false;
+}
+
+WindowControl TypeButtonOf(CircuitType type)
+{
+    return type == CircuitType::Type1 ? WindowControl::Type1 : WindowControl::Type2;
 }
 
 WindowControl PictureOf(CircuitType type)

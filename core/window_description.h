@@ -83,10 +83,11 @@ struct WindowDescription {
     int minVoltage;
     int maxVoltage;
     int initialVoltage;
+    CircuitType initialType;
 };
 
 inline constexpr WindowDescription kMainWindow{461, 232, "CD4011 Resonaut", "Segoe UI", 13,
-                                               0x4E4E4E, 0xFFFFFF, 5, 15, 5};
+                                               0x4E4E4E, 0xFFFFFF, 5, 15, 5, CircuitType::Type1};
 
 // Every control, in creation order.
 std::span<const ControlDescription> WindowControls();
@@ -104,7 +105,9 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
 // two types, only the checked one takes the focus from the keyboard.
 bool TakesTab(WindowControl control, CircuitType checked);
 
-// The picture that shows a circuit type, and the field that holds a value.
+// The button that chooses a circuit type, the picture that shows it, and
+// the field that holds a value.
+WindowControl TypeButtonOf(CircuitType type);
 WindowControl PictureOf(CircuitType type);
 WindowControl FieldOf(FormField field);
 

@@ -123,7 +123,7 @@ void TForm1::CreateWidgets()
     widgets_.voltage = static_cast<SpinEdit *>(at(C::Voltage));
     widgets_.link = static_cast<ClickableLabel *>(at(C::Link));
     widgets_.calculateR = static_cast<QPushButton *>(at(C::CalculateR));
-    widgets_.type1->setChecked(true);
+    static_cast<QRadioButton *>(at(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType)))->setChecked(true);
     FitLabelsToCaptions();
 }
 

@@ -36,10 +36,7 @@ HRESULT ReturnText(const std::wstring &text, BSTR *out)
 const ControlDescription *DescriptionOf(HWND control)
 {
     const int id = GetDlgCtrlID(control);
-    if (id == kVoltageArrowsId)
-        return &Describe(WindowControl::Voltage);
-    const int index = id - kFirstControlId;
-    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
+    return id == kVoltageArrowsId ? &Describe(WindowControl::Voltage) : DescriptionOfId(id);
 }
 
 LONG RoleOf(ControlKind kind, bool arrows)

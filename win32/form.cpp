@@ -60,12 +60,6 @@ DWORD StyleOf(ControlKind kind)
     return kRadio;
 }
 
-const ControlDescription *DescriptionOfId(int id)
-{
-    const int index = id - kFirstControlId;
-    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
-}
-
 bool IsValueField(int id)
 {
     const ControlDescription *control = DescriptionOfId(id);
@@ -186,7 +180,7 @@ void TForm1::CreateControls(HINSTANCE instance)
         throw;
     }
     DeleteDC(measure);
-    CheckDlgButton(window_, ControlId(WindowControl::Type1), BST_CHECKED);
+    CheckDlgButton(window_, ControlId(TypeButtonOf(kMainWindow.initialType)), BST_CHECKED);
     KeepTabStopOnCheckedType();
     // The three-gate picture lies over the two-gate one.
     SetWindowPos(Control(WindowControl::Type1Picture), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

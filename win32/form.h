@@ -21,6 +21,13 @@ constexpr int ControlId(WindowControl control) { return kFirstControlId + static
 // The voltage's up-down arrows, made with its edit.
 inline constexpr int kVoltageArrowsId = kFirstControlId + kWindowControlCount;
 
+// The description of the control with a control id; none for the arrows.
+inline const ControlDescription *DescriptionOfId(int id)
+{
+    const int index = id - kFirstControlId;
+    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
+}
+
 class TForm1 final : private FormControls {
 public:
     // Builds the window and its controls at the screen's density, hidden,
@@ -95,7 +102,7 @@ private:
     bool selectOnRelease_ = false;
     bool linkPressed_ = false;    // the left button went down on the link line
     HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
-    CircuitType type_ = CircuitType::Type1;  // the checked type, to tell a change from a repeated click
+    CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     int voltage_ = kMainWindow.initialVoltage;  // the supply voltage, following its text
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
     std::map<int, std::wstring> notes_;  // the value fields' standard parts, by control id
