@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
-#include "qt/field_accessible.h"
+#include "qt/accessibility.h"
 #include "qt/spin_edit.h"
 #include "qt/value_field.h"
 
@@ -65,7 +65,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(resonaut::kMainWindow.clientWidth, resonaut::kMainWindow.clientHeight);
-    InstallFieldAccessibility();
+    InstallAccessibility();
     CreateWidgets();
     KeepTabStopOnCheckedType();
     ConnectHandlers();  // only now: building the window fires no handler
@@ -124,7 +124,6 @@ void TForm1::CreateWidgets()
     widgets_.link = static_cast<ClickableLabel *>(at(C::Link));
     widgets_.calculateR = static_cast<QPushButton *>(at(C::CalculateR));
     static_cast<QRadioButton *>(at(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType)))->setChecked(true);
-    FitLabelsToCaptions();
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -173,6 +172,14 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     widget->setGeometry(control.box.x, control.box.y, control.box.width, control.box.height);
     if (control.fontPixels)
         widget->setFont(WindowFont(control.fontPixels, control.underline));
+    // A caption fits its label as in the face it was laid out in; a wider
+    // stand-in face widens the label to the right.
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int textWidth =
+            std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).right() + 1);
+        label->resize(resonaut::WidthForCaption(control, label->width(), textWidth), label->height());
+    }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     if (!control.accessibleDescription.empty())
@@ -190,22 +197,6 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         widget->setPalette(palette);
     }
     return widget;
-}
-
-// The captions fit their labels as they do in the face they were laid out
-// in; a wider stand-in face widens them to the right.
-void TForm1::FitLabelsToCaptions()
-{
-    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
-        auto *label = qobject_cast<QLabel *>(
-            findChild<QWidget *>(QString::fromUtf8(control.objectName), Qt::FindDirectChildrenOnly));
-        if (!label)
-            continue;
-        const QFontMetrics metrics = label->fontMetrics();
-        const int textWidth = std::max(metrics.horizontalAdvance(label->text()),
-                                       metrics.tightBoundingRect(label->text()).right() + 1);
-        label->resize(resonaut::WidthForCaption(control, label->width(), textWidth), label->height());
-    }
 }
 
 // Only the checked type is reached by Tab, and the stop moves with the selection.

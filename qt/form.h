@@ -82,7 +82,6 @@ private:
     QLineEdit &Field(resonaut::FormField field) const;
     void CreateWidgets();
     QWidget *CreateWidget(const resonaut::ControlDescription &control);
-    void FitLabelsToCaptions();
     void KeepTabStopOnCheckedType();
     void ConnectHandlers();
 

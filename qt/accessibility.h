@@ -1,5 +1,5 @@
 #pragma once
-// What screen readers read of the window's fields and pictures. The toolkit's
+// What screen readers read of the window's fields, pictures and link. The toolkit's
 // own interface for a line edit loops for good when asked for the word or
 // sentence at the end of the text, reports each character as an attribute run
 // of its own (a reader merging the runs speaks "540" for "5400"), and lets the
@@ -7,6 +7,6 @@
 // for its line edits and its spin box itself: one line, one sentence and one
 // paragraph are the whole text at every offset, and the text is one run.
 
-// Installs the interfaces for the program's line edits, its spin edit and its
-// circuit pictures; once, before the first of them is shown.
-void InstallFieldAccessibility();
+// Installs the interfaces for the program's line edits, its spin edit, its
+// circuit pictures and its link; once, before the first of them is made.
+void InstallAccessibility();

@@ -1,6 +1,7 @@
-#include "qt/field_accessible.h"
+#include "qt/accessibility.h"
 
 #include "qt/circuit_picture.h"
+#include "qt/clickable_label.h"
 #include "qt/spin_edit.h"
 
 #include <QAccessibleWidget>
@@ -202,8 +203,29 @@ private:
     SpinEdit *spin_;
 };
 
+// The link: its caption is its value, and its press action clicks it.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<ClickableLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            emit static_cast<ClickableLabel *>(widget())->clicked();
+    }
+};
+
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
+    if (auto *label = qobject_cast<ClickableLabel *>(object); label && label->isLink())
+        return new LinkAccessible(label);
     if (auto *spin = qobject_cast<SpinEdit *>(object))
         return new LineAccessible(spin, spin->findChild<QLineEdit *>(), QAccessible::SpinBox);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
@@ -215,7 +237,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 
 }  // namespace
 
-void InstallFieldAccessibility()
+void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
