@@ -1,7 +1,9 @@
-// ParseNumber against std::from_chars and FormatNumber against
-// std::to_chars(scientific, 16), on the same inputs, with the ratios printed
-// at the end; and the standard parts note that a calculation renews, with its
-// exhaustive search for the closest pairs.
+// ParseNumber against std::from_chars, on field texts and on 17-digit texts
+// of values from 10^-300 to 10^300; FormatNumber with "##" and "##.##"
+// against std::to_chars(scientific, 16) into a char buffer, on results from
+// 10^-3 to 10^20 of both signs; the four ratios printed at the end. And the
+// standard parts note that a calculation renews, with its exhaustive search
+// for the closest pairs.
 #include "core/number_text.h"
 #include "core/standard_parts.h"
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,22 +26,27 @@ std::vector<std::string> FieldTexts()
     return {"4.7", "100", "0.047", "3300", "12.5e3", "1", "220", "5400", "0.5", "47"};
 }
 
-std::vector<double> RandomDoubles()
+// Random values: a mantissa from 1 to 10 times a power of ten from the range,
+// of either sign when asked.
+std::vector<double> RandomValues(int lowestPower, int highestPower, bool bothSigns)
 {
     std::mt19937_64 rng(20261215);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_int_distribution<int> exponent(lowestPower, highestPower);
+    std::bernoulli_distribution negative(bothSigns ? 0.5 : 0.0);
     std::vector<double> values;
-    for (int i = 0; i < 1000; ++i)
-        values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    for (int i = 0; i < 1000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        values.push_back(negative(rng) ? -v : v);
+    }
     return values;
 }
 
-// 17-digit renderings of random doubles over a wide range.
+// 17-digit texts of values from 10^-300 to 10^300.
 std::vector<std::string> RenderedTexts()
 {
     std::vector<std::string> texts;
-    for (double v : RandomDoubles()) {
+    for (double v : RandomValues(-300, 299, false)) {
         char buffer[32];
         auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 16).ptr;
         texts.emplace_back(buffer, end);
@@ -46,15 +54,10 @@ std::vector<std::string> RenderedTexts()
     return texts;
 }
 
-std::vector<double> FieldValues()
-{
-    return {4.7, 100, 0.047, 3300, 12500, 1, 220, 5400, 0.5, 47};
-}
-
 const std::map<std::string, std::vector<std::string>> kTexts = {
     {"field", FieldTexts()}, {"rendered", RenderedTexts()}};
-const std::map<std::string, std::vector<double>> kValues = {
-    {"field", FieldValues()}, {"rendered", RandomDoubles()}};
+// Results as the window shows them, and beyond: 10^-3 to 10^20, both signs.
+const std::vector<double> kResults = RandomValues(-3, 19, true);
 
 void BM_ParseNumber(benchmark::State &state, const std::string &corpus)
 {
@@ -78,27 +81,47 @@ void BM_FromChars(benchmark::State &state, const std::string &corpus)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 
-void BM_FormatNumber(benchmark::State &state, const std::string &corpus, const char *pattern)
+void BM_FormatNumber(benchmark::State &state, std::string_view pattern)
 {
     resonaut::SetNumberSettings('.', ',');
-    const auto &values = kValues.at(corpus);
     for (auto _ : state)
-        for (double v : values)
+        for (double v : kResults)
             benchmark::DoNotOptimize(resonaut::FormatNumber(pattern, v));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kResults.size()));
 }
 
-// The work FormatNumber cannot avoid: the 17-digit rendering into a string.
-void BM_ToChars(benchmark::State &state, const std::string &corpus)
+// The standard library's conversion into a char buffer, no string built: with
+// (scientific, 16) the very rendering FormatNumber starts from; with (fixed, 0
+// or 2) shown for information, as it rounds half to even where the patterns
+// round half up.
+void BM_ToChars(benchmark::State &state, std::chars_format format, int precision)
 {
-    const auto &values = kValues.at(corpus);
     for (auto _ : state)
-        for (double v : values) {
-            char buffer[32];
-            auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 16).ptr;
-            benchmark::DoNotOptimize(std::string(buffer, end));
+        for (double v : kResults) {
+            char buffer[400];
+            auto end = std::to_chars(buffer, buffer + sizeof buffer, v, format, precision).ptr;
+            benchmark::DoNotOptimize(buffer);
+            benchmark::DoNotOptimize(end);
         }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kResults.size()));
+}
+
+// The floor under FormatNumber's signature: the same rendering, then a string
+// as long as FormatNumber's result for the value (over 15 characters it
+// lives on the heap). For information: the returned string's own cost.
+void BM_ToCharsThenString(benchmark::State &state, const char *pattern)
+{
+    resonaut::SetNumberSettings('.', ',');
+    std::vector<std::size_t> lengths;
+    for (double v : kResults)
+        lengths.push_back(resonaut::FormatNumber(pattern, v).size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < kResults.size(); ++i) {
+            char buffer[32];
+            std::to_chars(buffer, buffer + sizeof buffer, kResults[i], std::chars_format::scientific, 16);
+            benchmark::DoNotOptimize(std::string(buffer, lengths[i]));
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kResults.size()));
 }
 
 // One note as a calculation renews it: 1 kHz with 100 kOhm (Calculate C), or
@@ -146,10 +169,14 @@ int main(int argc, char **argv)
         const std::string c = corpus;
         benchmark::RegisterBenchmark(("ParseNumber/" + c).c_str(), BM_ParseNumber, c);
         benchmark::RegisterBenchmark(("from_chars/" + c).c_str(), BM_FromChars, c);
-        benchmark::RegisterBenchmark(("FormatNumber_whole/" + c).c_str(), BM_FormatNumber, c, "##");
-        benchmark::RegisterBenchmark(("FormatNumber_hundredths/" + c).c_str(), BM_FormatNumber, c, "##.##");
-        benchmark::RegisterBenchmark(("to_chars/" + c).c_str(), BM_ToChars, c);
     }
+    benchmark::RegisterBenchmark("FormatNumber/##", BM_FormatNumber, "##");
+    benchmark::RegisterBenchmark("FormatNumber/##.##", BM_FormatNumber, "##.##");
+    benchmark::RegisterBenchmark("to_chars/scientific_16", BM_ToChars, std::chars_format::scientific, 16);
+    benchmark::RegisterBenchmark("to_chars+string/##", BM_ToCharsThenString, "##");
+    benchmark::RegisterBenchmark("to_chars+string/##.##", BM_ToCharsThenString, "##.##");
+    benchmark::RegisterBenchmark("to_chars/fixed_0", BM_ToChars, std::chars_format::fixed, 0);
+    benchmark::RegisterBenchmark("to_chars/fixed_2", BM_ToChars, std::chars_format::fixed, 2);
     benchmark::RegisterBenchmark("StandardPartsNote/capacitor", BM_StandardPartsNote,
                                  resonaut::ComputedPart::Capacitor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StandardPartsNote/resistor", BM_StandardPartsNote,
@@ -161,18 +188,22 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto ratio = [&](const std::string &a, const std::string &b) {
+    auto ratio = [&](const std::string &a, const std::string &b, const char *note) {
         const auto ia = reporter.times.find(a), ib = reporter.times.find(b);
         if (ia == reporter.times.end() || ib == reporter.times.end() || ib->second == 0)
             return;
-        std::printf("%-32s / %-20s %.2f (target at most 1.50)\n", a.c_str(), b.c_str(), ia->second / ib->second);
+        std::printf("%-29s / %-22s %.2f %s\n", a.c_str(), b.c_str(), ia->second / ib->second, note);
     };
     std::printf("\nRatios of time per item:\n");
-    for (const char *corpus : {"field", "rendered"}) {
-        const std::string c = corpus;
-        ratio("ParseNumber/" + c, "from_chars/" + c);
-        ratio("FormatNumber_whole/" + c, "to_chars/" + c);
-        ratio("FormatNumber_hundredths/" + c, "to_chars/" + c);
-    }
+    ratio("ParseNumber/field", "from_chars/field", "(target at most 1.3)");
+    ratio("ParseNumber/rendered", "from_chars/rendered", "(target at most 1.3)");
+    ratio("FormatNumber/##", "to_chars/scientific_16", "(target at most 1.3)");
+    ratio("FormatNumber/##.##", "to_chars/scientific_16", "(target at most 1.3)");
+    std::printf("For information, the returned string's own share (a string as long as the result):\n");
+    ratio("to_chars+string/##", "to_chars/scientific_16", "");
+    ratio("to_chars+string/##.##", "to_chars/scientific_16", "");
+    std::printf("For information, the fixed forms (round half to even, so not the same result):\n");
+    ratio("to_chars/fixed_0", "to_chars/scientific_16", "");
+    ratio("to_chars/fixed_2", "to_chars/scientific_16", "");
     return 0;
 }

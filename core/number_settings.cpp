@@ -1,14 +1,8 @@
+#include "core/number_settings.h"
 #include "core/number_text.h"
 #include "core/separators.h"
 
 namespace resonaut {
-namespace {
-
-// One instance for the whole process, used only from the GUI thread.
-char gDecimalSeparator = '.';
-char gThousandsSeparator = ',';
-
-}  // namespace
 
 void LoadNumberSettings()
 {
@@ -18,17 +12,17 @@ void LoadNumberSettings()
             return std::nullopt;
         return std::u16string_view(*s);
     };
-    gDecimalSeparator = SelectSeparator(view(raw.decimal), '.');
-    gThousandsSeparator = SelectSeparator(view(raw.thousands), ',');
+    number_settings::decimalSeparator = SelectSeparator(view(raw.decimal), '.');
+    number_settings::thousandsSeparator = SelectSeparator(view(raw.thousands), ',');
 }
 
 void SetNumberSettings(char decimalSeparator, char thousandsSeparator)
 {
-    gDecimalSeparator = decimalSeparator;
-    gThousandsSeparator = thousandsSeparator;
+    number_settings::decimalSeparator = decimalSeparator;
+    number_settings::thousandsSeparator = thousandsSeparator;
 }
 
-char DecimalSeparator() { return gDecimalSeparator; }
-char ThousandsSeparator() { return gThousandsSeparator; }
+char DecimalSeparator() { return number_settings::decimalSeparator; }
+char ThousandsSeparator() { return number_settings::thousandsSeparator; }
 
 }  // namespace resonaut

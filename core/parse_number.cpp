@@ -1,5 +1,6 @@
 // Field text to double.
 #include "core/errors.h"
+#include "core/number_settings.h"
 #include "core/number_text.h"
 
 #include <fast_float/fast_float.h>
@@ -38,6 +39,19 @@ bool Contains(std::string_view text, char c)
     return std::find(text.begin(), text.end(), c) != text.end();
 }
 
+// Whether c can stand in a text the grammar takes: a blank or control
+// character at either end, a sign, a digit, the point, an exponent's "e", or
+// a letter of "inf" and "nan". A text holding any other character is refused
+// by the grammar wherever it stands, so a separator outside this set needs no
+// search of its own.
+bool GrammarMayTake(char c)
+{
+    switch (Lower(c)) {
+    case '+': case '-': case '.': case 'e': case 'i': case 'n': case 'f': case 'a': return true;
+    default: return IsDigit(c) || static_cast<unsigned char>(c) <= 0x20;
+    }
+}
+
 // The text as the grammar sees it: the first decimal separator reads as ".",
 // and the blanks and control characters at both ends are gone. Only a
 // separator other than "." needs a copy.
@@ -48,11 +62,19 @@ public:
     // False when a rule refuses the text before the grammar is applied.
     bool Clean(std::string_view text, char decimal, char thousands)
     {
-        if (thousands != decimal && Contains(text, thousands))
+        if (thousands != decimal && GrammarMayTake(thousands) && Contains(text, thousands))
             return false;  // a group separator anywhere
-        if (decimal != '.' && Contains(text, '.'))
+        if (decimal == '.')
+            return Trim(text, std::string_view::npos);
+        if (Contains(text, '.'))
             return false;  // a point where the separator is another character
-        const std::size_t point = decimal == '.' ? std::string_view::npos : text.find(decimal);
+        return Trim(text, text.find(decimal));
+    }
+
+private:
+    // The text without blanks at its ends, its byte at `point` read as ".".
+    bool Trim(std::string_view text, std::size_t point)
+    {
         auto raw = [&](std::size_t i) { return i == point ? '.' : text[i]; };
         auto blank = [&](std::size_t i) { return static_cast<unsigned char>(raw(i)) <= 0x20; };
         std::size_t begin = 0, end = text.size();
@@ -71,6 +93,7 @@ public:
         }
         return true;
     }
+
 
 private:
     char copy_[kMaxLength];
@@ -128,7 +151,7 @@ double Scale(std::uint64_t m, std::int64_t q)
 double ParseNumber(std::string_view text)
 {
     Cleaned cleaned;
-    if (!cleaned.Clean(text, DecimalSeparator(), ThousandsSeparator()))
+    if (!cleaned.Clean(text, number_settings::decimalSeparator, number_settings::thousandsSeparator))
         Refuse(text);
     const char *p = cleaned.view.data();
     const char *const end = p + cleaned.view.size();
