@@ -1,5 +1,5 @@
-# A Debian package of the installed program (cpack -G DEB); its dependencies
-# come from dpkg-shlibdeps.
+# A Debian package of the installed program (cpack -G DEB); its library
+# dependencies come from dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME resonaut)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Resonaut")
@@ -19,6 +19,10 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${RESONAUT_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Resonaut developers <dev@resonaut.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face the window falls back to where its own is missing, so that the
+# installed program looks as it was tested; the libraries come from
+# dpkg-shlibdeps besides.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -2,6 +2,7 @@
 
 #include "core/build_info.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace resonaut {
@@ -99,10 +100,31 @@ std::string AccessibleNameOf(WindowControl control)
     return d.accessibleName.empty() ? CaptionOf(control) : std::string(d.accessibleName);
 }
 
+int RoomToTheRight(const ControlDescription &control)
+{
+    const Box &box = control.box;
+    int room = kMainWindow.clientWidth - box.x;
+    for (const ControlDescription &other : kControls) {
+        const Box &b = other.box;
+        const bool sameRow = b.y < box.y + box.height && box.y < b.y + b.height;
+        if (sameRow && b.x >= box.x + box.width)
+            room = std::min(room, b.x - box.x);
+    }
+    return room;
+}
+
 int WidthForCaption(const ControlDescription &control, int boxWidth, int captionWidth)
 {
-    const bool widens = control.kind == ControlKind::Label || control.kind == ControlKind::Link;
-    return widens && captionWidth > boxWidth ? captionWidth : boxWidth;
+    if (captionWidth <= boxWidth)
+        return boxWidth;
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Link: return captionWidth;
+    case ControlKind::RadioButton:
+        // Up to the next control on the row, in the window's present scale.
+        return std::min(captionWidth, RoomToTheRight(control) * boxWidth / control.box.width);
+    default: return boxWidth;
+    }
 }
 
 bool TakesTab(WindowControl control, CircuitType checked)

@@ -98,9 +98,14 @@ std::string CaptionOf(WindowControl control);
 std::string AccessibleNameOf(WindowControl control);
 
 // The width a control takes, in the window's pixels, with its box `boxWidth`
-// wide and its caption `captionWidth` wide: labels and the link widen to the
-// right to fit theirs; the rest keep their box.
+// wide and its caption `captionWidth` wide (for a radio button, with its
+// indicator): labels and the link widen to the right to fit theirs, radio
+// buttons too but no further than the next control on their row; the rest
+// keep their box.
 int WidthForCaption(const ControlDescription &control, int boxWidth, int captionWidth);
+// At 96 dpi, from a control's left edge to the nearest control on its row to
+// the right, or to the window's edge.
+int RoomToTheRight(const ControlDescription &control);
 // Whether Tab stops at a control while `checked` is the checked type: of the
 // two types, only the checked one takes the focus from the keyboard.
 bool TakesTab(WindowControl control, CircuitType checked);

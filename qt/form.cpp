@@ -8,6 +8,7 @@
 #include "qt/clickable_label.h"
 #include "qt/accessibility.h"
 #include "qt/spin_edit.h"
+#include "qt/type_button.h"
 #include "qt/value_field.h"
 
 #include <QApplication>
@@ -84,12 +85,13 @@ void TForm1::CreateWidgets()
     const QFont face = WindowFont(resonaut::kMainWindow.fontPixels);
     QApplication::setFont(face);
     setFont(face);
+    // The ground, and the white ring with its black mark of a radio button
+    // under any palette. Each control sets the colours its description gives
+    // it; the push buttons draw in the desktop's own text and ground.
     QPalette palette;
     palette.setColor(QPalette::Window, ToQColor(resonaut::kMainWindow.backgroundColor));
-    palette.setColor(QPalette::WindowText, ToQColor(resonaut::kMainWindow.textColor));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -157,7 +159,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         widget = new QPushButton(caption, this);
         break;
     case K::RadioButton:
-        widget = new QRadioButton(caption, this);
+        widget = new TypeButton(caption, ToQColor(control.textColor), this);
         break;
     case K::SpinEdit: {
         auto *spin = new SpinEdit(this);
@@ -173,25 +175,31 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     if (control.fontPixels)
         widget->setFont(WindowFont(control.fontPixels, control.underline));
     // A caption fits its label as in the face it was laid out in; a wider
-    // stand-in face widens the label to the right.
+    // stand-in face, or a style's wider radio indicator, widens the control
+    // to the right.
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         const QFontMetrics metrics = label->fontMetrics();
         const int textWidth =
             std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).right() + 1);
         label->resize(resonaut::WidthForCaption(control, label->width(), textWidth), label->height());
+    } else if (control.kind == K::RadioButton) {
+        widget->resize(resonaut::WidthForCaption(control, widget->width(), widget->sizeHint().width()),
+                       widget->height());
     }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     if (!control.accessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
     // Captions take the text colour; edits their ground too. Push buttons
-    // keep the system's, and a radio button's ring keeps the form's white.
+    // keep the system's text and ground together, and a radio button's ring
+    // keeps the form's white.
     if (control.textColor != resonaut::kSystemColor && control.kind != K::Picture) {
         QPalette palette = widget->palette();
         const bool edit = control.kind == K::ValueField || control.kind == K::SpinEdit;
         palette.setColor(edit ? QPalette::Text : QPalette::WindowText, ToQColor(control.textColor));
         if (control.kind == K::SpinEdit)
             palette.setColor(QPalette::WindowText, ToQColor(control.textColor));
+
         if (edit)
             palette.setColor(QPalette::Base, ToQColor(control.backgroundColor));
         widget->setPalette(palette);

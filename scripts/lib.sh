@@ -25,7 +25,7 @@ BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontc
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool x11-utils
     x11-xserver-utils imagemagick libx11-dev dbus binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base at-spi2-core python3-pyatspi
-    orca clang libclang-rt-14-dev)
+    orca clang libclang-rt-14-dev adwaita-qt6 qt6ct)
 
 # What the Windows program is built with.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libfast-float-dev)

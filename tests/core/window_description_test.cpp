@@ -73,8 +73,10 @@ TEST(WindowDescription, PicturesAreDescribedInWords)
     EXPECT_NE(Describe(WindowControl::Type2Picture).accessibleDescription.find("Two"), std::string_view::npos);
 }
 
-// Captions widen labels and the link, never shrink them; other controls keep their box.
-TEST(WindowDescription, OnlyCaptionsWidenToFit)
+// Captions widen labels, the link and the radio buttons, never shrink them;
+// a radio button no further than the next control on its row, at any scale.
+// Other controls keep their box.
+TEST(WindowDescription, CaptionsWidenToFit)
 {
     const struct {
         WindowControl control;
@@ -82,10 +84,20 @@ TEST(WindowDescription, OnlyCaptionsWidenToFit)
     } cases[] = {
         {WindowControl::FrequencyLabel, 23, 30, 30}, {WindowControl::FrequencyLabel, 46, 30, 46},
         {WindowControl::Link, 319, 340, 340},        {WindowControl::CalculateC, 122, 200, 122},
-        {WindowControl::Type1, 61, 80, 61},
+        {WindowControl::Type1, 61, 50, 61},          {WindowControl::Type1, 61, 66, 66},
+        {WindowControl::Type1, 61, 80, 72},          {WindowControl::Type1, 122, 160, 144},
+        {WindowControl::Type2, 61, 120, 109},        {WindowControl::Voltage, 50, 60, 50},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WidthForCaption(Describe(c.control), c.box, c.caption), c.width) << Describe(c.control).objectName;
+}
+
+// Type 1 reaches Type 2; Type 2 the supply voltage's label; the link the window's edge.
+TEST(WindowDescription, RoomToTheNextControlOnTheRow)
+{
+    EXPECT_EQ(RoomToTheRight(Describe(WindowControl::Type1)), 112 - 40);
+    EXPECT_EQ(RoomToTheRight(Describe(WindowControl::Type2)), 221 - 112);
+    EXPECT_EQ(RoomToTheRight(Describe(WindowControl::Link)), 461 - 8);
 }
 
 TEST(WindowDescription, TabStopsAtTheCheckedTypeOnly)

@@ -32,7 +32,10 @@ if [ "$actual" != "$expected" ]; then
 fi
 echo "ok: file list"
 dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "FAIL: dependencies"; exit 1; }
-echo "ok: dependencies from dpkg-shlibdeps: $(dpkg-deb -f "$DEB" Depends)"
+# The window's fallback face comes with the package.
+dpkg-deb -f "$DEB" Depends | tr ',' '\n' | grep -qx ' *fonts-liberation2 | fonts-liberation *' ||
+    { echo "FAIL: the font package is not among the dependencies"; exit 1; }
+echo "ok: dependencies (the font, and the libraries from dpkg-shlibdeps): $(dpkg-deb -f "$DEB" Depends)"
 
 # Debian's own checks: no error and no warning (lintian's note about running
 # as root is not about the package).

@@ -12,6 +12,8 @@
 #include "qt/error_report.h"
 
 #include <QAccessible>
+
+#include <algorithm>
 #include <QtTest>
 #include <QFontDatabase>
 
@@ -38,14 +40,15 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("underline");
         QTest::addColumn<QColor>("textColor");
-        const QColor white(255, 255, 255), black(0, 0, 0), link(189, 206, 251);
+        // The push buttons' text: the desktop's own, with its ground.
+        const QColor white(255, 255, 255), black(0, 0, 0), link(189, 206, 251), system;
         QTest::newRow("edF") << "edF" << QRect(41, 47, 121, 21) << "" << 16 << false << black;
         QTest::newRow("Label1") << "Label1" << QRect(8, 47, 23, 21) << "F =" << 16 << false << white;
         QTest::newRow("edR") << "edR" << QRect(41, 74, 121, 21) << "" << 16 << false << black;
         QTest::newRow("Label2") << "Label2" << QRect(8, 74, 25, 21) << "R =" << 16 << false << white;
         QTest::newRow("edC") << "edC" << QRect(41, 101, 121, 21) << "" << 16 << false << black;
         QTest::newRow("Label3") << "Label3" << QRect(8, 101, 25, 21) << "C =" << 16 << false << white;
-        QTest::newRow("Button1") << "Button1" << QRect(40, 128, 122, 25) << "Calculate C" << 13 << false << black;
+        QTest::newRow("Button1") << "Button1" << QRect(40, 128, 122, 25) << "Calculate C" << 13 << false << system;
         QTest::newRow("Label4") << "Label4" << QRect(170, 101, 18, 21) << "pF" << 16 << false << white;
         QTest::newRow("Label5") << "Label5" << QRect(170, 76, 21, 21) << "kΩ" << 16 << false << white;
         QTest::newRow("Label6") << "Label6" << QRect(170, 47, 29, 21) << "kHz" << 16 << false << white;
@@ -56,7 +59,7 @@ private slots:
         QTest::newRow("seV") << "seV" << QRect(277, 9, 50, 25) << "5" << 13 << false << black;
         QTest::newRow("Label9") << "Label9" << QRect(8, 189, 319, 30)
                                 << QString("Visit site: ") + resonaut::kWebsite << 21 << true << link;
-        QTest::newRow("bnnCalcR") << "bnnCalcR" << QRect(40, 155, 122, 25) << "Calculate R" << 13 << false << black;
+        QTest::newRow("bnnCalcR") << "bnnCalcR" << QRect(40, 155, 122, 25) << "Calculate R" << 13 << false << system;
     }
 
     void controls()
@@ -69,14 +72,22 @@ private slots:
         QFETCH(QColor, textColor);
         auto *w = form->findChild<QWidget *>(name);
         QVERIFY(w);
-        // Labels grow to the right to fit their captions in a face wider than Segoe UI.
+        // Labels grow to the right to fit their captions in a face wider than
+        // Segoe UI; radio buttons to fit caption and indicator, up to the next
+        // control on their row.
         const bool autoSized = name.startsWith("Label") && name != "Label9";
+        const auto *radio = qobject_cast<QRadioButton *>(w);
         QCOMPARE(w->pos(), geometry.topLeft());
         QCOMPARE(w->height(), geometry.height());
-        if (autoSized && QFontInfo(w->font()).family() != "Segoe UI")
+        if (radio) {
+            const auto &d = *std::find_if(resonaut::WindowControls().begin(), resonaut::WindowControls().end(),
+                                          [&](const auto &c) { return QString::fromUtf8(c.objectName) == name; });
+            QCOMPARE(w->width(), std::clamp(w->sizeHint().width(), geometry.width(), resonaut::RoomToTheRight(d)));
+        } else if (autoSized && QFontInfo(w->font()).family() != "Segoe UI") {
             QVERIFY(w->width() >= geometry.width());
-        else
+        } else {
             QCOMPARE(w->width(), geometry.width());
+        }
         const QVariant property = w->property("text");
         QCOMPARE(property.isValid() ? property.toString()
                                     : qobject_cast<QAbstractSpinBox *>(w)->text(), text);
@@ -90,10 +101,17 @@ private slots:
         const bool isEdit = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w);
         const bool isButton = qobject_cast<QPushButton *>(w);
         const auto role = isEdit ? QPalette::Text : isButton ? QPalette::ButtonText : QPalette::WindowText;
-        QCOMPARE(w->palette().color(role), textColor);
+        if (isButton) {
+            for (const auto r : {QPalette::ButtonText, QPalette::Button})
+                QCOMPARE(w->palette().color(r), QApplication::palette(w).color(r));
+        } else {
+            QCOMPARE(w->palette().color(role), textColor);
+        }
         // Every caption's ink fits its box.
         if (!isEdit && !text.isEmpty())
             QVERIFY2(QFontMetrics(w->font()).tightBoundingRect(text).right() < w->width(), qPrintable(name));
+        if (radio)
+            QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(name));
     }
 
     void window()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The window under the desktops people run, in a real window under Xvfb: the
+# default Fusion look, adwaita-qt6's Adwaita and Adwaita-Dark styles, Fusion
+# with qt6ct's "darker" palette, and a system without Liberation fonts. Each
+# set-up runs the in-process look test (contrast of every text read from the
+# screen's pixels, no caption cut) and leaves its screenshot in SHOTS.
+# Usage: look_test.sh LOOK_TEST_BINARY SHOTS_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+LOOK=$1
+SHOTS=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$SHOTS"
+start_x
+
+# qt6ct reads its palette from the user's configuration folder.
+QT6CT_HOME=$(mktemp -d)
+trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$QT6CT_HOME"' EXIT
+mkdir -p "$QT6CT_HOME/qt6ct"
+cat >"$QT6CT_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+custom_palette=true
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+style=Fusion
+CONF
+
+look() {
+    local name=$1; shift
+    echo "== $name"
+    env LOOK_SHOT="$SHOTS/$name.png" "$@" || fail "$name"
+}
+look fusion "$LOOK" -style Fusion
+look adwaita "$LOOK" -style Adwaita
+look adwaita-dark "$LOOK" -style Adwaita-Dark
+look qt6ct-darker XDG_CONFIG_HOME="$QT6CT_HOME" QT_QPA_PLATFORMTHEME=qt6ct "$LOOK"
+look no-liberation FONTCONFIG_FILE="$HERE/no-liberation-fonts.conf" "$LOOK" -style Fusion
+echo "ok: every text at 4.5:1 or better and every caption whole under five desktops; screenshots in $SHOTS"

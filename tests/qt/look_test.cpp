@@ -1,0 +1,209 @@
+// The window as the desktop's style, palette and fonts draw it, read from the
+// screen's pixels after F = 1, R = 100, Calculate C: every text against its
+// own ground at 4.5:1 or better, and no caption cut. Run in a real window
+// (xcb under Xvfb) by tests/e2e/look_test.sh, once per desktop set-up; with
+// LOOK_SHOT set, the window's pixels are saved there to be looked at.
+#include "qt/form.h"
+#include "qt/spin_edit.h"
+#include "qt/value_field.h"
+
+#include "qt/error_report.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionSpinBox>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text read from the pixels of its area: the ground is the most frequent
+// colour on the area's edge, where no text reaches; the ink the most frequent
+// colour inside that stands apart from the ground at all (a shaded ground
+// stays within 1.2:1 of itself). A caption drawn in its ground's own colour
+// shows no ink.
+struct Reading {
+    QRgb ground = 0;
+    QRgb ink = 0;
+    int inkPixels = 0;
+    double contrast = 1.0;
+};
+
+Reading Read(const QImage &shot, const QRect &area)
+{
+    std::map<QRgb, int> edge, inside;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb colour = shot.pixel(x, y) & 0xFFFFFF;
+            ++inside[colour];
+            if (y == area.top() || y == area.bottom() || x == area.left() || x == area.right())
+                ++edge[colour];
+        }
+    Reading r;
+    int most = 0;
+    for (const auto &[colour, n] : edge)
+        if (n > most)
+            most = n, r.ground = colour;
+    for (const auto &[colour, n] : inside)
+        if (Contrast(colour, r.ground) >= 1.2 && n > r.inkPixels)
+            r.inkPixels = n, r.ink = colour;
+    r.contrast = r.inkPixels ? Contrast(r.ink, r.ground) : 1.0;
+    return r;
+}
+
+// Where a text of `size` lies in `box` when centred.
+QRect Centred(const QRect &box, const QSize &size) { return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, box); }
+
+}  // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QImage shot;
+
+    // The area of a control, in the window's pixels.
+    QRect InWindow(const QWidget *w, const QRect &area) const
+    {
+        return QRect(w->mapTo(form.get(), area.topLeft()), area.size());
+    }
+
+    void Check(const QString &what, const QRect &area)
+    {
+        const Reading r = Read(shot, area);
+        qInfo("%-14s ground #%06x ink #%06x (%4d pixels) contrast %5.2f:1", qPrintable(what), r.ground, r.ink,
+              r.inkPixels, r.contrast);
+        QVERIFY2(r.inkPixels >= 6, qPrintable(what + ": no text drawn"));
+        QVERIFY2(r.contrast >= 4.5, qPrintable(what + QString(": contrast %1:1").arg(r.contrast, 0, 'f', 2)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        resonaut::SetErrorDialogAvailable(true);
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // As the user sees it at work: some styles grey out an inactive window.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto &ui = form->controls();
+        QTest::keyClicks(ui.frequency, "1");
+        QTest::keyClicks(ui.resistance, "100");
+        QTest::mouseClick(ui.calculateC, Qt::LeftButton);
+        QCOMPARE(ui.capacitance->text(), QString("5400"));
+        QTest::qWait(300);
+        shot = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), form->size());
+        if (const QByteArray path = qgetenv("LOOK_SHOT"); !path.isEmpty())
+            shot.save(QString::fromLocal8Bit(path));
+        qInfo("style %s, font %s", qPrintable(form->style()->name()),
+              qPrintable(QFontInfo(ui.calculateC->font()).family()));
+    }
+
+    void cleanupTestCase() { form.reset(); }
+
+    void labelsAndLink()
+    {
+        for (QLabel *label : form->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            Check(label->text(), InWindow(label, label->rect()));
+            const int ink = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(ink <= label->width(), qPrintable(label->text() + ": cut"));
+        }
+    }
+
+    void typeCaptions()
+    {
+        for (QRadioButton *button : {form->controls().type1, form->controls().type2}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            Check(button->text(), InWindow(button, contents));
+            // The caption is drawn from the contents' left edge: its ink
+            // ends inside the button.
+            const QFontMetrics metrics = button->fontMetrics();
+            const int ink = std::max(metrics.horizontalAdvance(button->text()),
+                                     metrics.tightBoundingRect(button->text()).right() + 1);
+            QVERIFY2(contents.left() + ink <= button->width(),
+                     qPrintable(QString("%1: %2 px needed, %3 px given")
+                                    .arg(button->text())
+                                    .arg(contents.left() + ink)
+                                    .arg(button->width())));
+        }
+        // Type 1 widens no further than Type 2's place.
+        QVERIFY(form->controls().type1->geometry().right() < form->controls().type2->x());
+    }
+
+    void pushButtons()
+    {
+        for (QPushButton *button : {form->controls().calculateC, form->controls().calculateR}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            QVERIFY2(text.width() <= contents.width(), qPrintable(button->text() + ": cut"));
+            Check(button->text(), InWindow(button, Centred(contents, text).adjusted(-2, -1, 2, 1)));
+        }
+    }
+
+    void fields()
+    {
+        const auto &ui = form->controls();
+        for (QLineEdit *field : {static_cast<QLineEdit *>(ui.frequency), static_cast<QLineEdit *>(ui.resistance),
+                                 static_cast<QLineEdit *>(ui.capacitance)})
+            Check(field->text(), InWindow(field, field->rect().adjusted(1, 1, -1, -1)));
+    }
+
+    // The voltage keeps its 50 x 25 box, and its value, at its widest, stands
+    // whole beside the arrows.
+    void voltage()
+    {
+        SpinEdit *spin = form->controls().voltage;
+        QCOMPARE(spin->size(), QSize(50, 25));
+        QLineEdit *edit = spin->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        Check("Vdd value", InWindow(edit, edit->rect()));
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        for (const auto arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect arrowRect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+            QVERIFY2(!edit->geometry().intersects(arrowRect), "the value runs under the arrows");
+        }
+        // A line edit keeps two pixels each side of its text.
+        const int widest = edit->fontMetrics().horizontalAdvance(QString::number(resonaut::kMainWindow.maxVoltage));
+        QVERIFY2(widest + 4 <= edit->contentsRect().width(),
+                 qPrintable(QString("%1 px for the value, %2 px given").arg(widest + 4).arg(edit->contentsRect().width())));
+    }
+};
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"
