@@ -24,6 +24,8 @@ namespace {
 constexpr UINT kStepVoltageMessage = WM_APP + 1;
 constexpr int kMinVoltage = kMainWindow.minVoltage;
 constexpr int kMaxVoltage = kMainWindow.maxVoltage;
+// Space between the note and its tooltip's border, each side, at 96 dpi.
+constexpr int kNoteMargin = 4;
 
 constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;  // no border
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT | SS_NOPREFIX;
@@ -237,6 +239,9 @@ void TForm1::EnsureTooltip()
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
+    RECT margin{Scale(kNoteMargin, dpi_), Scale(2, dpi_), Scale(kNoteMargin, dpi_), Scale(2, dpi_)};
+    SendMessageW(tooltip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
+    SetWindowSubclass(tooltip_, NoteTooltipProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
         TTTOOLINFOW tool{};
@@ -247,6 +252,42 @@ void TForm1::EnsureTooltip()
         tool.lpszText = const_cast<wchar_t *>(L"");
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+}
+
+// The tooltip is never narrower than its widest line measured here, with its
+// margins and its own inset on both sides and its border: wine sizes it two
+// pixels short of what it then draws in, and clips the widest line's last
+// character.
+LRESULT CALLBACK TForm1::NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR selfData)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(tooltip, NoteTooltipProc, id);
+    if (message == WM_WINDOWPOSCHANGING) {
+        auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
+        if (!(place.flags & SWP_NOSIZE))
+            place.cx = std::max(place.cx, reinterpret_cast<const TForm1 *>(selfData)->NoteTooltipWidth());
+    }
+    return DefSubclassProc(tooltip, message, wParam, lParam);
+}
+
+int TForm1::NoteTooltipWidth() const
+{
+    const std::wstring note = WindowText(tooltip_);
+    const HDC dc = GetDC(tooltip_);
+    const auto previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tooltip_, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (std::size_t begin = 0; begin < note.size();) {
+        const std::size_t end = std::min(note.find_first_of(L"\r\n", begin), note.size());
+        SIZE line{};
+        GetTextExtentPoint32W(dc, note.data() + begin, static_cast<int>(end - begin), &line);
+        widest = std::max(widest, line.cx);
+        begin = end + 1;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(tooltip_, dc);
+    constexpr int kInset = 3;  // the tooltip's own space beside its text
+    return static_cast<int>(widest) + 2 * (Scale(kNoteMargin, dpi_) + kInset) + 2 * GetSystemMetrics(SM_CXBORDER);
 }
 
 void TForm1::ShowCentred()

@@ -90,6 +90,9 @@ private:
     void SetVoltageText(int value);
     void KeepTabStopOnCheckedType();
     void EnsureTooltip();
+    static LRESULT CALLBACK NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR selfData);
+    int NoteTooltipWidth() const;
     void ReleaseResources();
     HBRUSH Brush(TColor color);
     HFONT Font(int pixelSize, bool underline);

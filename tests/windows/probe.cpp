@@ -2,7 +2,9 @@
 // prefix, for the real-window tests: prints "F=.. R=.. C=.. V=.." and exits 0,
 // or exits 1 when the window is not there. "probe close" asks the window to
 // close, as its close box does; "probe tip" prints the text of the tooltip
-// the program shows (exit 1 when none is shown); "probe focus" prints the
+// the program shows (exit 1 when none is shown); "probe tipfit" prints the
+// shown tooltip's client width and its widest line's, measured in the
+// system's status font that tooltips use; "probe focus" prints the
 // focused control's id and its selection, the active window's class and
 // whether the window and its taskbar window are shown or minimised;
 // "probe minimize" and "probe restore" send the taskbar button's commands
@@ -12,11 +14,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
 namespace {
+
+// The shown tooltip's client width and the width of its widest line in the
+// tooltip's font (the system's status font), in pixels: "client=W widest=L".
+int PrintTipFit(HWND window);
 
 std::string TextOf(HWND window, int id)
 {
@@ -135,8 +142,47 @@ int main(int argc, char **argv)
         std::printf("%s\n", utf8);
         return 0;
     }
+    if (command == "tipfit")
+        return PrintTipFit(window);
     // The control ids of the layout: edF 101, edR 103, edC 105, seV 116.
     std::printf("F=%s R=%s C=%s V=%s\n", TextOf(window, 101).c_str(), TextOf(window, 103).c_str(),
                 TextOf(window, 105).c_str(), TextOf(window, 116).c_str());
     return 0;
 }
+
+namespace {
+
+int PrintTipFit(HWND window)
+{
+    const HWND tip = ShownWindowOfClass(window, TOOLTIPS_CLASSW);
+    if (!tip)
+        return 1;
+    static wchar_t text[2048];
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        &ignored);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfStatusFont);
+    const HDC dc = GetDC(nullptr);
+    SelectObject(dc, font);
+    int widest = 0;
+    for (const wchar_t *line = text; *line;) {
+        const wchar_t *end = line;
+        while (*end && *end != L'\n' && *end != L'\r')
+            ++end;
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line, static_cast<int>(end - line), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+        line = *end ? end + 1 : end;
+    }
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    RECT client{};
+    GetClientRect(tip, &client);
+    std::printf("client=%ld widest=%d\n", client.right - client.left, widest);
+    return 0;
+}
+
+}  // namespace

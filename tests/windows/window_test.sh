@@ -74,6 +74,14 @@ run_at_density() {
         sleep 0.1
     done
     screenshot "$OUT/note-$dpi.png"
+    # Its widest line, measured in the tooltip's font, whole with room to
+    # spare: the note's margin each side and the tooltip's own 2-pixel inset.
+    local fit client widest
+    fit=$(probe tipfit)
+    client=$(sed -n 's/.*client=\([0-9]*\).*/\1/p' <<<"$fit")
+    widest=$(sed -n 's/.*widest=\([0-9]*\).*/\1/p' <<<"$fit")
+    check "note's widest line whole at $dpi dpi ($fit)" \
+        test -n "$widest" -a "$client" -ge $(( ${widest:-0} + 2 * (4 * s + 2) ))
     check "note names the closest E24 x E12 pair at $dpi dpi" \
         grep -qF "E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)" <<<"$tip"
     check "note names the trimmer at $dpi dpi" \
