@@ -21,4 +21,18 @@ std::string ErrorDialogText(const std::string &message)
     return text;
 }
 
+std::string SpokenErrorDialogText(const std::string &message)
+{
+    constexpr std::size_t kSpokenLimit = 500;
+    if (message.size() <= kSpokenLimit)
+        return ErrorDialogText(message);
+    std::size_t cut = message.rfind(' ', kSpokenLimit);
+    if (cut == std::string::npos || cut == 0) {
+        cut = kSpokenLimit;
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80)
+            --cut;  // not inside a UTF-8 character
+    }
+    return ErrorDialogText(message.substr(0, cut) + " \u2026 the message is shortened here; the dialog shows all of it");
+}
+
 }  // namespace resonaut

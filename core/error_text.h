@@ -10,6 +10,12 @@ namespace resonaut {
 // explain the buttons, with CR LF line breaks.
 std::string ErrorDialogText(const std::string &message);
 
+// The dialog's text as screen readers speak it when the dialog comes: a
+// message of more than 500 bytes is cut at the last space before that (or at
+// 500, whole characters kept) and says that it goes on in the dialog, since
+// readers drop a long text unspoken.
+std::string SpokenErrorDialogText(const std::string &message);
+
 // The application title, the dialog's caption: the program file's name
 // without its folder ("/" or "\\") and its last extension.
 std::string ApplicationTitleOf(std::string_view programPath);

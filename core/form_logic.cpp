@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/oscillator.h"
 #include "core/standard_parts.h"
+#include "core/window_description.h"
 
 namespace resonaut {
 
@@ -37,6 +38,7 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     if (!outcome)
         return;
     controls_.SetFieldText(result, *outcome);
+    controls_.AnnounceResult(result, ResultAnnouncement(result, *outcome));
     last_ = calculation;
     const std::string note = StandardPartsNote(
         result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);

@@ -31,6 +31,9 @@ public:
     virtual int Voltage() const = 0;                     // the supply voltage
     virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
     virtual void ShowCircuitPicture(CircuitType type) = 0;  // the three-gate picture lies over the two-gate one
+    // A new result told to screen readers where the user is, without moving
+    // the focus and without drawing anything ("Capacitance 5400 pF").
+    virtual void AnnounceResult(FormField field, const std::string &announcement) = 0;
 };
 
 // The change events a click on a type button brings: a change of type fires

@@ -162,4 +162,18 @@ WindowControl FieldOf(FormField field)
     return WindowControl::CapacitanceField;
 }
 
+std::string ResultAnnouncement(FormField field, std::string_view value)
+{
+    const std::string_view name = Describe(FieldOf(field)).accessibleName;
+    const std::size_t comma = name.find(", ");
+    std::string announcement(name.substr(0, comma));
+    announcement += ' ';
+    announcement += value;
+    if (comma != std::string_view::npos) {
+        announcement += ' ';
+        announcement += name.substr(comma + 2);
+    }
+    return announcement;
+}
+
 }  // namespace resonaut

@@ -115,5 +115,9 @@ bool TakesTab(WindowControl control, CircuitType checked);
 WindowControl TypeButtonOf(CircuitType type);
 WindowControl PictureOf(CircuitType type);
 WindowControl FieldOf(FormField field);
+// What a screen reader says of a new value in a field: its quantity, the
+// value and its unit, from the field's accessible name ("Capacitance, pF"
+// and "5400" give "Capacitance 5400 pF").
+std::string ResultAnnouncement(FormField field, std::string_view value);
 
 }  // namespace resonaut

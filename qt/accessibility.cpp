@@ -2,6 +2,7 @@
 
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
+#include "qt/result_announcer.h"
 #include "qt/spin_edit.h"
 
 #include <QAccessibleWidget>
@@ -232,6 +233,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new LineAccessible(edit, edit, QAccessible::EditableText);
     if (auto *picture = qobject_cast<CircuitPicture *>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto *announcer = qobject_cast<ResultAnnouncer *>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

@@ -8,5 +8,6 @@
 // paragraph are the whole text at every offset, and the text is one run.
 
 // Installs the interfaces for the program's line edits, its spin edit, its
-// circuit pictures and its link; once, before the first of them is made.
+// circuit pictures, its link and its result announcements; once, before the
+// first of them is made.
 void InstallAccessibility();

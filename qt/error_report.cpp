@@ -94,6 +94,8 @@ bool AskOkOrAbort(const std::string &message)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);  // Escape and the close box answer as OK
     FitMessageToScreen(box);
+    // Readers speak a dialog's description as it comes, and no text view.
+    box.setAccessibleDescription(QString::fromStdString(SpokenErrorDialogText(message)));
     box.exec();
     return box.clickedButton() == abort;
 }

@@ -6,7 +6,9 @@
 #include "core/number_text.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
+#include "qt/command_button.h"
 #include "qt/accessibility.h"
+#include "qt/result_announcer.h"
 #include "qt/spin_edit.h"
 #include "qt/type_button.h"
 #include "qt/value_field.h"
@@ -126,6 +128,7 @@ void TForm1::CreateWidgets()
     widgets_.link = static_cast<ClickableLabel *>(at(C::Link));
     widgets_.calculateR = static_cast<QPushButton *>(at(C::CalculateR));
     static_cast<QRadioButton *>(at(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType)))->setChecked(true);
+    resultAnnouncer_ = new ResultAnnouncer(this);
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -156,7 +159,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         break;
     }
     case K::PushButton:
-        widget = new QPushButton(caption, this);
+        widget = new CommandButton(caption, this);
         break;
     case K::RadioButton:
         widget = new TypeButton(caption, ToQColor(control.textColor), this);
@@ -284,6 +287,11 @@ int TForm1::Voltage() const { return widgets_.voltage->value(); }
 resonaut::CircuitType TForm1::CheckedType() const
 {
     return widgets_.type1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
+}
+
+void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement)
+{
+    resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
 void TForm1::ShowCircuitPicture(resonaut::CircuitType type)

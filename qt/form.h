@@ -13,6 +13,7 @@ class ClickableLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultAnnouncer;
 class SpinEdit;
 class ValueField;
 
@@ -78,6 +79,7 @@ private:
     int Voltage() const override;
     resonaut::CircuitType CheckedType() const override;
     void ShowCircuitPicture(resonaut::CircuitType type) override;
+    void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
 
     QLineEdit &Field(resonaut::FormField field) const;
     void CreateWidgets();
@@ -86,5 +88,6 @@ private:
     void ConnectHandlers();
 
     FormWidgets widgets_{};
+    ResultAnnouncer *resultAnnouncer_ = nullptr;
     resonaut::FormLogic logic_{*this};
 };

@@ -1,11 +1,13 @@
 #include "qt/value_field.h"
 
 #include "core/input_rules.h"
+#include "qt/focus_announcement.h"
 #include "qt/typed_character.h"
 
-#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 constexpr char kBackspace = 8;
@@ -65,10 +67,7 @@ void ValueField::keyReleaseEvent(QKeyEvent *event)
 // told after them, a reader takes the field as already presented.
 void ValueField::focusInEvent(QFocusEvent *event)
 {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    AnnounceFocusAhead(this);
     QLineEdit::focusInEvent(event);
     if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
         resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
@@ -83,4 +82,15 @@ void ValueField::mouseReleaseEvent(QMouseEvent *event)
         resonaut::SelectsWholeText(resonaut::FieldMoment::LeftRelease, selectOnRelease_))
         selectAll();
     selectOnRelease_ = false;
+}
+
+// The field's menu keeps its actions but shows no shortcut: Ctrl+C, Ctrl+V and
+// Ctrl+X reach the key rules as characters, which insert nothing.
+void ValueField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions())
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

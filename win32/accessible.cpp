@@ -55,16 +55,11 @@ LONG RoleOf(ControlKind kind, bool arrows)
     return ROLE_SYSTEM_LINK;
 }
 
-// One control's object: the standard object of its window, with what the
-// standard one cannot know taken from the window's description. Calls for
-// the children of the standard object (none here) go to it unchanged.
-class ControlAccessible final : public IAccessible {
+// An object over the standard object of its window: every call answered as
+// the standard object answers it, but for what a derived object says itself.
+class StandardAccessible : public IAccessible {
 public:
-    ControlAccessible(HWND control, const ControlDescription &description, IAccessible *standard)
-        : control_(control), description_(description), standard_(standard),
-          arrows_(GetDlgCtrlID(control) == kVoltageArrowsId)
-    {
-    }
+    StandardAccessible(HWND window, IAccessible *standard) : window_(window), standard_(standard) {}
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void **out) override
@@ -90,7 +85,7 @@ public:
         return static_cast<ULONG>(left);
     }
 
-    // IDispatch: as the standard object answers it.
+    // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override { return standard_->GetTypeInfoCount(count); }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override
     {
@@ -105,6 +100,109 @@ public:
                                      VARIANT *result, EXCEPINFO *exception, UINT *argument) override
     {
         return standard_->Invoke(member, id, locale, flags, params, result, exception, argument);
+    }
+
+    // IAccessible
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override
+    {
+        return standard_->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
+    {
+        return standard_->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
+    {
+        return standard_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override
+    {
+        return standard_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override
+    {
+        return standard_->get_accDescription(child, text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override
+    {
+        return standard_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return standard_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *count) override { return standard_->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **out) override
+    {
+        return standard_->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) override
+    {
+        return standard_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override
+    {
+        return standard_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) override
+    {
+        return standard_->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *focus) override { return standard_->get_accFocus(focus); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *selection) override
+    {
+        return standard_->get_accSelection(selection);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return standard_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child) override
+    {
+        return standard_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT *end) override
+    {
+        return standard_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *child) override
+    {
+        return standard_->accHitTest(x, y, child);
+    }
+    // Names and values are the program's to set, not a reader's.
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+protected:
+    virtual ~StandardAccessible() = default;
+
+    HWND window_;
+    IAccessible *standard_;
+
+private:
+    LONG references_ = 1;
+};
+
+// The answer to WM_GETOBJECT with `object`, which the answer holds.
+LRESULT Answer(WPARAM wParam, StandardAccessible *object)
+{
+    const LRESULT result = LresultFromObject(kIAccessible, wParam, object);
+    object->Release();  // the result holds its own reference
+    return result;
+}
+
+IAccessible *StandardObjectOf(HWND window)
+{
+    IAccessible *standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, kIAccessible, reinterpret_cast<void **>(&standard))))
+        return nullptr;
+    return standard;
+}
+
+// One control's object: what the standard one cannot know taken from the
+// window's description. Calls for the children of the standard object (none
+// here) go to it unchanged.
+class ControlAccessible final : public StandardAccessible {
+public:
+    ControlAccessible(HWND control, const ControlDescription &description, IAccessible *standard)
+        : StandardAccessible(control, standard), control_(control), description_(description),
+          arrows_(GetDlgCtrlID(control) == kVoltageArrowsId)
+    {
     }
 
     // IAccessible: what the window's description says.
@@ -229,55 +327,44 @@ public:
         return DISP_E_MEMBERNOTFOUND;
     }
 
-    // The rest as the standard object answers it.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return standard_->get_accParent(parent); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *count) override { return standard_->get_accChildCount(count); }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **out) override
-    {
-        return standard_->get_accChild(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) override
-    {
-        return standard_->get_accHelp(child, help);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override
-    {
-        return standard_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) override
-    {
-        return standard_->get_accKeyboardShortcut(child, shortcut);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *focus) override { return standard_->get_accFocus(focus); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *selection) override
-    {
-        return standard_->get_accSelection(selection);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return standard_->accSelect(flags, child); }
-    HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child) override
-    {
-        return standard_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT *end) override
-    {
-        return standard_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *child) override
-    {
-        return standard_->accHitTest(x, y, child);
-    }
-    // Names and values are the window's to set, not a reader's.
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
-
 private:
-    ~ControlAccessible() = default;
-
     HWND control_;
     const ControlDescription &description_;
-    IAccessible *standard_;
     bool arrows_;
-    LONG references_ = 1;
+};
+
+// A static text read as one, by its text: under wine a plain static reports
+// itself as a client area, which readers do not speak as a dialog's text.
+class StaticTextAccessible final : public StandardAccessible {
+public:
+    using StandardAccessible::StandardAccessible;
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override
+    {
+        if (!IsSelf(child))
+            return standard_->get_accName(child, name);
+        return IsWindow(window_) ? ReturnText(WindowText(window_), name) : E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
+    {
+        if (!IsSelf(child))
+            return standard_->get_accRole(child, role);
+        if (!role)
+            return E_INVALIDARG;
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_STATICTEXT;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
+    {
+        if (!IsSelf(child))
+            return standard_->get_accState(child, state);
+        if (!state)
+            return E_INVALIDARG;
+        state->vt = VT_I4;
+        state->lVal = STATE_SYSTEM_READONLY;
+        return S_OK;
+    }
 };
 
 void Announce(DWORD event, HWND control) { NotifyWinEvent(event, control, OBJID_CLIENT, CHILDID_SELF); }
@@ -291,14 +378,20 @@ std::optional<LRESULT> AccessibleObjectFor(HWND control, WPARAM wParam, LPARAM l
     const ControlDescription *description = DescriptionOf(control);
     if (!description)
         return std::nullopt;
-    IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, kIAccessible, reinterpret_cast<void **>(&standard))) ||
-        !standard)
+    IAccessible *standard = StandardObjectOf(control);
+    if (!standard)
         return std::nullopt;
-    auto *object = new ControlAccessible(control, *description, standard);
-    const LRESULT result = LresultFromObject(kIAccessible, wParam, object);
-    object->Release();  // the result holds its own reference
-    return result;
+    return Answer(wParam, new ControlAccessible(control, *description, standard));
+}
+
+std::optional<LRESULT> StaticTextObjectFor(HWND text, WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return std::nullopt;
+    IAccessible *standard = StandardObjectOf(text);
+    if (!standard)
+        return std::nullopt;
+    return Answer(wParam, new StaticTextAccessible(text, standard));
 }
 
 void AnnounceValueChange(HWND control) { Announce(EVENT_OBJECT_VALUECHANGE, control); }

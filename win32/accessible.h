@@ -19,6 +19,9 @@ inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
 // The answer to WM_GETOBJECT for a control of the window, or nothing when the
 // request is not for the control's client object.
 std::optional<LRESULT> AccessibleObjectFor(HWND control, WPARAM wParam, LPARAM lParam);
+// The answer to WM_GETOBJECT for a static text that readers must take as one,
+// named by its text; nothing when the request is not for its client object.
+std::optional<LRESULT> StaticTextObjectFor(HWND text, WPARAM wParam, LPARAM lParam);
 
 // Tells listening screen readers that a control's value, description or state changed.
 void AnnounceValueChange(HWND control);

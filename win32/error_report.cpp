@@ -1,8 +1,11 @@
 #include "win32/error_report.h"
 
 #include "core/error_text.h"
+#include "win32/accessible.h"
 #include "win32/dpi.h"
 #include "win32/text.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <string_view>
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int kTextId = 100;
 constexpr int kIconId = 101;
+constexpr int kSpokenTextId = 102;
 
 // A dialog template in memory: the caption and the controls are filled in
 // when the dialog starts, where the text can be measured.
@@ -79,7 +83,19 @@ private:
 struct DialogData {
     std::wstring caption;
     std::wstring text;
+    std::wstring spoken;  // what screen readers say of it, shortened where long
 };
+
+// The spoken text answers screen readers as a static text.
+LRESULT CALLBACK SpokenTextProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(text, SpokenTextProc, id);
+    if (message == WM_GETOBJECT)
+        if (const std::optional<LRESULT> object = StaticTextObjectFor(text, wParam, lParam))
+            return *object;
+    return DefSubclassProc(text, message, wParam, lParam);
+}
 
 // The message broken into lines no wider than `width`: at spaces where a
 // line has one, else inside a run too long for a line. Broken here rather
@@ -185,6 +201,14 @@ void LayOut(HWND dialog, const DialogData &data)
     SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(view, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(view, message.text.c_str());
+    // Screen readers speak a dialog's static texts as it comes, and no
+    // multi-line edit: the message is also a static text, given no room, so
+    // that nothing of it is drawn twice.
+    HWND spoken = CreateWindowExW(0, L"STATIC", data.spoken.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                  0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSpokenTextId)),
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (spoken)
+        SetWindowSubclass(spoken, SpokenTextProc, 0, 0);
 
     const int clientW = std::max<int>(textX + textW + margin, 2 * buttonW + gap + 2 * margin);
     const int buttonsY = margin + textH + margin;
@@ -233,7 +257,7 @@ bool AskOkOrAbort(const std::string &message)
     // Tab goes OK, Abort, message.
     form.Item(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, L"&OK");
     form.Item(0x80, IDABORT, BS_PUSHBUTTON | WS_TABSTOP, L"Abort");
-    DialogData data{ApplicationTitle(), Wide(ErrorDialogText(message))};
+    DialogData data{ApplicationTitle(), Wide(ErrorDialogText(message)), Wide(SpokenErrorDialogText(message))};
     MessageBeep(MB_ICONHAND);
     HWND owner = GetActiveWindow();
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.Get(), owner, DialogProc,

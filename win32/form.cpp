@@ -7,6 +7,7 @@
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/picture.h"
+#include "win32/result_announcement.h"
 #include "win32/text.h"
 #include "win32/web_address.h"
 
@@ -350,6 +351,11 @@ void TForm1::SetFieldNote(FormField field, const std::string &note)
     tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
     tool.lpszText = text.data();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm1::AnnounceResult(FormField field, const std::string &announcement)
+{
+    win32::AnnounceResult(Control(FieldOf(field)), Wide(announcement));
 }
 
 CircuitType TForm1::CheckedType() const

@@ -69,6 +69,7 @@ private:
     void SetFieldNote(FormField field, const std::string &note) override;
     CircuitType CheckedType() const override;
     void ShowCircuitPicture(CircuitType type) override;
+    void AnnounceResult(FormField field, const std::string &announcement) override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,

@@ -109,6 +109,33 @@ TEST(ApplicationTitle, ProgramFileNameWithoutFolderAndExtension)
         EXPECT_EQ(ApplicationTitleOf(path), title) << path;
 }
 
+// Screen readers hear a short message whole; a long one up to a word before
+// 500 bytes, or whole characters up to 500 where no space comes, then that it
+// goes on in the dialog; the buttons' lines always.
+TEST(SpokenErrorDialogText, LongMessagesAreCutForSpeech)
+{
+    const std::string shortOne = "Floating point division by zero";
+    EXPECT_EQ(SpokenErrorDialogText(shortOne), ErrorDialogText(shortOne));
+    const std::string digits = "\"" + std::string(256, '7') + "\" is an invalid float";
+    EXPECT_EQ(SpokenErrorDialogText(digits), ErrorDialogText(digits));
+
+    const std::string words = "\"" + std::string(480, '1') + " " + std::string(600, '2') + "\" is an invalid float";
+    const std::string spokenWords = SpokenErrorDialogText(words);
+    EXPECT_EQ(spokenWords.find('2'), std::string::npos);
+    EXPECT_NE(spokenWords.find(std::string(480, '1') + " \u2026 the message is shortened here"), std::string::npos);
+    EXPECT_NE(spokenWords.find("Press Abort to kill the program."), std::string::npos);
+
+    // Two-byte characters after one of one byte: byte 500 is inside a
+    // character, so the cut falls before it.
+    std::string omegas = "x";
+    for (int i = 0; i < 400; ++i)
+        omegas += "\u03A9";
+    const std::string spokenOmegas = SpokenErrorDialogText(omegas);
+    const std::size_t kept = spokenOmegas.find(" \u2026");
+    EXPECT_EQ(kept, 499u);
+    EXPECT_EQ(spokenOmegas.substr(0, kept), omegas.substr(0, 499));
+}
+
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
     EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}),

@@ -39,6 +39,8 @@ public:
     int Voltage() const override { return voltage; }
     CircuitType CheckedType() const override { return type; }
     void ShowCircuitPicture(CircuitType shown) override { picture = shown; }
+    void AnnounceResult(FormField, const std::string &announcement) override { announcements.push_back(announcement); }
+    std::vector<std::string> announcements;
 };
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -85,6 +87,9 @@ TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
 
     logic.CalculateR();
     EXPECT_EQ(controls.texts[FormField::R], "100");
+    // Each result, calculated or repeated, told to screen readers once.
+    EXPECT_EQ(controls.announcements, (std::vector<std::string>{"Capacitance 5400 pF", "Capacitance 5940 pF",
+                                                                 "Capacitance 5280 pF", "Resistance 100 k\u03A9"}));
     EXPECT_EQ(logic.LastCalculation(), Calculation::Resistance);
     EXPECT_EQ(controls.colors[FormField::R], kGreen);
     EXPECT_EQ(controls.colors[FormField::C], kWhite);
@@ -103,7 +108,9 @@ TEST_F(FormLogicTest, EmptyTextChangesNothingAndAnErrorLeavesTheWindowAsItWas)
     logic.CalculateC();
     controls.texts[FormField::R] = "0";
     controls.colorWrites.clear();
+    controls.announcements.clear();
     EXPECT_THROW(logic.RepeatLastCalculation(), EZeroDivide);
+    EXPECT_TRUE(controls.announcements.empty());  // the error dialog speaks instead
     EXPECT_EQ(controls.texts[FormField::C], "5400");
     EXPECT_EQ(logic.LastCalculation(), Calculation::Capacitance);
     EXPECT_TRUE(controls.colorWrites.empty());

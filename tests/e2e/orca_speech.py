@@ -2,7 +2,7 @@
 """The Orca test's two helpers.
 
 ready: waits until Orca is on the accessibility bus.
-fill APP: sets F = 1 and R = 100 over AT-SPI.
+fill APP [NAME=VALUE ...]: sets fields over AT-SPI, by default F = 1 and R = 100.
 check MARKS LOG: reads what Orca said after each marked action and checks
 that a blind user hears each field's name with its unit, the whole result
 and its standard parts."""
@@ -23,7 +23,13 @@ EXPECTED = {
     "Tab to the checked type": (["Type 1, three gates", "selected radio button"], []),
     "Tab to the voltage": (["Supply voltage, V", "5"], ["Vdd ="]),
     "Tab to Calculate R": (["Calculate R", "push button"], []),
-    "Calculate C": (["Calculate C"], []),
+    "type 1 into F": (["1"], []),
+    "Tab after typing into F": (["Resistance, kΩ"], ["R ="]),
+    # The result after the button's own speech, the focus left on the button.
+    "Calculate C": ([re.compile(r"Calculate C.*Capacitance 5400 pF", re.S)], []),
+    "choose Type 2": (["Type 2, two gates", re.compile(r"Type 2, two gates.*Capacitance 4800 pF", re.S)], []),
+    "raise the error dialog": (["Floating point division by zero", "Press OK to ignore"], []),
+    "raise the error dialog for 256 digits": ([re.compile(r'"7{256}" is an invalid float')], []),
     "click the result": (["Capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
                           "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
                          [re.compile(r"(?<![0-9])540(?![0-9])")]),
@@ -40,13 +46,14 @@ def ready(seconds=30):
     sys.exit("FAIL: Orca did not come up on the accessibility bus")
 
 
-def fill(app_name):
+def fill(app_name, assignments):
     import pyatspi
+    values = [a.split("=", 1) for a in assignments] or [("Frequency, kHz", "1"), ("Resistance, kΩ", "100")]
     deadline = time.time() + 20
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == app_name:
-                for name, value in (("Frequency, kHz", "1"), ("Resistance, kΩ", "100")):
+                for name, value in values:
                     field = pyatspi.findDescendant(app, lambda a: a.name == name)
                     field.queryEditableText().setTextContents(value)
                 return
@@ -90,6 +97,6 @@ if __name__ == "__main__":
     if sys.argv[1] == "ready":
         ready()
     elif sys.argv[1] == "fill":
-        fill(sys.argv[2])
+        fill(sys.argv[2], sys.argv[3:])
     else:
         check(sys.argv[2], sys.argv[3])

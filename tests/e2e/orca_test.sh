@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca, the screen reader, runs beside the program
-# and its speech log is read after each action (a click into each field, Tab
-# into an empty field, the result after "Calculate C").
+# and its speech log is read after each action, in the user's own order: a
+# click into each field, a value typed and Tab on, Tab through the window, the
+# result after "Calculate C" with the focus left on the button, the result
+# repeated by a change of type, and the error dialog's message (also for a
+# 256-digit text).
 # Usage: orca_test.sh RESONAUT OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 OUT=${2:-.}
@@ -24,9 +27,11 @@ at() { click $(( WIN_X + $1 )) $(( WIN_Y + $2 )); }
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
 
 mark "click F"; at 100 57; sleep 1.5
-mark "click R"; at 100 84; sleep 1.5
+mark "type 1 into F"; xdotool type --delay 100 1; sleep 1.5
+mark "Tab after typing into F"; xdotool key Tab; sleep 1.5
 mark "click C"; at 100 111; sleep 1.5
 mark "click the voltage"; at 295 21; sleep 1.5
+mark "click R"; at 100 84; sleep 1.5
 mark "click F again"; at 100 57; sleep 1.5
 mark "Tab from F into an empty R"; xdotool key Tab; sleep 1.5
 mark "Tab to C"; xdotool key Tab; sleep 1.5
@@ -38,6 +43,24 @@ mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
 /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
 mark "Calculate C"; at 100 140; sleep 1.5
 mark "click the result"; at 100 111; sleep 2.5
+mark "choose Type 2"; at 120 19; sleep 2
+# answer_dialog: Escape at the error dialog, given the keys by a click on its
+# ground (no window manager here).
+answer_dialog() {
+    local dialog x=$WIN_X y=$WIN_Y w=$WIN_W h=$WIN_H
+    dialog=$(wait_dialog) || fail "no error dialog"
+    geometry "$dialog"
+    click $(( WIN_X + 4 )) $(( WIN_Y + WIN_H / 2 ))
+    xdotool key Escape
+    dialog_gone || fail "the error dialog stayed"
+    WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h
+}
+/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=0"
+mark "raise the error dialog"; at 100 140; sleep 2.5
+mark "answer OK"; answer_dialog; sleep 1
+/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=$(printf '7%.0s' $(seq 256))"
+mark "raise the error dialog for 256 digits"; at 100 140; sleep 2.5
+mark "answer OK again"; answer_dialog; sleep 1
 mark "end"
 # The log is complete only once Orca has ended; it may not end on the first signal.
 kill "$ORCA"

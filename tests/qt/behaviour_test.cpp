@@ -4,6 +4,8 @@
 #include "core/build_info.h"
 #include "form_fixture.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -109,6 +111,73 @@ private slots:
         QVERIFY(!f->ui().type1Picture->isVisible());
         QVERIFY(f->ui().type2Picture->isVisible());
         QVERIFY(f->dialogs.messages.isEmpty());
+    }
+
+    // Return and Enter on a focused push button press it, as Space does.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        Fill("1", "", "5400");
+        f->ui().calculateR->setFocus();
+        QTest::keyClick(f->ui().calculateR, Qt::Key(key));
+        QCOMPARE(f->ui().resistance->text(), QString("100"));
+        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
+    }
+
+    // Each new result, calculated or repeated, is announced to screen readers
+    // by a notification that draws nothing; a failed calculation adds none.
+    void resultsAreAnnounced()
+    {
+        QWidget *announcement = f->form->findChild<QWidget *>("ResultAnnouncement");
+        QVERIFY(announcement);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(announcement);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QVERIFY(announcement->focusPolicy() == Qt::NoFocus);
+        QVERIFY(!announcement->isVisible());
+
+        Fill("1", "100");
+        Click(f->ui().calculateC);
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(a->text(QAccessible::Name), QString("Capacitance 5400 pF"));
+        QCOMPARE(QApplication::focusWidget(), f->ui().calculateC);  // the focus stays
+        Click(f->ui().type2);
+        QCOMPARE(a->text(QAccessible::Name), QString("Capacitance 4800 pF"));
+        f->ui().resistance->setText("0");
+        Click(f->ui().calculateC);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(a->text(QAccessible::Name), QString("Capacitance 4800 pF"));
+        Fill("1", "", "5400");
+        Click(f->ui().calculateR);
+        QCOMPARE(a->text(QAccessible::Name), QString("Resistance 88.89 kΩ"));
+    }
+
+    // The fields' menu offers its actions without the shortcuts the fields refuse.
+    void contextMenuShowsNoRefusedShortcut()
+    {
+        Fill("1", "100");
+        ValueField *field = f->ui().frequency;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        menu->close();
+        QVERIFY2(texts.filter("Copy").size() == 1, qPrintable(texts.join('|')));
+        QVERIFY2(texts.filter("Paste").size() == 1, qPrintable(texts.join('|')));
+        QVERIFY2(texts.filter("\t").isEmpty(), qPrintable(texts.join('|')));
+        QVERIFY2(texts.filter("Ctrl").isEmpty(), qPrintable(texts.join('|')));
     }
 
     void calculateRThenVoltageRepeatsR()

@@ -7,12 +7,14 @@
 #include "core/number_text.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
+#include "win32/result_announcement.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
 #include <imm.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -285,6 +287,87 @@ TEST_F(FormTest, CalculationsAndTheRepeatRule)
     Click(kType1);  // 0.54 * 1.1 / (10 kHz * 5280 pF)
     EXPECT_EQ(Text(kResistance), L"11.25");
     EXPECT_TRUE(IsWindowVisible(C(kType1Picture)));
+}
+
+namespace announced {
+
+// A stand-in for the system's notification: what the window hands over.
+struct Provider final : IUnknown {
+    HWND window = nullptr;
+    LONG references = 1;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void **out) override
+    {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++references); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--references); }
+};
+Provider provider;
+std::vector<std::wstring> texts;
+std::vector<std::wstring> activities;
+int kind = -1, processing = -1;
+
+HRESULT WINAPI HostProvider(HWND window, IUnknown **out)
+{
+    provider.window = window;
+    provider.AddRef();
+    *out = &provider;
+    return S_OK;
+}
+
+HRESULT WINAPI Raise(IUnknown *from, resonaut::win32::NotificationKind k, resonaut::win32::NotificationProcessing p,
+                     BSTR display, BSTR activity)
+{
+    if (from != &provider)
+        return E_INVALIDARG;
+    texts.emplace_back(display, SysStringLen(display));
+    activities.emplace_back(activity, SysStringLen(activity));
+    kind = k;
+    processing = p;
+    return S_OK;
+}
+
+}  // namespace announced
+
+// Each new result is handed to the system's notification from the result's
+// field, in words, the latest replacing one not yet spoken; a failed
+// calculation hands over nothing. Where the system has no notification (wine
+// 8 has none), the window calculates as ever and says nothing.
+TEST_F(FormTest, ResultsAreAnnouncedThroughTheSystemsNotification)
+{
+    using namespace resonaut::win32;
+    const NotificationApi system = CurrentNotificationApi();
+    const NotificationApi looked = LookUpNotificationApi();
+    std::printf("uiautomationcore here: UiaHostProviderFromHwnd %s, UiaRaiseNotificationEvent %s\n",
+                looked.hostProviderFromHwnd ? "found" : "missing", looked.raiseNotification ? "found" : "missing");
+    CurrentNotificationApi() = {&announced::HostProvider, &announced::Raise};
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    EXPECT_EQ(announced::provider.window, C(kCapacitance));
+    Click(kType2);  // the repeat rule runs once for each button
+    SetText(kResistance, L"0");
+    Click(kCalculateC);
+    EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
+    Click(kCalculateR);  // C = 4800, F = 1: R = 100
+    CurrentNotificationApi() = system;
+    EXPECT_EQ(announced::texts, (std::vector<std::wstring>{L"Capacitance 5400 pF", L"Capacitance 4800 pF",
+                                                            L"Capacitance 4800 pF", L"Resistance 100 k\u03A9"}));
+    EXPECT_EQ(announced::activities.back(), L"Resonaut.Result");
+    EXPECT_EQ(announced::kind, NotificationKind_ActionCompleted);
+    EXPECT_EQ(announced::processing, NotificationProcessing_ImportantMostRecent);
+    EXPECT_EQ(announced::provider.references, 1);  // every provider released
+
+    // Either function missing: nothing raised, nothing fails.
+    EXPECT_FALSE(RaiseResultNotification({&announced::HostProvider, nullptr}, C(kCapacitance), L"x"));
+    EXPECT_FALSE(RaiseResultNotification({nullptr, &announced::Raise}, C(kCapacitance), L"x"));
+    EXPECT_EQ(announced::texts.size(), 4u);
+    CurrentNotificationApi() = {};
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    EXPECT_EQ(Text(kCapacitance), L"4800");
+    CurrentNotificationApi() = system;
 }
 
 // A change of the regional settings: the separators are read again as the

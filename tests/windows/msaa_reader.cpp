@@ -1,10 +1,11 @@
 // A screen reader's view of the running window, from another process: every
-// control read through AccessibleObjectFromWindow at four moments (start-up;
+// control read through AccessibleObjectFromWindow at five moments (start-up;
 // after F = 1, R = 100 and "Calculate C" pressed through its default action;
 // after a digit typed into F; after Type 2 chosen through its default
-// action), checked against the names, roles, states, values and descriptions
-// a blind user must hear, and the change announcements caught with a
-// WinEvent hook. Prints what it reads; exit code 0 when all is as expected.
+// action; the error dialog's message after a failed calculation), checked
+// against the names, roles, states, values and descriptions a blind user
+// must hear, and the change announcements caught with a WinEvent hook.
+// Prints what it reads; exit code 0 when all is as expected.
 #include <windows.h>
 #include <oleacc.h>
 
@@ -244,6 +245,28 @@ bool DoDefaultAction(int id)
 
 }  // namespace
 
+// The program's error dialog, when one is up.
+HWND ErrorDialog()
+{
+    struct Search {
+        DWORD thread;
+        HWND found = nullptr;
+    } search{GetWindowThreadProcessId(window, nullptr)};
+    EnumThreadWindows(
+        search.thread,
+        [](HWND candidate, LPARAM data) {
+            wchar_t name[16] = {};
+            GetClassNameW(candidate, name, 16);
+            if (std::wstring(name) == L"#32770" && IsWindowVisible(candidate)) {
+                reinterpret_cast<Search *>(data)->found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 int main()
 {
     for (int i = 0; i < 200 && !window; ++i) {
@@ -326,6 +349,41 @@ int main()
     Expect(!(reads[kType2Picture].state & STATE_SYSTEM_INVISIBLE), "type 2: the two-gate picture is visible");
     Expect(Caught(EVENT_OBJECT_STATECHANGE, kType1) && Caught(EVENT_OBJECT_STATECHANGE, kType2),
            "type 2: the state change of both types announced");
+
+    // An error: the dialog's message is its text as readers take it, a static
+    // text named with the message, beside the message view that shows it.
+    SendMessageW(controls[kResistance], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0"));
+    Expect(DoDefaultAction(kCalculateC), "the default action of Calculate C, for an error");
+    HWND dialog = nullptr;
+    for (int i = 0; i < 50 && !(dialog = ErrorDialog()); ++i)
+        PumpFor(100);
+    Expect(dialog != nullptr, "error: the dialog is up");
+    if (dialog) {
+        PumpFor(300);
+        std::vector<Read> texts;
+        EnumChildWindows(
+            dialog,
+            [](HWND child, LPARAM found) {
+                const Read r = ReadControl(child);
+                if (r.role == ROLE_SYSTEM_STATICTEXT)
+                    reinterpret_cast<std::vector<Read> *>(found)->push_back(r);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        bool spoken = false;
+        for (const Read &r : texts) {
+            std::printf("error dialog static text: %s\n", Utf8(r.name).c_str());
+            spoken = spoken || (Has(r.name, L"Floating point division by zero.") && Has(r.name, L"Press Abort"));
+        }
+        Expect(spoken, "error: a static text of the dialog holds the message");
+        wchar_t shown[512] = {};
+        GetDlgItemTextW(dialog, 100, shown, 512);
+        Expect(Has(shown, L"Floating point division by zero."), "error: the message view shows the message");
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        for (int i = 0; i < 50 && ErrorDialog(); ++i)
+            PumpFor(100);
+        Expect(!ErrorDialog(), "error: OK closes the dialog");
+    }
 
     if (hook)
         UnhookWinEvent(hook);

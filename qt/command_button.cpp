@@ -1,0 +1,14 @@
+#include "qt/command_button.h"
+
+#include <QKeyEvent>
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
