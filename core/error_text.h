@@ -6,6 +6,16 @@
 
 namespace resonaut {
 
+// The error dialog as both windows lay it out: its message in lines of at
+// most `lineWidth` pixels at 96 dpi where the screen allows, never narrower
+// than `minLineWidth`; Escape and the close box answer as OK.
+struct ErrorDialogDescription {
+    int lineWidth;
+    int minLineWidth;
+    bool escapeAnswersOk;
+};
+inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true};
+
 // The message with one final ".", an empty line and the two lines that
 // explain the buttons, with CR LF line breaks.
 std::string ErrorDialogText(const std::string &message);

@@ -13,8 +13,8 @@ int TypeChangeEvents(CircuitType before, CircuitType after) { return before == a
 void FormLogic::FormCreate()
 {
     last_ = Calculation::None;
-    highlightColor_ = 0xBBFFA4;
-    normalColor_ = 0xFFFFFF;
+    highlightColor_ = kMainWindow.resultColor;
+    normalColor_ = kMainWindow.fieldColor;
     ResetFieldColors();
 }
 
@@ -62,7 +62,9 @@ void FormLogic::RepeatLastCalculation()
 
 void FormLogic::TypeChanged()
 {
-    controls_.ShowCircuitPicture(controls_.CheckedType());
+    const CircuitType checked = controls_.CheckedType();
+    for (const WindowControl picture : {WindowControl::Type1Picture, WindowControl::Type2Picture})
+        controls_.ShowPicture(picture, PictureShown(picture, checked));
     RepeatLastCalculation();
 }
 

@@ -14,9 +14,10 @@
 namespace resonaut {
 
 enum class FormField { F, R, C };
+enum class WindowControl;  // the window's description
 
 // The last calculation that succeeded, which a change of type or voltage
-// repeats (the window's CalcMode 0, 1, 2).
+// repeats.
 enum class Calculation : std::int32_t { None = 0, Capacitance = 1, Resistance = 2 };
 
 // The window's controls as the logic reads and writes them.
@@ -30,7 +31,7 @@ public:
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
     virtual int Voltage() const = 0;                     // the supply voltage
     virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
-    virtual void ShowCircuitPicture(CircuitType type) = 0;  // the three-gate picture lies over the two-gate one
+    virtual void ShowPicture(WindowControl picture, bool shown) = 0;
     // A new result told to screen readers where the user is, without moving
     // the focus and without drawing anything ("Capacitance 5400 pF").
     virtual void AnnounceResult(FormField field, const std::string &announcement) = 0;
@@ -52,7 +53,7 @@ public:
     // nothing changes when a text is empty or an error is raised.
     void CalculateC();
     void CalculateR();
-    // The type changed: the picture follows the checked type, then the repeat rule.
+    // The type changed: the pictures follow the checked type, then the repeat rule.
     void TypeChanged();
     // The repeat rule: the last successful calculation runs again.
     void RepeatLastCalculation();

@@ -100,6 +100,11 @@ std::string AccessibleNameOf(WindowControl control)
     return d.accessibleName.empty() ? CaptionOf(control) : std::string(d.accessibleName);
 }
 
+std::string AccessibleValueOf(WindowControl control)
+{
+    return Describe(control).kind == ControlKind::Link ? std::string(kWebsite) : std::string();
+}
+
 int RoomToTheRight(const ControlDescription &control)
 {
     const Box &box = control.box;
@@ -127,11 +132,10 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
     }
 }
 
-bool TakesTab(WindowControl control, CircuitType checked)
+bool TakesFocus(WindowControl control)
 {
     switch (Describe(control).kind) {
     case ControlKind::RadioButton:
-        return control == TypeButtonOf(checked);
     case ControlKind::ValueField:
     case ControlKind::SpinEdit:
     case ControlKind::PushButton: return true;
@@ -140,6 +144,13 @@ bool TakesTab(WindowControl control, CircuitType checked)
     case ControlKind::Link: break;
     }
     return false;
+}
+
+bool TakesTab(WindowControl control, CircuitType checked)
+{
+    if (Describe(control).kind == ControlKind::RadioButton)
+        return control == TypeButtonOf(checked);
+    return TakesFocus(control);
 }
 
 WindowControl TypeButtonOf(CircuitType type)
@@ -152,6 +163,18 @@ WindowControl PictureOf(CircuitType type)
     return type == CircuitType::Type1 ? WindowControl::Type1Picture : WindowControl::Type2Picture;
 }
 
+CircuitType CircuitShownBy(WindowControl picture)
+{
+    return picture == PictureOf(CircuitType::Type1) ? CircuitType::Type1 : CircuitType::Type2;
+}
+
+bool PictureShown(WindowControl picture, CircuitType checked)
+{
+    const auto bottom = std::find_if(std::begin(kControls), std::end(kControls),
+                                     [](const ControlDescription &c) { return c.kind == ControlKind::Picture; });
+    return picture == PictureOf(checked) || picture == bottom->control;
+}
+
 WindowControl FieldOf(FormField field)
 {
     switch (field) {
@@ -160,6 +183,16 @@ WindowControl FieldOf(FormField field)
     case FormField::C: break;
     }
     return WindowControl::CapacitanceField;
+}
+
+FormField ValueOf(WindowControl field)
+{
+    switch (field) {
+    case WindowControl::FrequencyField: return FormField::F;
+    case WindowControl::ResistanceField: return FormField::R;
+    default: break;
+    }
+    return FormField::C;
 }
 
 std::string ResultAnnouncement(FormField field, std::string_view value)

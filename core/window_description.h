@@ -78,16 +78,21 @@ struct WindowDescription {
     std::string_view title;
     std::string_view fontFace;  // preferred; each window picks a near face where it is missing
     int fontPixels;             // the window's own face
+    bool fontBold;              // every control's face and the pictures' captions
+    bool fontSmoothed;          // false: the glyphs' edges are drawn hard, as laid out
     TColor backgroundColor;
     TColor textColor;
+    TColor fieldColor;   // a value field's ground
+    TColor resultColor;  // the ground of the field that holds the last result
     int minVoltage;
     int maxVoltage;
     int initialVoltage;
     CircuitType initialType;
 };
 
-inline constexpr WindowDescription kMainWindow{461, 232, "CD4011 Resonaut", "Segoe UI", 13,
-                                               0x4E4E4E, 0xFFFFFF, 5, 15, 5, CircuitType::Type1};
+inline constexpr WindowDescription kMainWindow{
+    461,      232,      "CD4011 Resonaut", "Segoe UI", 13, true, false, 0x4E4E4E, 0xFFFFFF,
+    0xFFFFFF, 0xBBFFA4, 5,                 15,         5,  CircuitType::Type1};
 
 // Every control, in creation order.
 std::span<const ControlDescription> WindowControls();
@@ -96,6 +101,9 @@ const ControlDescription &Describe(WindowControl control);
 std::string CaptionOf(WindowControl control);
 // The name assistive tools read: the accessible name, else the caption.
 std::string AccessibleNameOf(WindowControl control);
+// The value assistive tools read of a control whose value is fixed: the
+// link's is the website's address; the rest have none here.
+std::string AccessibleValueOf(WindowControl control);
 
 // The width a control takes, in the window's pixels, with its box `boxWidth`
 // wide and its caption `captionWidth` wide (for a radio button, with its
@@ -106,6 +114,9 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
 // At 96 dpi, from a control's left edge to the nearest control on its row to
 // the right, or to the window's edge.
 int RoomToTheRight(const ControlDescription &control);
+// Whether a control takes the focus at all: captions, the link and the
+// pictures are read, not reached.
+bool TakesFocus(WindowControl control);
 // Whether Tab stops at a control while `checked` is the checked type: of the
 // two types, only the checked one takes the focus from the keyboard.
 bool TakesTab(WindowControl control, CircuitType checked);
@@ -114,7 +125,14 @@ bool TakesTab(WindowControl control, CircuitType checked);
 // the field that holds a value.
 WindowControl TypeButtonOf(CircuitType type);
 WindowControl PictureOf(CircuitType type);
+// The circuit a picture shows.
+CircuitType CircuitShownBy(WindowControl picture);
+// Whether a picture is shown while `checked` is the checked type: the checked
+// type's, and the bottom one always, which a later picture covers when shown.
+bool PictureShown(WindowControl picture, CircuitType checked);
 WindowControl FieldOf(FormField field);
+// The value a value field holds (the field is one of the three).
+FormField ValueOf(WindowControl field);
 // What a screen reader says of a new value in a field: its quantity, the
 // value and its unit, from the field's accessible name ("Capacitance, pF"
 // and "5400" give "Capacitance 5400 pF").

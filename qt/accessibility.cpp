@@ -1,5 +1,7 @@
 #include "qt/accessibility.h"
 
+#include "core/window_description.h"
+
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
 #include "qt/result_announcer.h"
@@ -204,7 +206,8 @@ private:
     SpinEdit *spin_;
 };
 
-// The link: its caption is its value, and its press action clicks it.
+// The link: its value is the website's address, as on Windows, and its press
+// action clicks it.
 class LinkAccessible : public QAccessibleWidget {
 public:
     explicit LinkAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
@@ -212,7 +215,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<ClickableLabel *>(widget())->text();
+            return QString::fromStdString(resonaut::AccessibleValueOf(resonaut::WindowControl::Link));
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }

@@ -2,9 +2,7 @@
 
 #include "core/build_info.h"
 #include "qt/error_report.h"
-#include "core/number_text.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -12,29 +10,7 @@
 
 #include <clocale>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace resonaut {
-
-// On Windows the regional settings change is announced by WM_SETTINGCHANGE;
-// elsewhere Qt's QEvent::LocaleChange reaching the window does the same job.
-class Application::SettingsChangeFilter : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-#ifdef _WIN32
-        if (eventType == "windows_generic_MSG" &&
-            static_cast<const MSG *>(message)->message == WM_SETTINGCHANGE)
-            LoadNumberSettings();
-#else
-        (void)eventType;
-        (void)message;
-#endif
-        return false;
-    }
-};
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -52,10 +28,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
                                                      size, size, QImage::Format_RGBA8888)));
     }
     setWindowIcon(icon);
-#ifdef _WIN32
-    settingsFilter_ = new SettingsChangeFilter;
-    installNativeEventFilter(settingsFilter_);
-#endif
     SetErrorDialogAvailable(true);
     // Once the main window is closed the application is stopping: errors
     // from then on go to the plain report instead of the dialog.
@@ -65,7 +37,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 Application::~Application()
 {
     SetErrorDialogAvailable(false);
-    delete settingsFilter_;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

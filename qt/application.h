@@ -1,6 +1,6 @@
 #pragma once
-// The application object: the backstop of the error trap, and the listener
-// for the system's announcement of changed regional settings.
+// The application object: the backstop of the error trap. (A change of the
+// regional settings reaches the window as the toolkit's locale change.)
 
 #include <QApplication>
 
@@ -14,10 +14,6 @@ public:
     // Every handler is connected through Guarded(); this catches whatever
     // still escapes an event delivered by Qt.
     bool notify(QObject *receiver, QEvent *event) override;
-
-private:
-    class SettingsChangeFilter;
-    SettingsChangeFilter *settingsFilter_ = nullptr;
 };
 
 }  // namespace resonaut

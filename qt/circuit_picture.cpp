@@ -49,16 +49,11 @@ void Draw(QPainter &p, const resonaut::DrawElement &e)
     }
 }
 
-const resonaut::Drawing &DrawingOf(int circuit)
-{
-    return resonaut::CircuitDrawing(circuit == 1 ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2);
-}
-
 }  // namespace
 
 CircuitPicture::CircuitPicture(QWidget *parent) : QWidget(parent) {}
 
-void CircuitPicture::setCircuit(int circuit)
+void CircuitPicture::setCircuit(resonaut::CircuitType circuit)
 {
     circuit_ = circuit;
     update();
@@ -66,7 +61,7 @@ void CircuitPicture::setCircuit(int circuit)
 
 QSize CircuitPicture::pictureSize() const
 {
-    const resonaut::Drawing &drawing = DrawingOf(circuit_);
+    const resonaut::Drawing &drawing = resonaut::CircuitDrawing(circuit_);
     return {drawing.width, drawing.height};
 }
 
@@ -75,7 +70,7 @@ void CircuitPicture::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(QRect(QPoint(0, 0), pictureSize()), Qt::white);
     p.setPen(QPen(Qt::black, 1.0));
-    const resonaut::Drawing &drawing = DrawingOf(circuit_);
+    const resonaut::Drawing &drawing = resonaut::CircuitDrawing(circuit_);
     QFont font = this->font();
     font.setPixelSize(drawing.textPixelSize);
     p.setFont(font);

@@ -1,5 +1,6 @@
 #pragma once
-// A label that reports a left click, for the window's label click handlers;
+// A label that reports a left click (on the link it opens the website; on a
+// caption it does nothing);
 // made as a link, it shows the hand cursor and is a link to screen readers,
 // with a press action that clicks it.
 

@@ -49,9 +49,11 @@ void FitMessageToScreen(QMessageBox &box)
     view->setPlainText(label->text());
 
     // Room left on the screen around the message: the icon, the buttons,
-    // the frame and the margins. Lines of up to 480 pixels where it allows.
+    // the frame and the margins; lines as wide as the dialog's description
+    // gives them, where it allows.
     const QRect screen = box.screen()->availableGeometry();
-    const int maxWidth = std::max(120, std::min(480, screen.width() - 240));
+    const int maxWidth =
+        std::max(kErrorDialog.minLineWidth, std::min(kErrorDialog.lineWidth, screen.width() - 240));
     const int maxHeight = std::max(60, screen.height() - 200);
     QTextDocument measure;
     measure.setDefaultFont(view->font());
@@ -92,7 +94,7 @@ bool AskOkOrAbort(const std::string &message)
     QPushButton *ok = box.addButton("&OK", QMessageBox::AcceptRole);
     QPushButton *abort = box.addButton("Abort", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
-    box.setEscapeButton(ok);  // Escape and the close box answer as OK
+    box.setEscapeButton(kErrorDialog.escapeAnswersOk ? ok : abort);  // and the close box
     FitMessageToScreen(box);
     // Readers speak a dialog's description as it comes, and no text view.
     box.setAccessibleDescription(QString::fromStdString(SpokenErrorDialogText(message)));

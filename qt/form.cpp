@@ -47,13 +47,13 @@ const QString &WindowFamily()
     return family;
 }
 
-// The window's face: bold, no smoothing.
+// The window's face, bold and unsmoothed as the description says.
 QFont WindowFont(int pixelSize, bool underline = false)
 {
     QFont font(WindowFamily());
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setBold(true);
+    font.setStyleStrategy(resonaut::kMainWindow.fontSmoothed ? QFont::PreferDefault : QFont::NoAntialias);
+    font.setBold(resonaut::kMainWindow.fontBold);
     font.setPixelSize(pixelSize);
     font.setUnderline(underline);
     return font;
@@ -72,7 +72,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     CreateWidgets();
     KeepTabStopOnCheckedType();
     ConnectHandlers();  // only now: building the window fires no handler
-    Guarded([this] { FormCreate(); })();
+    Guarded([this] { logic_.FormCreate(); })();
 }
 
 TForm1::~TForm1() = default;
@@ -139,7 +139,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     switch (control.kind) {
     case K::Picture: {
         auto *picture = new CircuitPicture(this);
-        picture->setCircuit(control.control == resonaut::PictureOf(resonaut::CircuitType::Type1) ? 1 : 2);
+        picture->setCircuit(resonaut::CircuitShownBy(control.control));
         widget = picture;
         break;
     }
@@ -220,36 +220,22 @@ void TForm1::KeepTabStopOnCheckedType()
                                                                                               : Qt::ClickFocus);
 }
 
+// Each control's event goes to the window's logic through the error trap;
+// captions and pictures take clicks that do nothing.
 void TForm1::ConnectHandlers()
 {
-    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { CalculateCClicked(); }));
-    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { CalculateRClicked(); }));
-    widgets_.frequency->setKeyPressHandler(Guarded([this](char &key) { FrequencyKeyPressed(key); }));
-    widgets_.resistance->setKeyPressHandler(Guarded([this](char &key) { ResistanceKeyPressed(key); }));
-    widgets_.capacitance->setKeyPressHandler(Guarded([this](char &key) { CapacitanceKeyPressed(key); }));
-    connect(widgets_.resistance, &QLineEdit::textChanged, this, Guarded([this] { ResistanceTextChanged(); }));
+    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { logic_.CalculateC(); }));
+    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { logic_.CalculateR(); }));
+    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
+        static_cast<ValueField &>(Field(field)).setKeyPressHandler(
+            Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
     for (QRadioButton *button : {widgets_.type1, widgets_.type2}) {
         connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnCheckedType(); });
-        connect(button, &QRadioButton::toggled, this, Guarded([this] { TypeButtonChanged(); }));
+        connect(button, &QRadioButton::toggled, this, Guarded([this] { logic_.TypeChanged(); }));
     }
-    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { VoltageChanged(); }));
-    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([this] { LinkClicked(); }));
-    for (ClickableLabel *label : {widgets_.frequencyLabel, widgets_.resistanceLabel, widgets_.capacitanceLabel,
-                                  widgets_.capacitanceUnit, widgets_.resistanceUnit, widgets_.frequencyUnit,
-                                  widgets_.voltageLabel, widgets_.voltageUnit})
-        connect(label, &ClickableLabel::clicked, this, Guarded([this] { LabelClicked(); }));
-    for (CircuitPicture *picture : {widgets_.type1Picture, widgets_.type2Picture})
-        connect(picture, &CircuitPicture::clicked, this, Guarded([this] { PictureClicked(); }));
+    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { logic_.RepeatLastCalculation(); }));
+    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
-
-void TForm1::FormCreate() { logic_.FormCreate(); }
-void TForm1::CalculateCClicked() { logic_.CalculateC(); }
-void TForm1::CalculateRClicked() { logic_.CalculateR(); }
-void TForm1::FrequencyKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::F); }
-void TForm1::ResistanceKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::R); }
-void TForm1::CapacitanceKeyPressed(char &key) { key = logic_.FilterKey(key, resonaut::FormField::C); }
-void TForm1::TypeButtonChanged() { logic_.TypeChanged(); }
-void TForm1::VoltageChanged() { logic_.RepeatLastCalculation(); }
 
 QLineEdit &TForm1::Field(resonaut::FormField field) const
 {
@@ -294,16 +280,11 @@ void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
-void TForm1::ShowCircuitPicture(resonaut::CircuitType type)
+void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown)
 {
-    widgets_.type1Picture->setVisible(type == resonaut::CircuitType::Type1);
+    (picture == resonaut::WindowControl::Type1Picture ? widgets_.type1Picture : widgets_.type2Picture)->setVisible(shown);
 }
 
-void TForm1::LinkClicked() { resonaut::OpenWebAddress(resonaut::kWebsite); }
-
-void TForm1::LabelClicked() {}
-void TForm1::PictureClicked() {}
-void TForm1::ResistanceTextChanged() {}
 
 void TForm1::changeEvent(QEvent *event)
 {

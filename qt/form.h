@@ -53,19 +53,6 @@ public:
     resonaut::Calculation lastCalculation() const { return logic_.LastCalculation(); }
     const FormWidgets &controls() const { return widgets_; }
 
-    // Handlers, each connected to its control's event through the error trap.
-    void FormCreate();
-    void CalculateCClicked();
-    void CalculateRClicked();
-    void FrequencyKeyPressed(char &key);
-    void ResistanceKeyPressed(char &key);
-    void CapacitanceKeyPressed(char &key);
-    void TypeButtonChanged();
-    void VoltageChanged();
-    void LinkClicked();
-    void LabelClicked();
-    void PictureClicked();
-    void ResistanceTextChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -78,7 +65,7 @@ private:
     void SetFieldNote(resonaut::FormField field, const std::string &note) override;
     int Voltage() const override;
     resonaut::CircuitType CheckedType() const override;
-    void ShowCircuitPicture(resonaut::CircuitType type) override;
+    void ShowPicture(resonaut::WindowControl picture, bool shown) override;
     void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
 
     QLineEdit &Field(resonaut::FormField field) const;

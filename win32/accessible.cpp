@@ -1,6 +1,5 @@
 #include "win32/accessible.h"
 
-#include "core/build_info.h"
 #include "core/window_description.h"
 #include "win32/form.h"
 #include "win32/text.h"
@@ -244,9 +243,7 @@ public:
             flags |= STATE_SYSTEM_INVISIBLE;
         if (description_.kind == ControlKind::Link)
             flags |= STATE_SYSTEM_LINKED;
-        // Captions and pictures are read, not reached by Tab.
-        if (description_.kind == ControlKind::Picture || description_.kind == ControlKind::Label ||
-            description_.kind == ControlKind::Link)
+        if (!TakesFocus(description_.control))
             flags &= ~static_cast<LONG>(STATE_SYSTEM_FOCUSABLE);
         if (description_.kind == ControlKind::Picture || description_.kind == ControlKind::Label)
             flags |= STATE_SYSTEM_READONLY;
@@ -269,7 +266,7 @@ public:
             return ReturnText(WindowText(edit), value);
         }
         case ControlKind::Link:
-            return ReturnText(Wide(kWebsite), value);
+            return ReturnText(Wide(AccessibleValueOf(description_.control)), value);
         default:
             break;
         }

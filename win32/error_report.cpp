@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "win32/accessible.h"
 #include "win32/dpi.h"
+#include "win32/subclass.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -87,14 +88,12 @@ struct DialogData {
 };
 
 // The spoken text answers screen readers as a static text.
-LRESULT CALLBACK SpokenTextProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+LRESULT SpokenTextProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(text, SpokenTextProc, id);
     if (message == WM_GETOBJECT)
         if (const std::optional<LRESULT> object = StaticTextObjectFor(text, wParam, lParam))
             return *object;
-    return DefSubclassProc(text, message, wParam, lParam);
+    return CallPreviousProc(text, message, wParam, lParam);
 }
 
 // The message broken into lines no wider than `width`: at spaces where a
@@ -174,14 +173,14 @@ void LayOut(HWND dialog, const DialogData &data)
     const int maxClientH = (work.bottom - work.top) - 2 * screenMargin - (chrome.bottom - chrome.top);
     const int textX = margin + icon + margin;
     const int scrollBarW = GetSystemMetrics(SM_CXVSCROLL);
-    const int maxTextW = std::max<int>(Scale(120, dpi), maxClientW - textX - margin - scrollBarW);
+    const int maxTextW = std::max<int>(Scale(kErrorDialog.minLineWidth, dpi), maxClientW - textX - margin - scrollBarW);
     const int maxTextH = std::max<int>(icon, maxClientH - 3 * margin - buttonH);
 
-    // Lines of up to 480 pixels at 96 dpi where the screen allows.
+    // Lines as wide as the dialog's description gives them, where the screen allows.
     const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     HDC dc = GetDC(dialog);
     const HGDIOBJ old = SelectObject(dc, font);
-    const WrappedText message = WrapToWidth(dc, data.text, std::min<int>(Scale(480, dpi), maxTextW));
+    const WrappedText message = WrapToWidth(dc, data.text, std::min<int>(Scale(kErrorDialog.lineWidth, dpi), maxTextW));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
@@ -208,7 +207,7 @@ void LayOut(HWND dialog, const DialogData &data)
                                   0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSpokenTextId)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (spoken)
-        SetWindowSubclass(spoken, SpokenTextProc, 0, 0);
+        Subclass(spoken, SpokenTextProc, 0, 0);
 
     const int clientW = std::max<int>(textX + textW + margin, 2 * buttonW + gap + 2 * margin);
     const int buttonsY = margin + textH + margin;
@@ -236,8 +235,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-        case IDCANCEL:  // Escape and the close box answer as OK
             EndDialog(dialog, IDOK);
+            return TRUE;
+        case IDCANCEL:  // Escape and the close box
+            EndDialog(dialog, kErrorDialog.escapeAnswersOk ? IDOK : IDABORT);
             return TRUE;
         case IDABORT:
             EndDialog(dialog, IDABORT);

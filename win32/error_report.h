@@ -2,7 +2,7 @@
 // Where an error that escaped a handler of the Windows program is reported:
 // the rules of the core's report with WM_CANCELMODE and a native OK/Abort
 // dialog. No exception may cross a window procedure: every procedure runs its
-// body through Guarded().
+// body through RunGuarded().
 
 #include "core/error_reporting.h"
 
@@ -23,7 +23,7 @@ void ReportCurrentException() noexcept;
 // Runs a window procedure's body under the error trap; an escaped error is
 // reported and the message counts as handled with `fallback`.
 template <typename Body>
-LRESULT Guarded(Body &&body, LRESULT fallback = 0) noexcept
+LRESULT RunGuarded(Body &&body, LRESULT fallback = 0) noexcept
 {
     try {
         return body();

@@ -6,8 +6,10 @@
 #include "win32/accessible.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
+#include "win32/face.h"
 #include "win32/picture.h"
 #include "win32/result_announcement.h"
+#include "win32/subclass.h"
 #include "win32/text.h"
 #include "win32/web_address.h"
 
@@ -28,9 +30,10 @@ constexpr int kMaxVoltage = kMainWindow.maxVoltage;
 // Space between the note and its tooltip's border, each side, at 96 dpi.
 constexpr int kNoteMargin = 4;
 
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;  // no border
+// Tab stops are the description's (TakesTab), added as each control is made.
+constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;  // no border
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT | SS_NOPREFIX;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
 constexpr DWORD kRadio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kPicture = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
@@ -71,12 +74,6 @@ bool IsValueField(int id)
 
 bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
 
-// The window's face by name; Windows maps it to a near face where it is missing.
-const wchar_t *Face()
-{
-    static const std::wstring face = Wide(kMainWindow.fontFace);
-    return face.c_str();
-}
 
 }  // namespace
 
@@ -108,7 +105,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
         throw std::runtime_error("The window could not be created");
     try {
         CreateControls(instance);
-        FormCreate();
+        logic_.FormCreate();
     } catch (...) {
         // No destructor runs for a window half made: nothing may point at
         // this object while the error is reported.
@@ -142,9 +139,7 @@ HFONT TForm1::Font(int pixelSize, bool underline)
     const int key = underline ? -pixelSize : pixelSize;
     HFONT &font = fonts_[key];
     if (!font)
-        font = CreateFontW(-Scale(pixelSize, dpi_), 0, 0, 0, FW_BOLD, FALSE, underline, FALSE, RUSSIAN_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           VARIABLE_PITCH | FF_SWISS, Face());
+        font = WindowFont(Scale(pixelSize, dpi_), underline, WindowFaceName());
     return font;
 }
 
@@ -165,9 +160,11 @@ void TForm1::CreateControls(HINSTANCE instance)
     try {
         for (const ControlDescription &control : WindowControls()) {
             DWORD style = StyleOf(control.kind);
+            if (TakesTab(control.control, kMainWindow.initialType))
+                style |= WS_TABSTOP;
             // The two types make one group, reached by Tab at the checked one.
             if (control.kind == ControlKind::RadioButton && previous != ControlKind::RadioButton)
-                style |= WS_GROUP | WS_TABSTOP;
+                style |= WS_GROUP;
             else if (control.kind != ControlKind::RadioButton && previous == ControlKind::RadioButton)
                 style |= WS_GROUP;
             previous = control.kind;
@@ -175,8 +172,8 @@ void TForm1::CreateControls(HINSTANCE instance)
             if (control.kind == ControlKind::SpinEdit)
                 AddVoltageArrows(instance, made);
             // Every control answers screen readers; some take keys and clicks too.
-            SetWindowSubclass(made, ControlProc, static_cast<UINT_PTR>(ControlId(control.control)),
-                              reinterpret_cast<DWORD_PTR>(this));
+            Subclass(made, ControlProc, static_cast<UINT_PTR>(ControlId(control.control)),
+                     reinterpret_cast<DWORD_PTR>(this));
         }
     } catch (...) {
         DeleteDC(measure);
@@ -201,8 +198,8 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
         GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &caption);
     }
     const int width = WidthForCaption(control, Scale(control.box.width, dpi_), caption.cx);
-    PictureParams picture{control.control == WindowControl::Type1Picture ? CircuitType::Type1 : CircuitType::Type2,
-                          dpi_, kMainWindow.backgroundColor, Face()};
+    PictureParams picture{CircuitShownBy(control.control),
+                          dpi_, kMainWindow.backgroundColor, WindowFaceName()};
     HWND made = CreateWindowExW(0, className, text.c_str(), style, Scale(control.box.x, dpi_),
                                 Scale(control.box.y, dpi_), width, Scale(control.box.height, dpi_), window_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance,
@@ -227,7 +224,7 @@ void TForm1::AddVoltageArrows(HINSTANCE instance, HWND edit)
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, kMinVoltage, kMaxVoltage);
     SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
-    SetWindowSubclass(arrows, ControlProc, kVoltageArrowsId, reinterpret_cast<DWORD_PTR>(this));
+    Subclass(arrows, ControlProc, kVoltageArrowsId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The standard parts next to a result show as the result field's tooltip,
@@ -242,12 +239,12 @@ void TForm1::EnsureTooltip()
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
     RECT margin{Scale(kNoteMargin, dpi_), Scale(2, dpi_), Scale(kNoteMargin, dpi_), Scale(2, dpi_)};
     SendMessageW(tooltip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
-    SetWindowSubclass(tooltip_, NoteTooltipProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    Subclass(tooltip_, NoteTooltipProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uFlags = TTF_IDISHWND;  // the field relays the pointer's messages itself
         tool.hwnd = window_;
         tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
         tool.lpszText = const_cast<wchar_t *>(L"");
@@ -259,17 +256,15 @@ void TForm1::EnsureTooltip()
 // margins and its own inset on both sides and its border: wine sizes it two
 // pixels short of what it then draws in, and clips the widest line's last
 // character.
-LRESULT CALLBACK TForm1::NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+LRESULT TForm1::NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR selfData)
 {
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(tooltip, NoteTooltipProc, id);
     if (message == WM_WINDOWPOSCHANGING) {
         auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
         if (!(place.flags & SWP_NOSIZE))
             place.cx = std::max(place.cx, reinterpret_cast<const TForm1 *>(selfData)->NoteTooltipWidth());
     }
-    return DefSubclassProc(tooltip, message, wParam, lParam);
+    return CallPreviousProc(tooltip, message, wParam, lParam);
 }
 
 int TForm1::NoteTooltipWidth() const
@@ -305,18 +300,6 @@ void TForm1::ShowCentred()
 
 // The handlers.
 
-void TForm1::FormCreate() { logic_.FormCreate(); }
-void TForm1::CalculateCClicked() { logic_.CalculateC(); }
-void TForm1::CalculateRClicked() { logic_.CalculateR(); }
-void TForm1::FrequencyKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::F); }
-void TForm1::ResistanceKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::R); }
-void TForm1::CapacitanceKeyPressed(char &key) { key = logic_.FilterKey(key, FormField::C); }
-void TForm1::TypeButtonChanged() { logic_.TypeChanged(); }
-void TForm1::VoltageChanged() { logic_.RepeatLastCalculation(); }
-void TForm1::LinkClicked() { OpenWebAddress(kWebsite); }
-void TForm1::LabelClicked() {}
-void TForm1::PictureClicked() {}
-void TForm1::ResistanceTextChanged() {}
 
 // The controls as the logic sees them.
 
@@ -330,7 +313,10 @@ void TForm1::SetFieldText(FormField field, const std::string &text)
 
 void TForm1::SetFieldColor(FormField field, TColor color)
 {
-    fieldColors_[ControlId(FieldOf(field))] = color;
+    TColor &current = fieldColors_[ControlId(FieldOf(field))];
+    if (current == color)
+        return;
+    current = color;
     InvalidateRect(Control(FieldOf(field)), nullptr, TRUE);
 }
 
@@ -363,10 +349,7 @@ CircuitType TForm1::CheckedType() const
     return IsDlgButtonChecked(window_, ControlId(WindowControl::Type1)) == BST_CHECKED ? CircuitType::Type1 : CircuitType::Type2;
 }
 
-void TForm1::ShowCircuitPicture(CircuitType type)
-{
-    ShowWindow(Control(PictureOf(CircuitType::Type1)), type == CircuitType::Type1 ? SW_SHOW : SW_HIDE);
-}
+void TForm1::ShowPicture(WindowControl picture, bool shown) { ShowWindow(Control(picture), shown ? SW_SHOW : SW_HIDE); }
 
 // Only the checked type is reached by Tab; the stop moves with the selection.
 void TForm1::KeepTabStopOnCheckedType()
@@ -394,14 +377,14 @@ void TForm1::OnTypeClicked()
     AnnounceStateChange(Control(WindowControl::Type1));
     AnnounceStateChange(Control(WindowControl::Type2));
     for (int i = 0; i < events; ++i)
-        Guarded([this] { TypeButtonChanged(); return LRESULT{0}; });
+        RunGuarded([this] { logic_.TypeChanged(); return LRESULT{0}; });
 }
 
 // The voltage follows its text as it is typed; then its change event.
 void TForm1::OnVoltageTextChanged()
 {
     voltage_ = SpinValueFromText(Utf8(WindowText(Control(WindowControl::Voltage))), voltage_, kMinVoltage, kMaxVoltage);
-    VoltageChanged();
+    logic_.RepeatLastCalculation();
 }
 
 void TForm1::SetVoltageText(int value)
@@ -423,7 +406,7 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     auto *self = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    return Guarded([&] { return self->OnMessage(message, wParam, lParam); });
+    return RunGuarded([&] { return self->OnMessage(message, wParam, lParam); });
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -451,7 +434,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kFollowLinkMessage:
         if (created_)
-            LinkClicked();
+            OpenWebAddress(kWebsite);
         return 0;
     case kStepVoltageMessage:
         StepVoltage(static_cast<int>(wParam));
@@ -482,7 +465,7 @@ void TForm1::OnCommand(int id, int code)
     switch (control->kind) {
     case ControlKind::PushButton:
         if (code == BN_CLICKED)
-            control->control == WindowControl::CalculateC ? CalculateCClicked() : CalculateRClicked();
+            control->control == WindowControl::CalculateC ? logic_.CalculateC() : logic_.CalculateR();
         break;
     case ControlKind::RadioButton:
         if (code == BN_CLICKED)
@@ -492,14 +475,8 @@ void TForm1::OnCommand(int id, int code)
         if (code == EN_CHANGE)
             OnVoltageTextChanged();
         break;
-    case ControlKind::ValueField:
-        if (code == EN_CHANGE && control->control == WindowControl::ResistanceField)
-            ResistanceTextChanged();
-        break;
-    case ControlKind::Label:
-        if (code == STN_CLICKED)
-            LabelClicked();
-        break;
+    case ControlKind::ValueField:  // the key rules act as each character is typed
+    case ControlKind::Label:       // a click on a caption does nothing
     case ControlKind::Picture:
     case ControlKind::Link:
         break;
@@ -554,13 +531,11 @@ LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
     return reinterpret_cast<LRESULT>(Brush(ground));
 }
 
-LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR selfData)
 {
     auto *self = reinterpret_cast<TForm1 *>(selfData);
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(control, ControlProc, id);
-    return Guarded([&]() -> LRESULT {
+    return RunGuarded([&]() -> LRESULT {
         if (message == WM_GETOBJECT)
             if (const std::optional<LRESULT> object = AccessibleObjectFor(control, wParam, lParam))
                 return *object;
@@ -572,7 +547,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
             return self->OnLinkMessage(control, message, wParam, lParam);
         if (id == kVoltageArrowsId && message == WM_MOUSEWHEEL)
             return 0;  // the wheel does not change the voltage
-        return DefSubclassProc(control, message, wParam, lParam);
+        return CallPreviousProc(control, message, wParam, lParam);
     });
 }
 
@@ -581,21 +556,21 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
 // release) and when Enter is released, and selects all on Ctrl+A's key down.
 LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The note's tooltip hears of the pointer from here: had it subclassed
+    // the field itself, every message of the field would pay for its chain.
+    if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        MSG relayed{field, message, wParam, lParam, 0, {}};
+        SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
     switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR: {
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));
-        if (created_) {
-            if (id == ControlId(WindowControl::FrequencyField))
-                FrequencyKeyPressed(key);
-            else if (id == ControlId(WindowControl::ResistanceField))
-                ResistanceKeyPressed(key);
-            else
-                CapacitanceKeyPressed(key);
-        }
+        if (created_)
+            key = logic_.FilterKey(key, ValueOf(DescriptionOfId(id)->control));
         if (key == '\0')
             return 0;  // refused: the field never sees it
-        return DefSubclassProc(field, WM_CHAR, static_cast<unsigned char>(key), lParam);
+        return CallPreviousProc(field, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
         if (wParam == 'A' && ControlHeld() && SelectsWholeText(FieldMoment::SelectAllPressed))
@@ -605,18 +580,26 @@ LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wPa
         if (wParam == VK_RETURN && SelectsWholeText(FieldMoment::ReturnReleased))
             SendMessageW(field, EM_SETSEL, 0, -1);
         break;
+    case WM_GETDLGCODE: {
+        // The dialog manager selects an edit's whole text when Tab enters it,
+        // where the edit asks for it.
+        LRESULT code = CallPreviousProc(field, message, wParam, lParam);
+        if (!SelectsWholeText(FieldMoment::EnteredByTab))
+            code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+        return code;
+    }
     case WM_LBUTTONDOWN:
         selectOnRelease_ = GetFocus() != field;
         break;
     case WM_LBUTTONUP: {
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+        const LRESULT result = CallPreviousProc(field, message, wParam, lParam);
         if (SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
             SendMessageW(field, EM_SETSEL, 0, -1);
         selectOnRelease_ = false;
         return result;
     }
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return CallPreviousProc(field, message, wParam, lParam);
 }
 
 // The link line acts as a button does: on the release of a press that began
@@ -641,7 +624,7 @@ LRESULT TForm1::OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lPa
         GetClientRect(link, &box);
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (pressed && created_ && PtInRect(&box, at))
-            LinkClicked();
+            OpenWebAddress(kWebsite);
         return 0;
     }
     case WM_CAPTURECHANGED:
@@ -649,7 +632,7 @@ LRESULT TForm1::OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lPa
         linkPressed_ = false;
         break;
     }
-    return DefSubclassProc(link, message, wParam, lParam);
+    return CallPreviousProc(link, message, wParam, lParam);
 }
 
 // seV's editor: digits, "+", "-", backspace and the clipboard shortcuts
@@ -664,7 +647,7 @@ LRESULT TForm1::OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM
         const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (!SpinKeyAdmitted(key))
             return 0;
-        return DefSubclassProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
+        return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
         if (wParam == 'A' && ControlHeld())
@@ -672,7 +655,7 @@ LRESULT TForm1::OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_KILLFOCUS: {
         const HWND next = reinterpret_cast<HWND>(wParam);
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = CallPreviousProc(edit, message, wParam, lParam);
         if (created_ && next && IsChild(window_, next))
             SetVoltageText(voltage_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
         return result;
@@ -680,7 +663,7 @@ LRESULT TForm1::OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEWHEEL:
         return 0;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallPreviousProc(edit, message, wParam, lParam);
 }
 
 }  // namespace resonaut::win32

@@ -47,20 +47,6 @@ public:
     // Shown centred on the screen by its outer size.
     void ShowCentred();
 
-    // Handlers.
-    void FormCreate();
-    void CalculateCClicked();
-    void CalculateRClicked();
-    void FrequencyKeyPressed(char &key);
-    void ResistanceKeyPressed(char &key);
-    void CapacitanceKeyPressed(char &key);
-    void TypeButtonChanged();
-    void VoltageChanged();
-    void LinkClicked();
-    void LabelClicked();
-    void PictureClicked();
-    void ResistanceTextChanged();
-
 private:
     // FormControls
     std::string FieldText(FormField field) const override;
@@ -68,11 +54,11 @@ private:
     void SetFieldColor(FormField field, TColor color) override;
     void SetFieldNote(FormField field, const std::string &note) override;
     CircuitType CheckedType() const override;
-    void ShowCircuitPicture(CircuitType type) override;
+    void ShowPicture(WindowControl picture, bool shown) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR self);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam);
@@ -91,7 +77,7 @@ private:
     void SetVoltageText(int value);
     void KeepTabStopOnCheckedType();
     void EnsureTooltip();
-    static LRESULT CALLBACK NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+    static LRESULT NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                             DWORD_PTR selfData);
     int NoteTooltipWidth() const;
     void ReleaseResources();

@@ -1,5 +1,7 @@
 #include "win32/picture.h"
 
+#include "win32/face.h"
+
 #include "core/circuit_drawing.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
@@ -77,9 +79,7 @@ void Paint(HWND window, const PictureParams &params)
     RECT ground{0, 0, painter.S(drawing.width), painter.S(drawing.height)};
     FillRect(dc, &ground, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
-    HFONT font = CreateFontW(-painter.S(drawing.textPixelSize), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                             RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                             VARIABLE_PITCH | FF_SWISS, params.face);
+    HFONT font = WindowFont(painter.S(drawing.textPixelSize), false, params.face);
     const HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -106,7 +106,7 @@ void Paint(HWND window, const PictureParams &params)
 
 LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return Guarded([&]() -> LRESULT {
+    return RunGuarded([&]() -> LRESULT {
         auto *params = reinterpret_cast<PictureParams *>(GetWindowLongPtrW(window, GWLP_USERDATA));
         switch (message) {
         case WM_NCCREATE: {

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/form_logic.h"
 #include "core/number_text.h"
+#include "core/window_description.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@ public:
     std::vector<std::string> colorWrites;  // "F", "C", "R" in the order written
     int voltage = 5;
     CircuitType type = CircuitType::Type1;
-    CircuitType picture = CircuitType::Type1;
 
     std::string FieldText(FormField field) const override
     {
@@ -38,7 +38,8 @@ public:
     void SetFieldNote(FormField field, const std::string &note) override { notes[field] = note; }
     int Voltage() const override { return voltage; }
     CircuitType CheckedType() const override { return type; }
-    void ShowCircuitPicture(CircuitType shown) override { picture = shown; }
+    void ShowPicture(WindowControl shown, bool visible) override { pictures[shown] = visible; }
+    std::map<WindowControl, bool> pictures;
     void AnnounceResult(FormField, const std::string &announcement) override { announcements.push_back(announcement); }
     std::vector<std::string> announcements;
 };
@@ -82,7 +83,8 @@ TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
     EXPECT_EQ(controls.texts[FormField::C], "5940");
     controls.type = CircuitType::Type2;
     logic.TypeChanged();
-    EXPECT_EQ(controls.picture, CircuitType::Type2);
+    EXPECT_FALSE(controls.pictures[WindowControl::Type1Picture]);  // the two-gate one shows
+    EXPECT_TRUE(controls.pictures[WindowControl::Type2Picture]);
     EXPECT_EQ(controls.texts[FormField::C], "5280");
 
     logic.CalculateR();

@@ -2,6 +2,7 @@
 // by a name of its own, heard by a name, and the labels naming the controls
 // they stand before.
 #include "core/window_description.h"
+#include "core/build_info.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,14 @@ TEST(WindowDescription, CaptionsWidenToFit)
     };
     for (const auto &c : cases)
         EXPECT_EQ(WidthForCaption(Describe(c.control), c.box, c.caption), c.width) << Describe(c.control).objectName;
+}
+
+// Screen readers on both platforms read the link's value as the website's address.
+TEST(WindowDescription, TheLinksValueIsTheWebsite)
+{
+    EXPECT_EQ(AccessibleValueOf(WindowControl::Link), kWebsite);
+    EXPECT_EQ(AccessibleNameOf(WindowControl::Link), "Visit the maker's website");
+    EXPECT_EQ(AccessibleValueOf(WindowControl::CalculateC), "");
 }
 
 // Type 1 reaches Type 2; Type 2 the supply voltage's label; the link the window's edge.

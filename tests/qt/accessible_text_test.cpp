@@ -97,13 +97,13 @@ private slots:
         QCOMPARE(spin->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QString("5"));
     }
 
-    // The link reads as on Windows: its description says what it does, its value is its caption.
+    // The link reads as on Windows: its description says what it does, its value is the website.
     void link()
     {
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(ui().link);
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Description), QString("Opens the website in the web browser"));
-        QCOMPARE(link->text(QAccessible::Value), QString("Visit site: https://resonaut.io"));
+        QCOMPARE(link->text(QAccessible::Value), QString("https://resonaut.io"));
         QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 

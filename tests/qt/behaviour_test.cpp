@@ -343,7 +343,7 @@ private slots:
     }
 
     // Random keys and clicks; after each step at most one field is highlighted,
-    // it is the one CalcMode names, and CalcMode changes only by a calculation.
+    // it is the last calculation's, and that changes only by a calculation.
     void randomSoak()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED")
@@ -369,10 +369,10 @@ private slots:
             } else {
                 Click(rng.bounded(2) ? ui.type1 : ui.type2);
             }
-            const int mode = static_cast<int>(f->form->lastCalculation());  // CalcMode 0, 1, 2
+            const int mode = static_cast<int>(f->form->lastCalculation());  // none, C or R
             const QString lit = f->Highlighted();
             QVERIFY2(lit.isEmpty() || (lit == "edC" && mode == 1) || (lit == "edR" && mode == 2),
-                     qPrintable(QString("step %1: %2 lit, CalcMode %3").arg(step).arg(lit).arg(mode)));
+                     qPrintable(QString("step %1: %2 lit, last calculation %3").arg(step).arg(lit).arg(mode)));
             if (mode != before)  // only a calculation that succeeded changes it, and writes its result
                 QVERIFY2((mode == 1 && lit == "edC") || (mode == 2 && lit == "edR"),
                          qPrintable(QString("step %1").arg(step)));

@@ -1,0 +1,24 @@
+#include "win32/face.h"
+
+#include "core/window_description.h"
+#include "win32/text.h"
+
+#include <string>
+
+namespace resonaut::win32 {
+
+const wchar_t *WindowFaceName()
+{
+    static const std::wstring face = Wide(kMainWindow.fontFace);
+    return face.c_str();
+}
+
+HFONT WindowFont(int pixelHeight, bool underline, const wchar_t *face)
+{
+    return CreateFontW(-pixelHeight, 0, 0, 0, kMainWindow.fontBold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
+                       RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       kMainWindow.fontSmoothed ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                       face);
+}
+
+}  // namespace resonaut::win32
