@@ -1,8 +1,7 @@
 #pragma once
-// A label that reports a left click (on the link it opens the website; on a
-// caption it does nothing);
-// made as a link, it shows the hand cursor and is a link to screen readers,
-// with a press action that clicks it.
+// A label that reports a left click (the link's opens the website; a
+// caption's does nothing); made as a link, it shows the hand cursor and is a
+// link to screen readers, with a press action that clicks it.
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "win32/accessible.h"
 
 #include "core/window_description.h"
-#include "win32/form.h"
+#include "win32/control_ids.h"
 #include "win32/text.h"
 
 #include <oleacc.h>

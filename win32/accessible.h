@@ -10,12 +10,6 @@
 
 namespace resonaut::win32 {
 
-// Sent to the window by a value field's object: the field's description (the
-// standard parts next to a result) into the std::wstring at lParam.
-inline constexpr UINT kFieldNoteMessage = WM_APP + 2;
-// Posted to the window by the link's object: open the website, as a click does.
-inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
-
 // The answer to WM_GETOBJECT for a control of the window, or nothing when the
 // request is not for the control's client object.
 std::optional<LRESULT> AccessibleObjectFor(HWND control, WPARAM wParam, LPARAM lParam);

@@ -12,6 +12,7 @@
 #include "win32/subclass.h"
 #include "win32/text.h"
 #include "win32/web_address.h"
+#include "win32/window_class.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -24,7 +25,6 @@ namespace resonaut::win32 {
 namespace {
 
 // A step of the voltage's arrows, carried out after the arrows' own press handling.
-constexpr UINT kStepVoltageMessage = WM_APP + 1;
 constexpr int kMinVoltage = kMainWindow.minVoltage;
 constexpr int kMaxVoltage = kMainWindow.maxVoltage;
 // Space between the note and its tooltip's border, each side, at 96 dpi.
@@ -80,15 +80,8 @@ bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) 
 TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dpi)
 {
     static const bool registered = [instance] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = instance;
-        wc.hIcon = LoadIconW(instance, L"MAINICON");
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = CreateSolidBrush(kMainWindow.backgroundColor);  // TColor and COLORREF share their byte order
-        wc.lpszClassName = kFormClass;
-        RegisterClassExW(&wc);
+        // TColor and COLORREF share their byte order.
+        RegisterWindowClass(instance, {kFormClass, WindowProc, CreateSolidBrush(kMainWindow.backgroundColor), true});
         RegisterPictureClass(instance);
         return true;
     }();

@@ -6,6 +6,7 @@
 
 #include "core/form_logic.h"
 #include "core/window_description.h"
+#include "win32/control_ids.h"
 
 #include <windows.h>
 
@@ -13,20 +14,6 @@
 #include <string>
 
 namespace resonaut::win32 {
-
-// Control ids follow the window's controls in creation order. They start
-// above IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape.
-inline constexpr int kFirstControlId = 100;
-constexpr int ControlId(WindowControl control) { return kFirstControlId + static_cast<int>(control); }
-// The voltage's up-down arrows, made with its edit.
-inline constexpr int kVoltageArrowsId = kFirstControlId + kWindowControlCount;
-
-// The description of the control with a control id; none for the arrows.
-inline const ControlDescription *DescriptionOfId(int id)
-{
-    const int index = id - kFirstControlId;
-    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
-}
 
 class TForm1 final : private FormControls {
 public:

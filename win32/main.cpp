@@ -5,6 +5,7 @@
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
+#include "win32/window_class.h"
 
 #include <windows.h>
 
@@ -57,14 +58,7 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 HWND CreateApplicationWindow(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = ApplicationProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, L"MAINICON");
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kApplicationClass;
-    RegisterClassExW(&wc);
+    resonaut::win32::RegisterWindowClass(instance, {kApplicationClass, ApplicationProc, nullptr, true});
     return CreateWindowExW(0, kApplicationClass, resonaut::win32::ApplicationTitle().c_str(),
                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr,
                            instance, nullptr);

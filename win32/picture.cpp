@@ -6,6 +6,7 @@
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/text.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
 #include <memory>
@@ -134,15 +135,6 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void RegisterPictureClass(HINSTANCE instance)
-{
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = PictureProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kPictureClass;
-    RegisterClassExW(&wc);
-}
+void RegisterPictureClass(HINSTANCE instance) { RegisterWindowClass(instance, {kPictureClass, PictureProc}); }
 
 }  // namespace resonaut::win32

@@ -1,0 +1,34 @@
+#pragma once
+// The window's control ids and its private messages, shared by the window,
+// its controls' screen-reader objects and the tests.
+
+#include "core/window_description.h"
+
+#include <windows.h>
+
+namespace resonaut::win32 {
+
+// Control ids follow the window's controls in creation order. They start
+// above IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape.
+inline constexpr int kFirstControlId = 100;
+constexpr int ControlId(WindowControl control) { return kFirstControlId + static_cast<int>(control); }
+// The voltage's up-down arrows, made with its edit.
+inline constexpr int kVoltageArrowsId = kFirstControlId + kWindowControlCount;
+
+// The description of the control with a control id; none for the arrows.
+inline const ControlDescription *DescriptionOfId(int id)
+{
+    const int index = id - kFirstControlId;
+    return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
+}
+
+// Posted by the window to itself: one step of the voltage (wParam +1 or -1),
+// carried out once its arrows have finished taking the press.
+inline constexpr UINT kStepVoltageMessage = WM_APP + 1;
+// Sent to the window by a value field's object: the field's description (the
+// standard parts next to a result) into the std::wstring at lParam.
+inline constexpr UINT kFieldNoteMessage = WM_APP + 2;
+// Posted to the window by the link's object: open the website, as a click does.
+inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
+
+}  // namespace resonaut::win32
