@@ -15,7 +15,6 @@
 #include "win32/window_class.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -25,8 +24,6 @@ namespace resonaut::win32 {
 namespace {
 
 // A step of the voltage's arrows, carried out after the arrows' own press handling.
-constexpr int kMinVoltage = kMainWindow.minVoltage;
-constexpr int kMaxVoltage = kMainWindow.maxVoltage;
 // Space between the note and its tooltip's border, each side, at 96 dpi.
 constexpr int kNoteMargin = 4;
 
@@ -72,8 +69,6 @@ bool IsValueField(int id)
     return control && control->kind == ControlKind::ValueField;
 }
 
-bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
-
 
 }  // namespace
 
@@ -105,7 +100,13 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
         ReleaseResources();
         throw;
     }
-    created_ = true;  // from now on the controls' events reach their handlers
+    // From now on the controls' events reach the window's logic.
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+        fields_[static_cast<std::size_t>(field)].SetKeyHandler(
+            [this, field](char &key) { key = logic_.FilterKey(key, field); });
+    voltage_.SetChangeHandler([this] { logic_.RepeatLastCalculation(); });
+    link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
+    created_ = true;
 }
 
 TForm1::~TForm1() { ReleaseResources(); }
@@ -183,7 +184,7 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
 {
     std::wstring text = Wide(CaptionOf(control.control));
     if (control.kind == ControlKind::SpinEdit)
-        text = std::to_wstring(voltage_);
+        text = std::to_wstring(voltage_.Value());
     const wchar_t *className = ClassOf(control.kind);
     SIZE caption{};
     if (control.fontPixels && !text.empty()) {
@@ -204,19 +205,12 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
     return made;
 }
 
-// The arrows inside the voltage's box, at its right edge, stepping through UDN_DELTAPOS.
+// The arrows inside the voltage's box; they answer screen readers as the voltage.
 void TForm1::AddVoltageArrows(HINSTANCE instance, HWND edit)
 {
-    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
-                                  UDS_NOTHOUSANDS, 0, 0, 0, 0, window_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kVoltageArrowsId)), instance, nullptr);
+    HWND arrows = voltage_.AddArrows(instance, window_, edit, kVoltageArrowsId);
     if (!arrows)
         throw std::runtime_error("A control of the window could not be created");
-    // The arrows hook their buddy's messages; the edit's own hook goes on
-    // after theirs so that it sees the wheel first.
-    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
-    SendMessageW(arrows, UDM_SETRANGE32, kMinVoltage, kMaxVoltage);
-    SendMessageW(arrows, UDM_SETPOS32, 0, voltage_);
     Subclass(arrows, ControlProc, kVoltageArrowsId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -229,6 +223,8 @@ void TForm1::EnsureTooltip()
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    for (ValueField &field : fields_)
+        field.SetTooltip(tooltip_);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
     RECT margin{Scale(kNoteMargin, dpi_), Scale(2, dpi_), Scale(kNoteMargin, dpi_), Scale(2, dpi_)};
     SendMessageW(tooltip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
@@ -373,20 +369,6 @@ void TForm1::OnTypeClicked()
         RunGuarded([this] { logic_.TypeChanged(); return LRESULT{0}; });
 }
 
-// The voltage follows its text as it is typed; then its change event.
-void TForm1::OnVoltageTextChanged()
-{
-    voltage_ = SpinValueFromText(Utf8(WindowText(Control(WindowControl::Voltage))), voltage_, kMinVoltage, kMaxVoltage);
-    logic_.RepeatLastCalculation();
-}
-
-void TForm1::SetVoltageText(int value)
-{
-    const std::wstring text = Wide(SpinText(value, kMinVoltage, kMaxVoltage));
-    if (WindowText(Control(WindowControl::Voltage)) != text)
-        SetWindowTextW(Control(WindowControl::Voltage), text.c_str());  // fires EN_CHANGE
-}
-
 // Message routing.
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -430,7 +412,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OpenWebAddress(kWebsite);
         return 0;
     case kStepVoltageMessage:
-        StepVoltage(static_cast<int>(wParam));
+        voltage_.Step(static_cast<int>(wParam));
         return 0;
     case WM_SYSCOMMAND:
         // Minimising goes through the window that owns the taskbar button.
@@ -466,7 +448,7 @@ void TForm1::OnCommand(int id, int code)
         break;
     case ControlKind::SpinEdit:
         if (code == EN_CHANGE)
-            OnVoltageTextChanged();
+            voltage_.TextChanged();
         break;
     case ControlKind::ValueField:  // the key rules act as each character is typed
     case ControlKind::Label:       // a click on a caption does nothing
@@ -505,14 +487,6 @@ LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
     return 0;
 }
 
-// The value moves by `delta` (one up or down) and the text follows, selected.
-void TForm1::StepVoltage(int delta)
-{
-    if (const std::optional<int> next = SpinStep(voltage_, delta, kMinVoltage, kMaxVoltage)) {
-        SetVoltageText(*next);
-        SendMessageW(Control(WindowControl::Voltage), EM_SETSEL, 0, -1);
-    }
-}
 
 LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
 {
@@ -533,130 +507,16 @@ LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
             if (const std::optional<LRESULT> object = AccessibleObjectFor(control, wParam, lParam))
                 return *object;
         if (IsValueField(static_cast<int>(id)))
-            return self->OnValueFieldMessage(control, static_cast<int>(id), message, wParam, lParam);
+            return self->fields_[static_cast<std::size_t>(ValueOf(DescriptionOfId(static_cast<int>(id))->control))]
+                .OnMessage(control, message, wParam, lParam);
         if (id == ControlId(WindowControl::Voltage))
-            return self->OnSpinEditMessage(control, message, wParam, lParam);
+            return self->voltage_.OnEditMessage(control, message, wParam, lParam);
+        if (id == kVoltageArrowsId)
+            return self->voltage_.OnArrowsMessage(control, message, wParam, lParam);
         if (id == ControlId(WindowControl::Link))
-            return self->OnLinkMessage(control, message, wParam, lParam);
-        if (id == kVoltageArrowsId && message == WM_MOUSEWHEEL)
-            return 0;  // the wheel does not change the voltage
+            return self->link_.OnMessage(control, message, wParam, lParam);
         return CallPreviousProc(control, message, wParam, lParam);
     });
-}
-
-// A value field offers every typed character to its key-press handler before
-// acting on it, selects its whole text when entered by a left click (on the
-// release) and when Enter is released, and selects all on Ctrl+A's key down.
-LRESULT TForm1::OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // The note's tooltip hears of the pointer from here: had it subclassed
-    // the field itself, every message of the field would pay for its chain.
-    if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-        MSG relayed{field, message, wParam, lParam, 0, {}};
-        SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-    }
-    switch (message) {
-    case WM_CHAR:
-    case WM_IME_CHAR: {
-        char key = TypedCharacterOf(static_cast<char32_t>(wParam));
-        if (created_)
-            key = logic_.FilterKey(key, ValueOf(DescriptionOfId(id)->control));
-        if (key == '\0')
-            return 0;  // refused: the field never sees it
-        return CallPreviousProc(field, WM_CHAR, static_cast<unsigned char>(key), lParam);
-    }
-    case WM_KEYDOWN:
-        if (wParam == 'A' && ControlHeld() && SelectsWholeText(FieldMoment::SelectAllPressed))
-            SendMessageW(field, EM_SETSEL, 0, -1);
-        break;
-    case WM_KEYUP:
-        if (wParam == VK_RETURN && SelectsWholeText(FieldMoment::ReturnReleased))
-            SendMessageW(field, EM_SETSEL, 0, -1);
-        break;
-    case WM_GETDLGCODE: {
-        // The dialog manager selects an edit's whole text when Tab enters it,
-        // where the edit asks for it.
-        LRESULT code = CallPreviousProc(field, message, wParam, lParam);
-        if (!SelectsWholeText(FieldMoment::EnteredByTab))
-            code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
-        return code;
-    }
-    case WM_LBUTTONDOWN:
-        selectOnRelease_ = GetFocus() != field;
-        break;
-    case WM_LBUTTONUP: {
-        const LRESULT result = CallPreviousProc(field, message, wParam, lParam);
-        if (SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
-            SendMessageW(field, EM_SETSEL, 0, -1);
-        selectOnRelease_ = false;
-        return result;
-    }
-    }
-    return CallPreviousProc(field, message, wParam, lParam);
-}
-
-// The link line acts as a button does: on the release of a press that began
-// on it, with the pointer still over it.
-LRESULT TForm1::OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_SETCURSOR:
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        linkPressed_ = true;
-        SetCapture(link);
-        return 0;  // not passed on: the label would report a click at once
-    case WM_LBUTTONUP: {
-        const bool pressed = linkPressed_;
-        linkPressed_ = false;
-        if (GetCapture() == link)
-            ReleaseCapture();
-        RECT box;
-        GetClientRect(link, &box);
-        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (pressed && created_ && PtInRect(&box, at))
-            OpenWebAddress(kWebsite);
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-    case WM_CANCELMODE:
-        linkPressed_ = false;
-        break;
-    }
-    return CallPreviousProc(link, message, wParam, lParam);
-}
-
-// seV's editor: digits, "+", "-", backspace and the clipboard shortcuts
-// (Ctrl+A selecting all on its key down, as in the value fields); the
-// text rewritten to the value when the focus goes to another control of the
-// window (not when another window is activated); the wheel does nothing.
-LRESULT TForm1::OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CHAR:
-    case WM_IME_CHAR: {
-        const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
-        if (!SpinKeyAdmitted(key))
-            return 0;
-        return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
-    }
-    case WM_KEYDOWN:
-        if (wParam == 'A' && ControlHeld())
-            SendMessageW(edit, EM_SETSEL, 0, -1);
-        break;
-    case WM_KILLFOCUS: {
-        const HWND next = reinterpret_cast<HWND>(wParam);
-        const LRESULT result = CallPreviousProc(edit, message, wParam, lParam);
-        if (created_ && next && IsChild(window_, next))
-            SetVoltageText(voltage_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
-        return result;
-    }
-    case WM_MOUSEWHEEL:
-        return 0;
-    }
-    return CallPreviousProc(edit, message, wParam, lParam);
 }
 
 }  // namespace resonaut::win32

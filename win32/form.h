@@ -7,9 +7,13 @@
 #include "core/form_logic.h"
 #include "core/window_description.h"
 #include "win32/control_ids.h"
+#include "win32/link.h"
+#include "win32/spin_edit.h"
+#include "win32/value_field.h"
 
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -29,7 +33,7 @@ public:
     HWND Control(WindowControl control) const { return Control(ControlId(control)); }
     int Dpi() const { return dpi_; }
     Calculation lastCalculation() const { return logic_.LastCalculation(); }
-    int Voltage() const override { return voltage_; }
+    int Voltage() const override { return voltage_.Value(); }
 
     // Shown centred on the screen by its outer size.
     void ShowCentred();
@@ -45,14 +49,10 @@ private:
     void AnnounceResult(FormField field, const std::string &announcement) override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
+    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                               DWORD_PTR self);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnValueFieldMessage(HWND field, int id, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnSpinEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam);
     void OnActivate(bool active, bool minimised);
-    void StepVoltage(int delta);
     void CreateControls(HINSTANCE instance);
     HWND CreateControl(HINSTANCE instance, const ControlDescription &control, DWORD style, HDC measure);
     void AddVoltageArrows(HINSTANCE instance, HWND edit);
@@ -60,12 +60,10 @@ private:
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, const ControlDescription &control);
     void OnTypeClicked();
-    void OnVoltageTextChanged();
-    void SetVoltageText(int value);
     void KeepTabStopOnCheckedType();
     void EnsureTooltip();
     static LRESULT NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                            DWORD_PTR selfData);
+                                   DWORD_PTR selfData);
     int NoteTooltipWidth() const;
     void ReleaseResources();
     HBRUSH Brush(TColor color);
@@ -76,11 +74,11 @@ private:
     HWND tooltip_ = nullptr;
     int dpi_ = 96;
     bool created_ = false;        // FormCreate has run: handlers may run
-    bool selectOnRelease_ = false;
-    bool linkPressed_ = false;    // the left button went down on the link line
     HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
-    int voltage_ = kMainWindow.initialVoltage;  // the supply voltage, following its text
+    std::array<ValueField, 3> fields_;  // F, R, C
+    SpinEdit voltage_;
+    Link link_;
     std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
     std::map<int, std::wstring> notes_;  // the value fields' standard parts, by control id
     std::map<TColor, HBRUSH> brushes_;

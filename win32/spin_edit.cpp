@@ -1,0 +1,92 @@
+#include "win32/spin_edit.h"
+
+#include "core/input_rules.h"
+#include "win32/keyboard.h"
+#include "win32/subclass.h"
+#include "win32/text.h"
+
+#include <commctrl.h>
+
+namespace resonaut::win32 {
+namespace {
+
+constexpr int kMin = kMainWindow.minVoltage;
+constexpr int kMax = kMainWindow.maxVoltage;
+
+}  // namespace
+
+HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId)
+{
+    window_ = window;
+    edit_ = edit;
+    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
+                                  UDS_NOTHOUSANDS, 0, 0, 0, 0, window,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(arrowsId)), instance, nullptr);
+    if (!arrows)
+        return nullptr;
+    // The arrows hook their buddy's messages; the edit's own hook goes on
+    // after theirs so that it sees the wheel first.
+    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    SendMessageW(arrows, UDM_SETRANGE32, kMin, kMax);
+    SendMessageW(arrows, UDM_SETPOS32, 0, value_);
+    return arrows;
+}
+
+void SpinEdit::TextChanged()
+{
+    value_ = SpinValueFromText(Utf8(WindowText(edit_)), value_, kMin, kMax);
+    if (changed_)
+        changed_();
+}
+
+// The text follows the value, selected.
+void SpinEdit::Step(int delta)
+{
+    if (const std::optional<int> next = SpinStep(value_, delta, kMin, kMax)) {
+        SetText(*next);
+        SendMessageW(edit_, EM_SETSEL, 0, -1);
+    }
+}
+
+void SpinEdit::SetText(int value)
+{
+    const std::wstring text = Wide(SpinText(value, kMin, kMax));
+    if (WindowText(edit_) != text)
+        SetWindowTextW(edit_, text.c_str());  // fires EN_CHANGE
+}
+
+LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR: {
+        const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
+        if (!SpinKeyAdmitted(key))
+            return 0;
+        return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
+    }
+    case WM_KEYDOWN:
+        if (wParam == 'A' && ControlHeld())
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+        break;
+    case WM_KILLFOCUS: {
+        const HWND next = reinterpret_cast<HWND>(wParam);
+        const LRESULT result = CallPreviousProc(edit, message, wParam, lParam);
+        if (changed_ && next && IsChild(window_, next))
+            SetText(value_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
+        return result;
+    }
+    case WM_MOUSEWHEEL:
+        return 0;
+    }
+    return CallPreviousProc(edit, message, wParam, lParam);
+}
+
+LRESULT SpinEdit::OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEWHEEL)
+        return 0;  // the wheel does not change the voltage
+    return CallPreviousProc(arrows, message, wParam, lParam);
+}
+
+}  // namespace resonaut::win32

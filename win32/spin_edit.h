@@ -1,0 +1,47 @@
+#pragma once
+// The supply voltage: an edit with up-down arrows inside its box, at its
+// right edge. The value follows the text as it is typed; a step of the
+// arrows or of Up and Down moves it by one (nothing at a limit) and selects
+// the text; the text is rewritten to the value when the focus goes to
+// another control of the window (not when another window is activated);
+// typing admits digits, signs, Backspace and the clipboard shortcuts (Ctrl+A
+// selecting all on its key down); the wheel changes nothing.
+
+#include "core/window_description.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace resonaut::win32 {
+
+class SpinEdit {
+public:
+    // Called after every change of the text, the value already following it;
+    // none is set until the window is made.
+    void SetChangeHandler(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // The arrows, for the edit of `window`; their steps reach the window as
+    // UDN_DELTAPOS from `arrowsId`. Null when they cannot be made.
+    HWND AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId);
+
+    int Value() const { return value_; }
+    // The edit's text changed (EN_CHANGE): the value follows it.
+    void TextChanged();
+    // One step, +1 or -1.
+    void Step(int delta);
+
+    // The edit's and the arrows' messages, from their window procedures.
+    LRESULT OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void SetText(int value);
+
+    HWND window_ = nullptr;
+    HWND edit_ = nullptr;
+    int value_ = kMainWindow.initialVoltage;
+    std::function<void()> changed_;
+};
+
+}  // namespace resonaut::win32
