@@ -68,8 +68,6 @@ struct ControlDescription {
     TColor backgroundColor;
     std::string_view accessibleName;  // empty: the caption
     std::string_view accessibleDescription;
-    // The control a label names, or the label itself.
-    WindowControl buddy;
 };
 
 struct WindowDescription {

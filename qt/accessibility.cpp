@@ -95,15 +95,6 @@ public:
             QAccessibleWidget::setText(t, text);
     }
 
-    // The field's name is its own: the label before it is not its name.
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        auto all = QAccessibleWidget::relations(match);
-        all.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
-        return all;
-    }
-
     // QAccessibleTextInterface
     void selection(int index, int *start, int *end) const override
     {

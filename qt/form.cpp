@@ -100,11 +100,6 @@ void TForm1::CreateWidgets()
     std::array<QWidget *, resonaut::kWindowControlCount> made{};
     for (const resonaut::ControlDescription &control : resonaut::WindowControls())
         made[static_cast<std::size_t>(control.control)] = CreateWidget(control);
-    // A label names the control after it as its buddy, which may come later.
-    for (const resonaut::ControlDescription &control : resonaut::WindowControls())
-        if (control.kind == resonaut::ControlKind::Label && control.buddy != control.control)
-            static_cast<QLabel *>(made[static_cast<std::size_t>(control.control)])
-                ->setBuddy(made[static_cast<std::size_t>(control.buddy)]);
 
     using C = resonaut::WindowControl;
     const auto at = [&made](C control) { return made[static_cast<std::size_t>(control)]; };

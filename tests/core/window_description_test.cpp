@@ -52,14 +52,18 @@ TEST(WindowDescription, TheLinkCaptionEndsWithTheWebsite)
     EXPECT_EQ(CaptionOf(WindowControl::CalculateC), "Calculate C");
 }
 
-TEST(WindowDescription, LabelsNameTheFieldsTheyStandBefore)
+TEST(WindowDescription, FieldsAndPicturesOfValuesAndTypes)
 {
-    EXPECT_EQ(Describe(WindowControl::FrequencyLabel).buddy, WindowControl::FrequencyField);
-    EXPECT_EQ(Describe(WindowControl::ResistanceLabel).buddy, WindowControl::ResistanceField);
-    EXPECT_EQ(Describe(WindowControl::CapacitanceLabel).buddy, WindowControl::CapacitanceField);
-    EXPECT_EQ(Describe(WindowControl::VoltageLabel).buddy, WindowControl::Voltage);
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+        EXPECT_EQ(ValueOf(FieldOf(field)), field);
     EXPECT_EQ(FieldOf(FormField::R), WindowControl::ResistanceField);
     EXPECT_EQ(PictureOf(CircuitType::Type2), WindowControl::Type2Picture);
+    EXPECT_EQ(CircuitShownBy(WindowControl::Type1Picture), CircuitType::Type1);
+    // The three-gate picture lies over the two-gate one, which stays shown.
+    EXPECT_TRUE(PictureShown(WindowControl::Type1Picture, CircuitType::Type1));
+    EXPECT_TRUE(PictureShown(WindowControl::Type2Picture, CircuitType::Type1));
+    EXPECT_FALSE(PictureShown(WindowControl::Type1Picture, CircuitType::Type2));
+    EXPECT_TRUE(PictureShown(WindowControl::Type2Picture, CircuitType::Type2));
 }
 
 // A picture is described in words: its gates, its timing parts and its output.

@@ -175,7 +175,7 @@ private slots:
         QVERIFY(black > 500);  // a drawing, not a blank ground
     }
 
-    // What a screen reader speaks for each control, and the labels' buddies.
+    // What a screen reader speaks for each control.
     void accessibility()
     {
         const auto &ui = form->controls();
@@ -190,10 +190,9 @@ private slots:
             QCOMPARE(a->text(QAccessible::Name), name);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(ui.link)->role(), QAccessible::Link);
-        QCOMPARE(ui.frequencyLabel->buddy(), ui.frequency);
-        QCOMPARE(ui.resistanceLabel->buddy(), ui.resistance);
-        QCOMPARE(ui.capacitanceLabel->buddy(), ui.capacitance);
-        QCOMPARE(ui.voltageLabel->buddy(), ui.voltage);
+        // A field's name is its own: no caption before it labels it.
+        for (QWidget *field : std::initializer_list<QWidget *>{ui.frequency, ui.resistance, ui.capacitance, ui.voltage})
+            QVERIFY(QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label).isEmpty());
     }
 
     // Tab visits edF, edR, edC, Calculate C, the checked type, seV, Calculate R.
