@@ -5,7 +5,7 @@
 // the whole run>".
 // With --title NAME it waits for the window so named instead: under wine a
 // program's first mapped window need not be its main one.
-#include "tests/e2e/close_request.h"
+#include "bench/close_request.h"
 
 #include <X11/Xlib.h>
 

@@ -4,6 +4,7 @@
 // white ground. Each window renders the description with its own painter, so
 // both stay sharp at any density.
 
+#include "core/color.h"
 #include "core/oscillator.h"
 
 #include <string>
@@ -41,6 +42,10 @@ struct Drawing {
     int height;
     int textPixelSize;  // the labels' character height
     std::vector<DrawElement> elements;
+    // A picture's own ground and ink, so that it reads the same under any
+    // style and palette.
+    TColor ground = 0xFFFFFF;
+    TColor ink = 0x000000;
 };
 
 // Type1: three gates, 229 x 136; Type2: two gates, 205 x 130.

@@ -13,8 +13,10 @@ struct ErrorDialogDescription {
     int lineWidth;
     int minLineWidth;
     bool escapeAnswersOk;
+    std::string_view okCaption;  // "&" marks the access key
+    std::string_view abortCaption;
 };
-inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true};
+inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true, "&OK", "Abort"};
 
 // The message with one final ".", an empty line and the two lines that
 // explain the buttons, with CR LF line breaks.

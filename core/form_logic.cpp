@@ -8,6 +8,20 @@
 
 namespace resonaut {
 
+std::string ResultAnnouncement(FormField field, std::string_view value)
+{
+    const std::string_view name = Describe(FieldOf(field)).accessibleName;
+    const std::size_t comma = name.find(", ");
+    std::string announcement(name.substr(0, comma));
+    announcement += ' ';
+    announcement += value;
+    if (comma != std::string_view::npos) {
+        announcement += ' ';
+        announcement += name.substr(comma + 2);
+    }
+    return announcement;
+}
+
 int TypeChangeEvents(CircuitType before, CircuitType after) { return before == after ? 0 : 2; }
 
 void FormLogic::FormCreate()
@@ -37,11 +51,14 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
                                                 : CalcResistanceText(fText, givenText, vdd, type);
     if (!outcome)
         return;
-    controls_.SetFieldText(result, *outcome);
-    controls_.AnnounceResult(result, ResultAnnouncement(result, *outcome));
-    last_ = calculation;
+    // Everything the window shows of the result is made before any of it is
+    // shown, so that nothing can leave the window half updated.
     const std::string note = StandardPartsNote(
         result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);
+    const std::string announcement = ResultAnnouncement(result, *outcome);
+    controls_.SetFieldText(result, *outcome);
+    controls_.AnnounceResult(result, announcement);
+    last_ = calculation;
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
         controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
         controls_.SetFieldNote(field, field == result ? note : std::string());

@@ -7,14 +7,13 @@
 
 #include "core/color.h"
 #include "core/oscillator.h"
+#include "core/window_description.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace resonaut {
-
-enum class FormField { F, R, C };
-enum class WindowControl;  // the window's description
 
 // The last calculation that succeeded, which a change of type or voltage
 // repeats.
@@ -42,6 +41,11 @@ public:
 // new states), so the repeat rule runs twice, each run reported on its own;
 // a click on the checked button fires none.
 int TypeChangeEvents(CircuitType before, CircuitType after);
+
+// What a screen reader says of a new value in a field: its quantity, the
+// value and its unit, from the field's accessible name ("Capacitance, pF"
+// and "5400" give "Capacitance 5400 pF").
+std::string ResultAnnouncement(FormField field, std::string_view value);
 
 class FormLogic {
 public:

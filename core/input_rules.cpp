@@ -12,8 +12,7 @@ char TypedCharacterOf(char32_t codePoint) { return codePoint > 0x7F ? '?' : stat
 
 KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator)
 {
-    constexpr char kBackspace = 8;
-    if ((key >= '0' && key <= '9') || key == kBackspace)
+    if ((key >= '0' && key <= '9') || key == kBackspaceKey)
         return {key, true};
     if (key == ',' || key == '.') {
         // A separator keystroke withdraws the highlight even when refused.
@@ -25,8 +24,9 @@ KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSepa
 
 bool SpinKeyAdmitted(char key)
 {
-    const bool clipboard = key == 1 || key == 3 || key == 22 || key == 24 || key == 26;  // Ctrl+A, C, V, X, Z
-    return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == '\b' || clipboard;
+    const bool clipboard =
+        key == kSelectAllKey || key == kCopyKey || key == kPasteKey || key == kCutKey || key == kUndoKey;
+    return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == kBackspaceKey || clipboard;
 }
 
 int SpinValueFromText(std::string_view text, int previous, int min, int max)

@@ -9,6 +9,14 @@
 
 namespace resonaut {
 
+// The control characters that keys with Ctrl, and Backspace, type.
+inline constexpr char kSelectAllKey = 1;  // Ctrl+A
+inline constexpr char kCopyKey = 3;       // Ctrl+C
+inline constexpr char kBackspaceKey = 8;
+inline constexpr char kPasteKey = 22;     // Ctrl+V
+inline constexpr char kCutKey = 24;       // Ctrl+X
+inline constexpr char kUndoKey = 26;      // Ctrl+Z
+
 // One typed character as the key-press handlers see it: 8 bits, and every
 // character outside ASCII arrives as "?".
 char TypedCharacterOf(char32_t codePoint);

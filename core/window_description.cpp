@@ -179,26 +179,10 @@ WindowControl FieldOf(FormField field)
 
 FormField ValueOf(WindowControl field)
 {
-    switch (field) {
-    case WindowControl::FrequencyField: return FormField::F;
-    case WindowControl::ResistanceField: return FormField::R;
-    default: break;
-    }
+    for (const FormField value : {FormField::F, FormField::R, FormField::C})
+        if (FieldOf(value) == field)
+            return value;
     return FormField::C;
-}
-
-std::string ResultAnnouncement(FormField field, std::string_view value)
-{
-    const std::string_view name = Describe(FieldOf(field)).accessibleName;
-    const std::size_t comma = name.find(", ");
-    std::string announcement(name.substr(0, comma));
-    announcement += ' ';
-    announcement += value;
-    if (comma != std::string_view::npos) {
-        announcement += ' ';
-        announcement += name.substr(comma + 2);
-    }
-    return announcement;
 }
 
 }  // namespace resonaut

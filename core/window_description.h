@@ -7,7 +7,6 @@
 // layout's own figures.
 
 #include "core/color.h"
-#include "core/form_logic.h"
 #include "core/oscillator.h"
 
 #include <span>
@@ -27,6 +26,9 @@ enum class ControlKind {
     SpinEdit,     // the supply voltage: an integer field with up-down arrows
     Link,         // the maker's website, opened by a click
 };
+
+// The three values the fields hold.
+enum class FormField { F, R, C };
 
 // The controls, in creation order.
 enum class WindowControl {
@@ -131,9 +133,5 @@ bool PictureShown(WindowControl picture, CircuitType checked);
 WindowControl FieldOf(FormField field);
 // The value a value field holds (the field is one of the three).
 FormField ValueOf(WindowControl field);
-// What a screen reader says of a new value in a field: its quantity, the
-// value and its unit, from the field's accessible name ("Capacitance, pF"
-// and "5400" give "Capacitance 5400 pF").
-std::string ResultAnnouncement(FormField field, std::string_view value);
 
 }  // namespace resonaut

@@ -1,8 +1,10 @@
 // The two calculations on fuzzed field texts: each ends in a text, nothing,
-// or one of the four named error kinds.
+// or one of the four named error kinds; after every result, the standard
+// parts note is made from the same texts and raises nothing.
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/oscillator.h"
+#include "core/standard_parts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view other = split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
     for (bool capacitance : {true, false}) {
         try {
-            (void)(capacitance ? resonaut::CalcCapacitanceText(f, other, vdd, type)
-                               : resonaut::CalcResistanceText(f, other, vdd, type));
+            const auto result = capacitance ? resonaut::CalcCapacitanceText(f, other, vdd, type)
+                                            : resonaut::CalcResistanceText(f, other, vdd, type);
+            if (result) {
+                const auto computed =
+                    capacitance ? resonaut::ComputedPart::Capacitor : resonaut::ComputedPart::Resistor;
+                try {
+                    (void)resonaut::StandardPartsNote(computed, f, other, vdd, type);
+                } catch (...) {
+                    std::abort();  // the note must never fail a calculation that succeeded
+                }
+            }
         } catch (const resonaut::EConvertError &) {
         } catch (const resonaut::EZeroDivide &) {
         } catch (const resonaut::EOverflow &) {

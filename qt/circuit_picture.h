@@ -19,12 +19,8 @@ public:
     // The picture's own size, which the widget's box may exceed.
     QSize pictureSize() const;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     resonaut::CircuitType circuit_ = resonaut::CircuitType::Type1;

@@ -5,6 +5,7 @@
 #include "qt/web_address.h"
 #include "core/number_text.h"
 #include "qt/circuit_picture.h"
+#include "qt/colors.h"
 #include "qt/clickable_label.h"
 #include "qt/command_button.h"
 #include "qt/accessibility.h"
@@ -25,12 +26,6 @@
 using resonaut::Guarded;
 
 namespace {
-
-QColor ToQColor(resonaut::TColor c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 std::string TextOf(const QLineEdit &field) { return field.text().toStdString(); }
 
@@ -97,32 +92,9 @@ void TForm1::CreateWidgets()
     setPalette(palette);
     setAutoFillBackground(true);
 
-    std::array<QWidget *, resonaut::kWindowControlCount> made{};
     for (const resonaut::ControlDescription &control : resonaut::WindowControls())
-        made[static_cast<std::size_t>(control.control)] = CreateWidget(control);
-
-    using C = resonaut::WindowControl;
-    const auto at = [&made](C control) { return made[static_cast<std::size_t>(control)]; };
-    widgets_.type2Picture = static_cast<CircuitPicture *>(at(C::Type2Picture));
-    widgets_.frequency = static_cast<ValueField *>(at(C::FrequencyField));
-    widgets_.frequencyLabel = static_cast<ClickableLabel *>(at(C::FrequencyLabel));
-    widgets_.resistance = static_cast<ValueField *>(at(C::ResistanceField));
-    widgets_.resistanceLabel = static_cast<ClickableLabel *>(at(C::ResistanceLabel));
-    widgets_.capacitance = static_cast<ValueField *>(at(C::CapacitanceField));
-    widgets_.capacitanceLabel = static_cast<ClickableLabel *>(at(C::CapacitanceLabel));
-    widgets_.calculateC = static_cast<QPushButton *>(at(C::CalculateC));
-    widgets_.capacitanceUnit = static_cast<ClickableLabel *>(at(C::CapacitanceUnit));
-    widgets_.resistanceUnit = static_cast<ClickableLabel *>(at(C::ResistanceUnit));
-    widgets_.frequencyUnit = static_cast<ClickableLabel *>(at(C::FrequencyUnit));
-    widgets_.type1Picture = static_cast<CircuitPicture *>(at(C::Type1Picture));
-    widgets_.type1 = static_cast<QRadioButton *>(at(C::Type1));
-    widgets_.type2 = static_cast<QRadioButton *>(at(C::Type2));
-    widgets_.voltageLabel = static_cast<ClickableLabel *>(at(C::VoltageLabel));
-    widgets_.voltageUnit = static_cast<ClickableLabel *>(at(C::VoltageUnit));
-    widgets_.voltage = static_cast<SpinEdit *>(at(C::Voltage));
-    widgets_.link = static_cast<ClickableLabel *>(at(C::Link));
-    widgets_.calculateR = static_cast<QPushButton *>(at(C::CalculateR));
-    static_cast<QRadioButton *>(at(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType)))->setChecked(true);
+        widgets_[static_cast<std::size_t>(control.control)] = CreateWidget(control);
+    control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
 }
 
@@ -209,38 +181,45 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
 void TForm1::KeepTabStopOnCheckedType()
 {
     const resonaut::CircuitType checked = CheckedType();
-    widgets_.type1->setFocusPolicy(resonaut::TakesTab(resonaut::WindowControl::Type1, checked) ? Qt::StrongFocus
-                                                                                              : Qt::ClickFocus);
-    widgets_.type2->setFocusPolicy(resonaut::TakesTab(resonaut::WindowControl::Type2, checked) ? Qt::StrongFocus
-                                                                                              : Qt::ClickFocus);
+    for (const resonaut::WindowControl type : {resonaut::WindowControl::Type1, resonaut::WindowControl::Type2})
+        control(type)->setFocusPolicy(resonaut::TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // Each control's event goes to the window's logic through the error trap;
 // captions and pictures take clicks that do nothing.
 void TForm1::ConnectHandlers()
 {
-    connect(widgets_.calculateC, &QPushButton::clicked, this, Guarded([this] { logic_.CalculateC(); }));
-    connect(widgets_.calculateR, &QPushButton::clicked, this, Guarded([this] { logic_.CalculateR(); }));
+    using C = resonaut::WindowControl;
+    connect(control<QPushButton>(C::CalculateC), &QPushButton::clicked, this,
+            Guarded([this] { logic_.CalculateC(); }));
+    connect(control<QPushButton>(C::CalculateR), &QPushButton::clicked, this,
+            Guarded([this] { logic_.CalculateR(); }));
     for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
-        static_cast<ValueField &>(Field(field)).setKeyPressHandler(
-            Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
-    for (QRadioButton *button : {widgets_.type1, widgets_.type2}) {
-        connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnCheckedType(); });
-        connect(button, &QRadioButton::toggled, this, Guarded([this] { logic_.TypeChanged(); }));
-    }
-    connect(widgets_.voltage, &SpinEdit::changed, this, Guarded([this] { logic_.RepeatLastCalculation(); }));
-    connect(widgets_.link, &ClickableLabel::clicked, this, Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
+        Field(field).setKeyPressHandler(Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
+    // The button that becomes checked is told last, when both states are new.
+    for (const C type : {C::Type1, C::Type2})
+        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                OnTypeChecked();
+        });
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this,
+            Guarded([this] { logic_.RepeatLastCalculation(); }));
+    connect(control<ClickableLabel>(C::Link), &ClickableLabel::clicked, this,
+            Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
 
-QLineEdit &TForm1::Field(resonaut::FormField field) const
+// A change of type runs the type's change events, each reported on its own.
+void TForm1::OnTypeChecked()
 {
-    switch (field) {
-    case resonaut::FormField::F: return *widgets_.frequency;
-    case resonaut::FormField::R: return *widgets_.resistance;
-    case resonaut::FormField::C: break;
-    }
-    return *widgets_.capacitance;
+    const resonaut::CircuitType type = CheckedType();
+    const int events = resonaut::TypeChangeEvents(type_, type);
+    type_ = type;
+    KeepTabStopOnCheckedType();
+    for (int i = 0; i < events; ++i)
+        Guarded([this] { logic_.TypeChanged(); })();
 }
+
+ValueField &TForm1::Field(resonaut::FormField field) const { return *control<ValueField>(resonaut::FieldOf(field)); }
 
 std::string TForm1::FieldText(resonaut::FormField field) const { return TextOf(Field(field)); }
 
@@ -263,11 +242,13 @@ void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
     Field(field).setAccessibleDescription(text);
 }
 
-int TForm1::Voltage() const { return widgets_.voltage->value(); }
+int TForm1::Voltage() const { return control<SpinEdit>(resonaut::WindowControl::Voltage)->value(); }
 
 resonaut::CircuitType TForm1::CheckedType() const
 {
-    return widgets_.type1->isChecked() ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2;
+    return control<QRadioButton>(resonaut::TypeButtonOf(resonaut::CircuitType::Type1))->isChecked()
+               ? resonaut::CircuitType::Type1
+               : resonaut::CircuitType::Type2;
 }
 
 void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement)
@@ -275,11 +256,7 @@ void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
-void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown)
-{
-    (picture == resonaut::WindowControl::Type1Picture ? widgets_.type1Picture : widgets_.type2Picture)->setVisible(shown);
-}
-
+void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
 
 void TForm1::changeEvent(QEvent *event)
 {

@@ -1,47 +1,19 @@
 #pragma once
-// The program's one window: the two calculations, the highlight of the last
-// result, the repetition on a change of type or voltage, the circuit picture
-// and the link line.
+// The program's one window: its widgets made from the window's description,
+// held by the control each one is. It reads and writes them for the logic it
+// shares with the Windows window (the calculations, the highlight, the
+// repetition), and forwards their events to that logic.
 
 #include "core/form_logic.h"
 #include "core/window_description.h"
 
 #include <QWidget>
 
-class CircuitPicture;
-class ClickableLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <array>
+
 class ResultAnnouncer;
-class SpinEdit;
 class ValueField;
 
-// The window's controls, made from the window's description.
-struct FormWidgets {
-    CircuitPicture *type2Picture;
-    ValueField *frequency;
-    ClickableLabel *frequencyLabel;
-    ValueField *resistance;
-    ClickableLabel *resistanceLabel;
-    ValueField *capacitance;
-    ClickableLabel *capacitanceLabel;
-    QPushButton *calculateC;
-    ClickableLabel *capacitanceUnit;
-    ClickableLabel *resistanceUnit;
-    ClickableLabel *frequencyUnit;
-    CircuitPicture *type1Picture;
-    QRadioButton *type1;
-    QRadioButton *type2;
-    ClickableLabel *voltageLabel;
-    ClickableLabel *voltageUnit;
-    SpinEdit *voltage;
-    ClickableLabel *link;
-    QPushButton *calculateR;
-};
-
-// The window reads and writes its controls for the logic it shares with the
-// Windows window; the handlers call that logic.
 class TForm1 : public QWidget, private resonaut::FormControls {
     Q_OBJECT
 
@@ -49,10 +21,17 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The widget made for a control, as the class its kind is made of
+    // (ValueField, SpinEdit, QPushButton, QRadioButton, ClickableLabel,
+    // CircuitPicture).
+    template <class Widget = QWidget>
+    Widget *control(resonaut::WindowControl control) const
+    {
+        return static_cast<Widget *>(widgets_[static_cast<std::size_t>(control)]);
+    }
+
     // Read access for tests.
     resonaut::Calculation lastCalculation() const { return logic_.LastCalculation(); }
-    const FormWidgets &controls() const { return widgets_; }
-
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -68,13 +47,15 @@ private:
     void ShowPicture(resonaut::WindowControl picture, bool shown) override;
     void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
 
-    QLineEdit &Field(resonaut::FormField field) const;
+    ValueField &Field(resonaut::FormField field) const;
     void CreateWidgets();
     QWidget *CreateWidget(const resonaut::ControlDescription &control);
     void KeepTabStopOnCheckedType();
     void ConnectHandlers();
+    void OnTypeChecked();
 
-    FormWidgets widgets_{};
+    std::array<QWidget *, resonaut::kWindowControlCount> widgets_{};
+    resonaut::CircuitType type_ = resonaut::kMainWindow.initialType;  // to tell a change from a repeated click
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     resonaut::FormLogic logic_{*this};
 };

@@ -16,7 +16,7 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     case Qt::Key_Delete:
         return std::nullopt;
     case Qt::Key_Backspace:
-        return control ? '\x7f' : '\b';
+        return control ? '\x7f' : resonaut::kBackspaceKey;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return control ? '\n' : '\r';

@@ -9,11 +9,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-namespace {
-constexpr char kBackspace = 8;
-constexpr char kSelectAll = 1;  // Ctrl+A
-}  // namespace
-
 ValueField::ValueField(QWidget *parent) : QLineEdit(parent) {}
 
 void ValueField::keyPressEvent(QKeyEvent *event)
@@ -27,7 +22,7 @@ void ValueField::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (*typed == kSelectAll && resonaut::SelectsWholeText(resonaut::FieldMoment::SelectAllPressed))
+    if (*typed == resonaut::kSelectAllKey && resonaut::SelectsWholeText(resonaut::FieldMoment::SelectAllPressed))
         selectAll();  // on key down; the control character is then offered like any other
     Type(*typed);
 }
@@ -47,7 +42,7 @@ void ValueField::Type(char typed)
     char key = typed;
     if (keyPress_)
         keyPress_(key);
-    if (key == kBackspace)
+    if (key == resonaut::kBackspaceKey)
         backspace();
     else if (static_cast<unsigned char>(key) >= 0x20 && key != 0x7f)
         insert(QString(QChar::fromLatin1(key)));

@@ -282,8 +282,7 @@ public:
             return E_FAIL;
         if (description_.kind == ControlKind::ValueField) {
             std::wstring note;
-            SendMessageW(GetParent(control_), kFieldNoteMessage, static_cast<WPARAM>(GetDlgCtrlID(control_)),
-                         reinterpret_cast<LPARAM>(&note));
+            SendMessageW(control_, kFieldNoteMessage, 0, reinterpret_cast<LPARAM>(&note));
             return ReturnText(note, text);
         }
         return ReturnText(Wide(description_.accessibleDescription), text);
@@ -316,7 +315,7 @@ public:
             PostMessageW(control_, BM_CLICK, 0, 0);
             return S_OK;
         case ControlKind::Link:
-            PostMessageW(GetParent(control_), kFollowLinkMessage, 0, 0);
+            PostMessageW(control_, kFollowLinkMessage, 0, 0);
             return S_OK;
         default:
             break;

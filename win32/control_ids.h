@@ -22,13 +22,13 @@ inline const ControlDescription *DescriptionOfId(int id)
     return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
 }
 
-// Posted by the window to itself: one step of the voltage (wParam +1 or -1),
+// Posted by the window to the voltage's edit: one step (wParam +1 or -1),
 // carried out once its arrows have finished taking the press.
 inline constexpr UINT kStepVoltageMessage = WM_APP + 1;
-// Sent to the window by a value field's object: the field's description (the
-// standard parts next to a result) into the std::wstring at lParam.
+// Sent to a value field by its screen-reader object: the field's description
+// (the standard parts next to a result) into the std::wstring at lParam.
 inline constexpr UINT kFieldNoteMessage = WM_APP + 2;
-// Posted to the window by the link's object: open the website, as a click does.
+// Posted to the link by its screen-reader object: followed, as a click does.
 inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
 
 }  // namespace resonaut::win32

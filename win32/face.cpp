@@ -13,6 +13,8 @@ const wchar_t *WindowFaceName()
     return face.c_str();
 }
 
+// The Cyrillic character set: the circuit pictures label their output
+// "Выход", and a face asked for in another set may be a different font.
 HFONT WindowFont(int pixelHeight, bool underline, const wchar_t *face)
 {
     return CreateFontW(-pixelHeight, 0, 0, 0, kMainWindow.fontBold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,

@@ -1,7 +1,6 @@
 #include "win32/form.h"
 
 #include "core/build_info.h"
-#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "win32/accessible.h"
 #include "win32/dpi.h"
@@ -16,16 +15,10 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <cwchar>
 #include <stdexcept>
 
 namespace resonaut::win32 {
 namespace {
-
-// A step of the voltage's arrows, carried out after the arrows' own press handling.
-// Space between the note and its tooltip's border, each side, at 96 dpi.
-constexpr int kNoteMargin = 4;
 
 // Tab stops are the description's (TakesTab), added as each control is made.
 constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;  // no border
@@ -63,12 +56,32 @@ DWORD StyleOf(ControlKind kind)
     return kRadio;
 }
 
-bool IsValueField(int id)
+// Every control answers screen readers first; an object that keeps a
+// control's state takes the rest of its messages, found through the
+// control's own hook rather than looked up at every message.
+std::optional<LRESULT> Accessible(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const ControlDescription *control = DescriptionOfId(id);
-    return control && control->kind == ControlKind::ValueField;
+    return message == WM_GETOBJECT ? AccessibleObjectFor(control, wParam, lParam) : std::nullopt;
 }
 
+template <class Object, LRESULT (Object::*OnMessage)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT ObjectProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR object)
+{
+    return RunGuarded([&]() -> LRESULT {
+        if (const std::optional<LRESULT> answer = Accessible(control, message, wParam, lParam))
+            return *answer;
+        return (reinterpret_cast<Object *>(object)->*OnMessage)(control, message, wParam, lParam);
+    });
+}
+
+LRESULT PlainProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    return RunGuarded([&]() -> LRESULT {
+        if (const std::optional<LRESULT> answer = Accessible(control, message, wParam, lParam))
+            return *answer;
+        return CallPreviousProc(control, message, wParam, lParam);
+    });
+}
 
 }  // namespace
 
@@ -100,13 +113,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
         ReleaseResources();
         throw;
     }
-    // From now on the controls' events reach the window's logic.
-    for (const FormField field : {FormField::F, FormField::R, FormField::C})
-        fields_[static_cast<std::size_t>(field)].SetKeyHandler(
-            [this, field](char &key) { key = logic_.FilterKey(key, field); });
-    voltage_.SetChangeHandler([this] { logic_.RepeatLastCalculation(); });
-    link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
-    created_ = true;
+    ConnectHandlers();  // only now: building the window fires no handler
 }
 
 TForm1::~TForm1() { ReleaseResources(); }
@@ -117,7 +124,7 @@ void TForm1::ReleaseResources()
 {
     if (window_ && IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);  // the controls' hooks go with them
+        DestroyWindow(window_);  // the controls' hooks and the note's tooltip go with it
     }
     window_ = nullptr;
     for (const auto &[color, brush] : brushes_)
@@ -145,8 +152,11 @@ HBRUSH TForm1::Brush(TColor color)
     return brush;
 }
 
+// Making the window.
+
 void TForm1::CreateControls(HINSTANCE instance)
 {
+    notes_.SetOwner(window_, dpi_);
     // Labels size themselves to their captions, growing to the right; they are
     // measured on one memory context before they are made.
     HDC measure = CreateCompatibleDC(nullptr);
@@ -157,17 +167,10 @@ void TForm1::CreateControls(HINSTANCE instance)
             if (TakesTab(control.control, kMainWindow.initialType))
                 style |= WS_TABSTOP;
             // The two types make one group, reached by Tab at the checked one.
-            if (control.kind == ControlKind::RadioButton && previous != ControlKind::RadioButton)
-                style |= WS_GROUP;
-            else if (control.kind != ControlKind::RadioButton && previous == ControlKind::RadioButton)
+            if ((control.kind == ControlKind::RadioButton) != (previous == ControlKind::RadioButton))
                 style |= WS_GROUP;
             previous = control.kind;
-            HWND made = CreateControl(instance, control, style, measure);
-            if (control.kind == ControlKind::SpinEdit)
-                AddVoltageArrows(instance, made);
-            // Every control answers screen readers; some take keys and clicks too.
-            Subclass(made, ControlProc, static_cast<UINT_PTR>(ControlId(control.control)),
-                     reinterpret_cast<DWORD_PTR>(this));
+            TakeMessages(CreateControl(instance, control, style, measure), control);
         }
     } catch (...) {
         DeleteDC(measure);
@@ -176,8 +179,7 @@ void TForm1::CreateControls(HINSTANCE instance)
     DeleteDC(measure);
     CheckDlgButton(window_, ControlId(TypeButtonOf(kMainWindow.initialType)), BST_CHECKED);
     KeepTabStopOnCheckedType();
-    // The three-gate picture lies over the two-gate one.
-    SetWindowPos(Control(WindowControl::Type1Picture), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    StackAsDescribed();
 }
 
 HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control, DWORD style, HDC measure)
@@ -185,16 +187,14 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
     std::wstring text = Wide(CaptionOf(control.control));
     if (control.kind == ControlKind::SpinEdit)
         text = std::to_wstring(voltage_.Value());
-    const wchar_t *className = ClassOf(control.kind);
     SIZE caption{};
     if (control.fontPixels && !text.empty()) {
         SelectObject(measure, Font(control.fontPixels, control.underline));
         GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &caption);
     }
     const int width = WidthForCaption(control, Scale(control.box.width, dpi_), caption.cx);
-    PictureParams picture{CircuitShownBy(control.control),
-                          dpi_, kMainWindow.backgroundColor, WindowFaceName()};
-    HWND made = CreateWindowExW(0, className, text.c_str(), style, Scale(control.box.x, dpi_),
+    PictureParams picture{CircuitShownBy(control.control), dpi_, kMainWindow.backgroundColor, WindowFaceName()};
+    HWND made = CreateWindowExW(0, ClassOf(control.kind), text.c_str(), style, Scale(control.box.x, dpi_),
                                 Scale(control.box.y, dpi_), width, Scale(control.box.height, dpi_), window_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance,
                                 control.kind == ControlKind::Picture ? &picture : nullptr);
@@ -202,77 +202,67 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
         throw std::runtime_error("A control of the window could not be created");
     if (control.fontPixels)
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.fontPixels, control.underline)), FALSE);
+    if (control.kind == ControlKind::SpinEdit) {
+        // The arrows inside the voltage's box; they answer screen readers as the voltage.
+        HWND arrows = voltage_.AddArrows(instance, window_, made, kVoltageArrowsId);
+        if (!arrows)
+            throw std::runtime_error("A control of the window could not be created");
+        Subclass(arrows, ObjectProc<SpinEdit, &SpinEdit::OnArrowsMessage>, kVoltageArrowsId,
+                 reinterpret_cast<DWORD_PTR>(&voltage_));
+    }
     return made;
 }
 
-// The arrows inside the voltage's box; they answer screen readers as the voltage.
-void TForm1::AddVoltageArrows(HINSTANCE instance, HWND edit)
+// A control's messages go to the object that keeps its state, if it has one.
+void TForm1::TakeMessages(HWND made, const ControlDescription &control)
 {
-    HWND arrows = voltage_.AddArrows(instance, window_, edit, kVoltageArrowsId);
-    if (!arrows)
-        throw std::runtime_error("A control of the window could not be created");
-    Subclass(arrows, ControlProc, kVoltageArrowsId, reinterpret_cast<DWORD_PTR>(this));
-}
-
-// The standard parts next to a result show as the result field's tooltip,
-// made with the first result rather than at every start.
-void TForm1::EnsureTooltip()
-{
-    if (tooltip_)
+    const auto id = static_cast<UINT_PTR>(ControlId(control.control));
+    switch (control.kind) {
+    case ControlKind::ValueField: {
+        ValueField &field = Field(ValueOf(control.control));
+        field.Attach(made, notes_);
+        Subclass(made, ObjectProc<ValueField, &ValueField::OnMessage>, id, reinterpret_cast<DWORD_PTR>(&field));
         return;
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    for (ValueField &field : fields_)
-        field.SetTooltip(tooltip_);
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(640, dpi_));
-    RECT margin{Scale(kNoteMargin, dpi_), Scale(2, dpi_), Scale(kNoteMargin, dpi_), Scale(2, dpi_)};
-    SendMessageW(tooltip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
-    Subclass(tooltip_, NoteTooltipProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
-    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND;  // the field relays the pointer's messages itself
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
-        tool.lpszText = const_cast<wchar_t *>(L"");
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    case ControlKind::SpinEdit:
+        Subclass(made, ObjectProc<SpinEdit, &SpinEdit::OnEditMessage>, id, reinterpret_cast<DWORD_PTR>(&voltage_));
+        return;
+    case ControlKind::Link:
+        Subclass(made, ObjectProc<Link, &Link::OnMessage>, id, reinterpret_cast<DWORD_PTR>(&link_));
+        return;
+    case ControlKind::Picture:
+    case ControlKind::Label:
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton: break;
+    }
+    Subclass(made, PlainProc, id, 0);
 }
 
-// The tooltip is never narrower than its widest line measured here, with its
-// margins and its own inset on both sides and its border: wine sizes it two
-// pixels short of what it then draws in, and clips the widest line's last
-// character.
-LRESULT TForm1::NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR selfData)
+// Windows puts each new control under the ones made before it, which is what
+// Tab follows; the description stacks them the other way, bottom first. Only
+// the pictures overlap, so they alone are raised, in the description's order.
+void TForm1::StackAsDescribed()
 {
-    if (message == WM_WINDOWPOSCHANGING) {
-        auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
-        if (!(place.flags & SWP_NOSIZE))
-            place.cx = std::max(place.cx, reinterpret_cast<const TForm1 *>(selfData)->NoteTooltipWidth());
-    }
-    return CallPreviousProc(tooltip, message, wParam, lParam);
+    for (const ControlDescription &control : WindowControls())
+        if (control.kind == ControlKind::Picture)
+            SetWindowPos(Control(control.control), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-int TForm1::NoteTooltipWidth() const
+// Each control's event goes to the window's logic; captions and pictures
+// take clicks that do nothing.
+void TForm1::ConnectHandlers()
 {
-    const std::wstring note = WindowText(tooltip_);
-    const HDC dc = GetDC(tooltip_);
-    const auto previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tooltip_, WM_GETFONT, 0, 0)));
-    LONG widest = 0;
-    for (std::size_t begin = 0; begin < note.size();) {
-        const std::size_t end = std::min(note.find_first_of(L"\r\n", begin), note.size());
-        SIZE line{};
-        GetTextExtentPoint32W(dc, note.data() + begin, static_cast<int>(end - begin), &line);
-        widest = std::max(widest, line.cx);
-        begin = end + 1;
-    }
-    SelectObject(dc, previous);
-    ReleaseDC(tooltip_, dc);
-    constexpr int kInset = 3;  // the tooltip's own space beside its text
-    return static_cast<int>(widest) + 2 * (Scale(kNoteMargin, dpi_) + kInset) + 2 * GetSystemMetrics(SM_CXBORDER);
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+        Field(field).SetKeyHandler([this, field](char &key) { key = logic_.FilterKey(key, field); });
+    voltage_.SetChangeHandler([this] { logic_.RepeatLastCalculation(); });
+    link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
+    const auto on = [this](WindowControl control, std::function<void()> handler) {
+        clicked_[static_cast<std::size_t>(control)] = std::move(handler);
+    };
+    on(WindowControl::CalculateC, [this] { logic_.CalculateC(); });
+    on(WindowControl::CalculateR, [this] { logic_.CalculateR(); });
+    on(WindowControl::Type1, [this] { OnTypeClicked(); });
+    on(WindowControl::Type2, [this] { OnTypeClicked(); });
 }
 
 void TForm1::ShowCentred()
@@ -287,55 +277,30 @@ void TForm1::ShowCentred()
     SetFocus(Control(WindowControl::FrequencyField));
 }
 
-// The handlers.
-
-
 // The controls as the logic sees them.
 
-std::string TForm1::FieldText(FormField field) const { return Utf8(WindowText(Control(FieldOf(field)))); }
+std::string TForm1::FieldText(FormField field) const { return Utf8(WindowText(Field(field).Handle())); }
 
 void TForm1::SetFieldText(FormField field, const std::string &text)
 {
-    SetWindowTextW(Control(FieldOf(field)), Wide(text).c_str());
-    AnnounceValueChange(Control(FieldOf(field)));
+    SetWindowTextW(Field(field).Handle(), Wide(text).c_str());
+    AnnounceValueChange(Field(field).Handle());
 }
 
-void TForm1::SetFieldColor(FormField field, TColor color)
-{
-    TColor &current = fieldColors_[ControlId(FieldOf(field))];
-    if (current == color)
-        return;
-    current = color;
-    InvalidateRect(Control(FieldOf(field)), nullptr, TRUE);
-}
+void TForm1::SetFieldColor(FormField field, TColor color) { Field(field).SetColor(color); }
 
-void TForm1::SetFieldNote(FormField field, const std::string &note)
-{
-    std::wstring text = Wide(note);
-    std::wstring &description = notes_[ControlId(FieldOf(field))];
-    if (description != text) {
-        description = text;
-        AnnounceDescriptionChange(Control(FieldOf(field)));
-    }
-    if (note.empty() && !tooltip_)
-        return;
-    EnsureTooltip();
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(FieldOf(field)));
-    tool.lpszText = text.data();
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
+void TForm1::SetFieldNote(FormField field, const std::string &note) { Field(field).SetNote(Wide(note)); }
 
 void TForm1::AnnounceResult(FormField field, const std::string &announcement)
 {
-    win32::AnnounceResult(Control(FieldOf(field)), Wide(announcement));
+    win32::AnnounceResult(Field(field).Handle(), Wide(announcement));
 }
 
 CircuitType TForm1::CheckedType() const
 {
-    return IsDlgButtonChecked(window_, ControlId(WindowControl::Type1)) == BST_CHECKED ? CircuitType::Type1 : CircuitType::Type2;
+    return IsDlgButtonChecked(window_, ControlId(TypeButtonOf(CircuitType::Type1))) == BST_CHECKED
+               ? CircuitType::Type1
+               : CircuitType::Type2;
 }
 
 void TForm1::ShowPicture(WindowControl picture, bool shown) { ShowWindow(Control(picture), shown ? SW_SHOW : SW_HIDE); }
@@ -352,9 +317,8 @@ void TForm1::KeepTabStopOnCheckedType()
     }
 }
 
-// A click on a radio button: a change of type fires the change event of both
-// buttons, the loser's first, each seeing the new states; a click on the
-// checked one fires nothing.
+// A click on a radio button: a change of type runs the type's change events,
+// each reported on its own; a click on the checked one runs nothing.
 void TForm1::OnTypeClicked()
 {
     const CircuitType type = CheckedType();
@@ -369,7 +333,7 @@ void TForm1::OnTypeClicked()
         RunGuarded([this] { logic_.TypeChanged(); return LRESULT{0}; });
 }
 
-// Message routing.
+// The window's messages.
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -404,16 +368,6 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
         return 0;
-    case kFieldNoteMessage:
-        *reinterpret_cast<std::wstring *>(lParam) = notes_[static_cast<int>(wParam)];
-        return 0;
-    case kFollowLinkMessage:
-        if (created_)
-            OpenWebAddress(kWebsite);
-        return 0;
-    case kStepVoltageMessage:
-        voltage_.Step(static_cast<int>(wParam));
-        return 0;
     case WM_SYSCOMMAND:
         // Minimising goes through the window that owns the taskbar button.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_) {
@@ -432,30 +386,44 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+// A click on a push button or a type runs its handler (a caption's click,
+// STN_CLICKED, has none); the voltage's value follows its text.
 void TForm1::OnCommand(int id, int code)
 {
     const ControlDescription *control = DescriptionOfId(id);
-    if (!created_ || !control)
-        return;  // no handler runs before FormCreate
-    switch (control->kind) {
-    case ControlKind::PushButton:
-        if (code == BN_CLICKED)
-            control->control == WindowControl::CalculateC ? logic_.CalculateC() : logic_.CalculateR();
-        break;
-    case ControlKind::RadioButton:
-        if (code == BN_CLICKED)
-            OnTypeClicked();
-        break;
-    case ControlKind::SpinEdit:
-        if (code == EN_CHANGE)
-            voltage_.TextChanged();
-        break;
-    case ControlKind::ValueField:  // the key rules act as each character is typed
-    case ControlKind::Label:       // a click on a caption does nothing
-    case ControlKind::Picture:
-    case ControlKind::Link:
-        break;
+    if (!control)
+        return;
+    if (code == BN_CLICKED) {
+        if (const std::function<void()> &clicked = clicked_[static_cast<std::size_t>(control->control)])
+            clicked();
+    } else if (code == EN_CHANGE && control->kind == ControlKind::SpinEdit) {
+        voltage_.TextChanged();
     }
+}
+
+// A step of the voltage's arrows or of Up and Down. It is carried out once the
+// arrows have finished taking the press (their capture and repeat timer), so
+// that an error it raises stops the repeat: one press, one step.
+LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
+{
+    if (header.idFrom == kVoltageArrowsId && header.code == UDN_DELTAPOS) {
+        const auto &step = *reinterpret_cast<const NMUPDOWN *>(lParam);
+        PostMessageW(Control(WindowControl::Voltage), kStepVoltageMessage,
+                     step.iDelta > 0 ? 1 : static_cast<WPARAM>(-1), 0);
+        return 1;  // the arrows keep no position of their own
+    }
+    return 0;
+}
+
+// The value fields' grounds follow the highlight of a result; the rest are
+// as described.
+LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
+{
+    const TColor ground =
+        control.kind == ControlKind::ValueField ? Field(ValueOf(control.control)).Color() : control.backgroundColor;
+    SetTextColor(dc, control.textColor);
+    SetBkColor(dc, ground);
+    return reinterpret_cast<LRESULT>(Brush(ground));
 }
 
 // The focus leaves with the activation and comes back with it, to the
@@ -472,51 +440,6 @@ void TForm1::OnActivate(bool active, bool minimised)
     if (minimised)
         return;
     SetFocus(focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : Control(WindowControl::FrequencyField));
-}
-
-// A step of the voltage's arrows or of Up and Down. It is carried out once the
-// arrows have finished taking the press (their capture and repeat timer), so
-// that an error it raises stops the repeat: one press, one step.
-LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
-{
-    if (header.idFrom == kVoltageArrowsId && header.code == UDN_DELTAPOS && created_) {
-        const auto &step = *reinterpret_cast<const NMUPDOWN *>(lParam);
-        PostMessageW(window_, kStepVoltageMessage, step.iDelta > 0 ? 1 : static_cast<WPARAM>(-1), 0);
-        return 1;  // the arrows keep no position of their own
-    }
-    return 0;
-}
-
-
-LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
-{
-    // The value fields' grounds follow the highlight of a result.
-    const TColor ground = control.kind == ControlKind::ValueField ? fieldColors_[ControlId(control.control)]
-                                                                  : control.backgroundColor;
-    SetTextColor(dc, control.textColor);
-    SetBkColor(dc, ground);
-    return reinterpret_cast<LRESULT>(Brush(ground));
-}
-
-LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR selfData)
-{
-    auto *self = reinterpret_cast<TForm1 *>(selfData);
-    return RunGuarded([&]() -> LRESULT {
-        if (message == WM_GETOBJECT)
-            if (const std::optional<LRESULT> object = AccessibleObjectFor(control, wParam, lParam))
-                return *object;
-        if (IsValueField(static_cast<int>(id)))
-            return self->fields_[static_cast<std::size_t>(ValueOf(DescriptionOfId(static_cast<int>(id))->control))]
-                .OnMessage(control, message, wParam, lParam);
-        if (id == ControlId(WindowControl::Voltage))
-            return self->voltage_.OnEditMessage(control, message, wParam, lParam);
-        if (id == kVoltageArrowsId)
-            return self->voltage_.OnArrowsMessage(control, message, wParam, lParam);
-        if (id == ControlId(WindowControl::Link))
-            return self->link_.OnMessage(control, message, wParam, lParam);
-        return CallPreviousProc(control, message, wParam, lParam);
-    });
 }
 
 }  // namespace resonaut::win32

@@ -1,19 +1,23 @@
 #pragma once
-// The program's one window on Windows: native controls in the places of the
-// layout, scaled to the screen's density. The window reads and writes its
-// controls for the logic it shares with the Qt window; each control's event
-// goes to the handler named after it.
+// The program's one window on Windows: native controls made from the
+// window's description in its places, scaled to the screen's density. Each
+// control that has state of its own (the value fields, the voltage, the link)
+// is an object that takes its control's messages; the window creates them,
+// reads and writes them for the logic it shares with the Qt window, and
+// routes its own messages to them and to that logic.
 
 #include "core/form_logic.h"
 #include "core/window_description.h"
 #include "win32/control_ids.h"
 #include "win32/link.h"
+#include "win32/note_tooltip.h"
 #include "win32/spin_edit.h"
 #include "win32/value_field.h"
 
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,7 +26,8 @@ namespace resonaut::win32 {
 class TForm1 final : private FormControls {
 public:
     // Builds the window and its controls at the screen's density, hidden,
-    // and runs FormCreate. `owner` carries the taskbar button.
+    // runs FormCreate, and only then lets the controls' events through.
+    // `owner` carries the taskbar button.
     TForm1(HINSTANCE instance, HWND owner, int dpi);
     ~TForm1() override;
     TForm1(const TForm1 &) = delete;
@@ -48,39 +53,40 @@ private:
     void ShowPicture(WindowControl picture, bool shown) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnActivate(bool active, bool minimised);
+    ValueField &Field(FormField field) { return fields_[static_cast<std::size_t>(field)]; }
+    const ValueField &Field(FormField field) const { return fields_[static_cast<std::size_t>(field)]; }
+
+    // Making the window.
     void CreateControls(HINSTANCE instance);
     HWND CreateControl(HINSTANCE instance, const ControlDescription &control, DWORD style, HDC measure);
-    void AddVoltageArrows(HINSTANCE instance, HWND edit);
-    void OnCommand(int id, int code);
-    LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
-    LRESULT OnControlColor(HDC dc, const ControlDescription &control);
-    void OnTypeClicked();
-    void KeepTabStopOnCheckedType();
-    void EnsureTooltip();
-    static LRESULT NoteTooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                   DWORD_PTR selfData);
-    int NoteTooltipWidth() const;
+    void TakeMessages(HWND made, const ControlDescription &control);
+    void StackAsDescribed();
+    void ConnectHandlers();
     void ReleaseResources();
     HBRUSH Brush(TColor color);
     HFONT Font(int pixelSize, bool underline);
 
+    // The window's messages, a function each.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(int id, int code);
+    LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
+    LRESULT OnControlColor(HDC dc, const ControlDescription &control);
+    void OnActivate(bool active, bool minimised);
+    void OnTypeClicked();
+    void KeepTabStopOnCheckedType();
+
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
-    HWND tooltip_ = nullptr;
     int dpi_ = 96;
-    bool created_ = false;        // FormCreate has run: handlers may run
-    HWND focus_ = nullptr;        // the control that had the focus when the window was deactivated
+    HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
-    std::array<ValueField, 3> fields_;  // F, R, C
-    SpinEdit voltage_;
+    std::array<ValueField, 3> fields_;            // F, R, C
+    NoteTooltip notes_;
+    SpinEdit voltage_{kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage};
     Link link_;
-    std::map<int, TColor> fieldColors_;  // the value fields' backgrounds, by control id
-    std::map<int, std::wstring> notes_;  // the value fields' standard parts, by control id
+    // What a click on a push button or a type does; set once FormCreate has run.
+    std::array<std::function<void()>, kWindowControlCount> clicked_;
     std::map<TColor, HBRUSH> brushes_;
     std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
     FormLogic logic_{*this};

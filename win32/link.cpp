@@ -1,5 +1,6 @@
 #include "win32/link.h"
 
+#include "win32/control_ids.h"
 #include "win32/subclass.h"
 
 #include <windowsx.h>
@@ -9,6 +10,10 @@ namespace resonaut::win32 {
 LRESULT Link::OnMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kFollowLinkMessage:
+        if (follow_)
+            follow_();
+        return 0;
     case WM_SETCURSOR:
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;

@@ -1,6 +1,7 @@
 #include "win32/spin_edit.h"
 
 #include "core/input_rules.h"
+#include "win32/control_ids.h"
 #include "win32/keyboard.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
@@ -8,13 +9,6 @@
 #include <commctrl.h>
 
 namespace resonaut::win32 {
-namespace {
-
-constexpr int kMin = kMainWindow.minVoltage;
-constexpr int kMax = kMainWindow.maxVoltage;
-
-}  // namespace
-
 HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId)
 {
     window_ = window;
@@ -27,14 +21,14 @@ HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsI
     // The arrows hook their buddy's messages; the edit's own hook goes on
     // after theirs so that it sees the wheel first.
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
-    SendMessageW(arrows, UDM_SETRANGE32, kMin, kMax);
+    SendMessageW(arrows, UDM_SETRANGE32, min_, max_);
     SendMessageW(arrows, UDM_SETPOS32, 0, value_);
     return arrows;
 }
 
 void SpinEdit::TextChanged()
 {
-    value_ = SpinValueFromText(Utf8(WindowText(edit_)), value_, kMin, kMax);
+    value_ = SpinValueFromText(Utf8(WindowText(edit_)), value_, min_, max_);
     if (changed_)
         changed_();
 }
@@ -42,7 +36,7 @@ void SpinEdit::TextChanged()
 // The text follows the value, selected.
 void SpinEdit::Step(int delta)
 {
-    if (const std::optional<int> next = SpinStep(value_, delta, kMin, kMax)) {
+    if (const std::optional<int> next = SpinStep(value_, delta, min_, max_)) {
         SetText(*next);
         SendMessageW(edit_, EM_SETSEL, 0, -1);
     }
@@ -50,7 +44,7 @@ void SpinEdit::Step(int delta)
 
 void SpinEdit::SetText(int value)
 {
-    const std::wstring text = Wide(SpinText(value, kMin, kMax));
+    const std::wstring text = Wide(SpinText(value, min_, max_));
     if (WindowText(edit_) != text)
         SetWindowTextW(edit_, text.c_str());  // fires EN_CHANGE
 }
@@ -58,6 +52,9 @@ void SpinEdit::SetText(int value)
 LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kStepVoltageMessage:
+        Step(static_cast<int>(wParam));
+        return 0;
     case WM_CHAR:
     case WM_IME_CHAR: {
         const char key = TypedCharacterOf(static_cast<char32_t>(wParam));

@@ -7,8 +7,6 @@
 // typing admits digits, signs, Backspace and the clipboard shortcuts (Ctrl+A
 // selecting all on its key down); the wheel changes nothing.
 
-#include "core/window_description.h"
-
 #include <windows.h>
 
 #include <functional>
@@ -17,30 +15,33 @@ namespace resonaut::win32 {
 
 class SpinEdit {
 public:
+    SpinEdit(int min, int max, int value) : min_(min), max_(max), value_(value) {}
+
     // Called after every change of the text, the value already following it;
     // none is set until the window is made.
     void SetChangeHandler(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // The arrows, for the edit of `window`; their steps reach the window as
-    // UDN_DELTAPOS from `arrowsId`. Null when they cannot be made.
+    // UDN_DELTAPOS from `arrowsId`, which posts them back to the edit as
+    // kStepVoltageMessage. Null when they cannot be made.
     HWND AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId);
 
     int Value() const { return value_; }
     // The edit's text changed (EN_CHANGE): the value follows it.
     void TextChanged();
-    // One step, +1 or -1.
-    void Step(int delta);
-
     // The edit's and the arrows' messages, from their window procedures.
     LRESULT OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void Step(int delta);
     void SetText(int value);
 
     HWND window_ = nullptr;
     HWND edit_ = nullptr;
-    int value_ = kMainWindow.initialVoltage;
+    int min_;
+    int max_;
+    int value_;
     std::function<void()> changed_;
 };
 

@@ -1,22 +1,49 @@
 #include "win32/value_field.h"
 
 #include "core/input_rules.h"
+#include "win32/accessible.h"
+#include "win32/control_ids.h"
 #include "win32/keyboard.h"
+#include "win32/note_tooltip.h"
 #include "win32/subclass.h"
 
 #include <commctrl.h>
 
 namespace resonaut::win32 {
 
+void ValueField::Attach(HWND field, NoteTooltip &tooltip)
+{
+    field_ = field;
+    tooltip_ = &tooltip;
+}
+
+void ValueField::SetColor(TColor color)
+{
+    if (color_ == color)
+        return;
+    color_ = color;
+    InvalidateRect(field_, nullptr, TRUE);
+}
+
+void ValueField::SetNote(const std::wstring &note)
+{
+    if (note_ != note) {
+        note_ = note;
+        AnnounceDescriptionChange(field_);
+    }
+    tooltip_->SetNote(field_, note_);
+}
+
 LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The note's tooltip hears of the pointer from here: had it subclassed
     // the field itself, every message of the field would pay for its chain.
-    if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-        MSG relayed{field, message, wParam, lParam, 0, {}};
-        SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-    }
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        tooltip_->Relay(field, message, wParam, lParam);
     switch (message) {
+    case kFieldNoteMessage:
+        *reinterpret_cast<std::wstring *>(lParam) = note_;
+        return 0;
     case WM_CHAR:
     case WM_IME_CHAR: {
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));

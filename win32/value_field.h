@@ -2,29 +2,45 @@
 // A value field: a borderless edit that offers every typed character (also
 // each one an input method commits) to its key handler before acting on it,
 // and selects its whole text when entered by Tab or a left click (on the
-// release), when Enter is released and on Ctrl+A's key down. It relays the
-// pointer's messages to the note's tooltip.
+// release), when Enter is released and on Ctrl+A's key down. It holds its
+// ground colour and its note, which shows as its tooltip and is its
+// description for screen readers.
+
+#include "core/color.h"
+#include "core/window_description.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 namespace resonaut::win32 {
+
+class NoteTooltip;
 
 class ValueField {
 public:
     // The handler leaves the character, replaces it, or sets it to NUL to refuse it.
     using KeyHandler = std::function<void(char &)>;
 
+    // The field's edit, once made, and the tooltip its note shows in.
+    void Attach(HWND field, NoteTooltip &tooltip);
+    HWND Handle() const { return field_; }
     void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
-    void SetTooltip(HWND tooltip) { tooltip_ = tooltip; }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    void SetNote(const std::wstring &note);
 
     // The field's messages, from its window procedure.
     LRESULT OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    HWND field_ = nullptr;
+    NoteTooltip *tooltip_ = nullptr;
     KeyHandler key_;
-    HWND tooltip_ = nullptr;
+    TColor color_ = kMainWindow.fieldColor;
+    std::wstring note_;
     bool selectOnRelease_ = false;  // the left button went down while the focus was elsewhere
 };
 

@@ -48,7 +48,7 @@ TEST(WindowDescription, NamesAsAssistiveToolsReadThem)
 
 TEST(WindowDescription, TheLinkCaptionEndsWithTheWebsite)
 {
-    EXPECT_EQ(CaptionOf(WindowControl::Link), "Visit site: https://resonaut.io");
+    EXPECT_EQ(CaptionOf(WindowControl::Link), std::string("Visit site: ") + kWebsite);
     EXPECT_EQ(CaptionOf(WindowControl::CalculateC), "Calculate C");
 }
 

@@ -1,6 +1,6 @@
 // Closes an X11 window as its close box would, for the real-window tests.
 // Usage: wm_delete WINDOW-ID
-#include "close_request.h"
+#include "bench/close_request.h"
 
 #include <cstdio>
 #include <cstdlib>

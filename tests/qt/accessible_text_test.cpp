@@ -2,6 +2,7 @@
 // accessible interfaces: every boundary at every offset of a one-line field,
 // the attribute run over the whole text, the field's own name in place of
 // its label's, the spin box's value, and the pictures as graphics.
+#include "core/build_info.h"
 #include "form_fixture.h"
 
 #include <QAccessible>
@@ -103,7 +104,7 @@ private slots:
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(ui().link);
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Description), QString("Opens the website in the web browser"));
-        QCOMPARE(link->text(QAccessible::Value), QString("https://resonaut.io"));
+        QCOMPARE(link->text(QAccessible::Value), QString::fromUtf8(resonaut::kWebsite));
         QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "dialog_answerer.h"
 #include "qt/form.h"
+#include "form_widgets.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
 #include "qt/spin_edit.h"
@@ -25,13 +26,14 @@ struct FormFixture {
     {
         resonaut::SetErrorDialogAvailable(true);
         form = std::make_unique<TForm1>();
+        widgets = WidgetsOf(*form);
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("window not active");
     }
 
-    const FormWidgets &ui() const { return form->controls(); }
+    const FormWidgets &ui() const { return widgets; }
 
     static QColor ColorOf(const QLineEdit *field) { return field->palette().color(QPalette::Base); }
 
@@ -72,4 +74,5 @@ struct FormFixture {
 
     DialogAnswerer dialogs;
     std::unique_ptr<TForm1> form;
+    FormWidgets widgets{};
 };

@@ -1,6 +1,7 @@
 // The window as it is first shown: every control's place, size, text, font and
 // colour, the stacking and tab order, and the window's own settings.
 #include "qt/form.h"
+#include "form_widgets.h"
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"
 #include "qt/spin_edit.h"
@@ -130,7 +131,7 @@ private slots:
 
     void initialState()
     {
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         for (QLineEdit *field : {ui.frequency, ui.resistance, ui.capacitance}) {
             QCOMPARE(field->text(), QString());
             QVERIFY(!field->hasFrame());
@@ -147,7 +148,7 @@ private slots:
 
     void linkLine()
     {
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         QVERIFY(ui.link->autoFillBackground());
         QCOMPARE(ui.link->palette().color(QPalette::Window), QColor(78, 78, 78));
         QCOMPARE(ui.link->cursor().shape(), Qt::PointingHandCursor);
@@ -155,7 +156,7 @@ private slots:
 
     void pictures()
     {
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         QCOMPARE(ui.type1Picture->geometry(), QRect(221, 47, 234, 136));
         QCOMPARE(ui.type2Picture->geometry(), QRect(221, 47, 234, 136));
         QCOMPARE(ui.type1Picture->pictureSize(), QSize(229, 136));
@@ -178,7 +179,7 @@ private slots:
     // What a screen reader speaks for each control.
     void accessibility()
     {
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         const QList<QPair<QWidget *, QString>> names = {
             {ui.frequency, "Frequency, kHz"}, {ui.resistance, "Resistance, kΩ"}, {ui.capacitance, "Capacitance, pF"},
             {ui.voltage, "Supply voltage, V"}, {ui.type1, "Type 1, three gates"},
@@ -206,7 +207,7 @@ private slots:
     void tabOrder()
     {
         QFETCH(bool, typeTwo);
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         if (typeTwo)
             QTest::mouseClick(ui.type2, Qt::LeftButton);
         ui.frequency->setFocus();

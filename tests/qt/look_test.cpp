@@ -4,6 +4,7 @@
 // (xcb under Xvfb) by tests/e2e/look_test.sh, once per desktop set-up; with
 // LOOK_SHOT set, the window's pixels are saved there to be looked at.
 #include "qt/form.h"
+#include "form_widgets.h"
 #include "qt/spin_edit.h"
 #include "qt/value_field.h"
 
@@ -107,7 +108,7 @@ private slots:
         // As the user sees it at work: some styles grey out an inactive window.
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         QTest::keyClicks(ui.frequency, "1");
         QTest::keyClicks(ui.resistance, "100");
         QTest::mouseClick(ui.calculateC, Qt::LeftButton);
@@ -136,7 +137,7 @@ private slots:
 
     void typeCaptions()
     {
-        for (QRadioButton *button : {form->controls().type1, form->controls().type2}) {
+        for (QRadioButton *button : {WidgetsOf(*form).type1, WidgetsOf(*form).type2}) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -154,12 +155,12 @@ private slots:
                                     .arg(button->width())));
         }
         // Type 1 widens no further than Type 2's place.
-        QVERIFY(form->controls().type1->geometry().right() < form->controls().type2->x());
+        QVERIFY(WidgetsOf(*form).type1->geometry().right() < WidgetsOf(*form).type2->x());
     }
 
     void pushButtons()
     {
-        for (QPushButton *button : {form->controls().calculateC, form->controls().calculateR}) {
+        for (QPushButton *button : {WidgetsOf(*form).calculateC, WidgetsOf(*form).calculateR}) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -172,7 +173,7 @@ private slots:
 
     void fields()
     {
-        const auto &ui = form->controls();
+        const auto &ui = WidgetsOf(*form);
         for (QLineEdit *field : {static_cast<QLineEdit *>(ui.frequency), static_cast<QLineEdit *>(ui.resistance),
                                  static_cast<QLineEdit *>(ui.capacitance)})
             Check(field->text(), InWindow(field, field->rect().adjusted(1, 1, -1, -1)));
@@ -182,7 +183,7 @@ private slots:
     // whole beside the arrows.
     void voltage()
     {
-        SpinEdit *spin = form->controls().voltage;
+        SpinEdit *spin = WidgetsOf(*form).voltage;
         QCOMPARE(spin->size(), QSize(50, 25));
         QLineEdit *edit = spin->findChild<QLineEdit *>();
         QVERIFY(edit);

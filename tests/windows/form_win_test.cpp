@@ -4,6 +4,7 @@
 // with GetWindowTextW and its colours from what it answers when a field asks
 // how to paint. The error dialog is found among the thread's windows and
 // answered.
+#include "core/build_info.h"
 #include "core/number_text.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace resonaut::win32;
@@ -172,7 +174,7 @@ TEST_F(FormTest, FirstShownAsTheLayoutSays)
     EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kType1), BST_CHECKED);
     EXPECT_TRUE(IsWindowVisible(C(kType1Picture)));
     EXPECT_EQ(Text(kVoltage), L"5");
-    EXPECT_EQ(Text(kLink), L"Visit site: https://resonaut.io");
+    EXPECT_EQ(Text(kLink), L"Visit site: " + resonaut::win32::Wide(resonaut::kWebsite));
     const LONG_PTR style = GetWindowLongPtrW(form->Handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
@@ -197,34 +199,45 @@ struct KeyRow {
     bool highlightKept;
 };
 
-class KeyFilterTest : public FormTest, public testing::WithParamInterface<KeyRow> {};
+// Each row typed into each of the three fields: a key handler bound to the
+// wrong field would filter against the wrong text.
+class KeyFilterTest : public FormTest, public testing::WithParamInterface<std::tuple<KeyRow, int>> {};
 
 TEST_P(KeyFilterTest, FieldReceives)
 {
-    const KeyRow &row = GetParam();
+    const auto &[row, field] = GetParam();
     SetText(kFrequency, L"1");
     SetText(kResistance, L"100");
     Click(kCalculateC);
     ASSERT_EQ(ColorOf(kCapacitance), kLightGreen);
-    SetText(kFrequency, row.before);
-    SetFocus(C(kFrequency));
-    SendMessageW(C(kFrequency), EM_SETSEL, 100, 100);
-    Type(kFrequency, row.typed);
-    EXPECT_EQ(Text(kFrequency), row.after);
+    for (const int other : {kFrequency, kResistance, kCapacitance})
+        if (other != field)
+            SetText(other, L"7.5");  // a separator elsewhere must not refuse one here
+    SetText(field, row.before);
+    SetFocus(C(field));
+    SendMessageW(C(field), EM_SETSEL, 100, 100);
+    Type(field, row.typed);
+    EXPECT_EQ(Text(field), row.after);
     EXPECT_EQ(ColorOf(kCapacitance), row.highlightKept ? kLightGreen : kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyFilterTest,
-    testing::Values(KeyRow{L"digits", L"", L"12", L"12", false}, KeyRow{L"point", L"12", L".", L"12.", false},
-                    KeyRow{L"comma_becomes_point", L"12", L",", L"12.", false},
-                    KeyRow{L"second_separator_refused", L"1.5", L",", L"1.5", false},
-                    KeyRow{L"backspace", L"12", L"\b", L"1", false},
-                    KeyRow{L"sign_exponent_space_letters", L"1", L"-+eE x", L"1", true},
-                    KeyRow{L"outside_ascii", L"1", L"\u00e9\u0436\uff15", L"1", true},
-                    KeyRow{L"enter_escape", L"1", L"\r\x1b", L"1", true},
-                    KeyRow{L"clipboard_shortcuts", L"12", L"\x03\x16\x18\x1a", L"12", true}),
-    [](const testing::TestParamInfo<KeyRow> &p) { return resonaut::win32::Utf8(p.param.name); });
+    testing::Combine(
+        testing::Values(KeyRow{L"digits", L"", L"12", L"12", false}, KeyRow{L"point", L"12", L".", L"12.", false},
+                        KeyRow{L"comma_becomes_point", L"12", L",", L"12.", false},
+                        KeyRow{L"second_separator_refused", L"1.5", L",", L"1.5", false},
+                        KeyRow{L"backspace", L"12", L"\b", L"1", false},
+                        KeyRow{L"sign_exponent_space_letters", L"1", L"-+eE x", L"1", true},
+                        KeyRow{L"outside_ascii", L"1", L"\u00e9\u0436\uff15", L"1", true},
+                        KeyRow{L"enter_escape", L"1", L"\r\x1b", L"1", true},
+                        KeyRow{L"clipboard_shortcuts", L"12", L"\x03\x16\x18\x1a", L"12", true}),
+        testing::Values(kFrequency, kResistance, kCapacitance)),
+    [](const testing::TestParamInfo<std::tuple<KeyRow, int>> &p) {
+        const int field = std::get<1>(p.param);
+        const char *name = field == kFrequency ? "F_" : field == kResistance ? "R_" : "C_";
+        return name + resonaut::win32::Utf8(std::get<0>(p.param).name);
+    });
 
 TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 {
@@ -252,8 +265,10 @@ TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 // gates, then R back to 100 and the repeat of R.
 TEST_F(FormTest, CalculationsAndTheRepeatRule)
 {
-    SetText(kFrequency, L"1");
-    SetText(kResistance, L"100");
+    for (const auto &[field, text] : {std::pair{kFrequency, L"1"}, std::pair{kResistance, L"100"}}) {
+        SetFocus(C(field));
+        Type(field, text);
+    }
     Click(kCalculateC);
     EXPECT_EQ(Text(kCapacitance), L"5400");
     EXPECT_EQ(ColorOf(kCapacitance), kLightGreen);

@@ -6,6 +6,8 @@
 // against the names, roles, states, values and descriptions a blind user
 // must hear, and the change announcements caught with a WinEvent hook.
 // Prints what it reads; exit code 0 when all is as expected.
+#include "core/build_info.h"
+
 #include <windows.h>
 #include <oleacc.h>
 
@@ -297,7 +299,7 @@ int main()
     Expect(Has(reads[kType1Picture].description, L"Three NAND gates") &&
                Has(reads[kType2Picture].description, L"Two NAND gates"),
            "start-up: the pictures are described in words");
-    Expect(reads[kLink].value == L"https://resonaut.io", "start-up: the link's value is the website");
+    Expect(Utf8(reads[kLink].value) == resonaut::kWebsite, "start-up: the link's value is the website");
     Expect(reads[kFrequency].state & STATE_SYSTEM_FOCUSED, "start-up: F has the focus");
     Expect(!(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),
            "start-up: a label is not focusable, a button is");

@@ -1,0 +1,63 @@
+#include "qt/drawing_painter.h"
+
+#include "qt/colors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Pen positions on pixel centres keep one-pixel lines sharp at every density.
+QPointF At(const resonaut::DrawPoint &point) { return {point.x + 0.5, point.y + 0.5}; }
+
+void Draw(QPainter &p, const resonaut::DrawElement &e, const QColor &ink)
+{
+    using Kind = resonaut::DrawElement::Kind;
+    switch (e.kind) {
+    case Kind::Line:
+        p.drawLine(At(e.a), At(e.b));
+        break;
+    case Kind::Rectangle:
+        p.drawRect(QRectF(At(e.a), At(e.b)));
+        break;
+    case Kind::Circle:
+    case Kind::Disc: {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(e.kind == Kind::Disc ? QBrush(ink) : QBrush());
+        p.drawEllipse(At(e.a), e.r, e.r);
+        p.restore();
+        break;
+    }
+    case Kind::Triangle: {
+        QPainterPath head;
+        head.moveTo(At(e.a));
+        head.lineTo(At(e.b));
+        head.lineTo(At(e.c));
+        head.closeSubpath();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(head, ink);
+        p.restore();
+        break;
+    }
+    case Kind::Text:
+        p.drawText(QRectF(QPointF(e.a.x, e.a.y), QPointF(e.b.x, e.b.y)),
+                   e.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter), QString::fromStdString(e.text));
+        break;
+    }
+}
+
+}  // namespace
+
+void PaintDrawing(QPainter &p, const resonaut::Drawing &drawing, const QFont &face)
+{
+    p.fillRect(QRect(0, 0, drawing.width, drawing.height), ToQColor(drawing.ground));
+    const QColor ink = ToQColor(drawing.ink);
+    p.setPen(QPen(ink, 1.0));
+    QFont font = face;
+    font.setPixelSize(drawing.textPixelSize);
+    p.setFont(font);
+    for (const resonaut::DrawElement &element : drawing.elements)
+        Draw(p, element, ink);
+}

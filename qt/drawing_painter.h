@@ -1,0 +1,13 @@
+#pragma once
+// A drawing description of the core's painted with QPainter: its ground, and
+// its elements in its ink, at the painter's scale, so that it stays sharp at
+// any density.
+
+#include "core/circuit_drawing.h"
+
+class QFont;
+class QPainter;
+
+// Paints `drawing` with its top-left corner at the painter's origin, its
+// labels in `face` at the drawing's own size.
+void PaintDrawing(QPainter &painter, const resonaut::Drawing &drawing, const QFont &face);
