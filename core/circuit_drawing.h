@@ -1,8 +1,9 @@
 #pragma once
-// The two circuit pictures, described once in the picture's own 96-dpi
-// pixels: black lines, outlines, filled dots and arrow heads, and labels on a
-// white ground. Each window renders the description with its own painter, so
-// both stay sharp at any density.
+// Pictures described once in their own 96-dpi pixels: lines, outlines,
+// filled dots and arrow heads, curves, dashed lines and labels, in ink on
+// their own ground. The two circuit pictures are described here; each window
+// renders a description with its own painter, so it stays sharp at any
+// density.
 
 #include "core/color.h"
 #include "core/oscillator.h"
@@ -17,6 +18,12 @@ struct DrawPoint {
     int y;
 };
 
+// A point of a curve, between pixel positions.
+struct DrawPointF {
+    double x;
+    double y;
+};
+
 // One element of a picture. Coordinates are pixel positions: a one-pixel
 // line from (x1, y1) to (x2, y2) covers both end pixels.
 struct DrawElement {
@@ -27,14 +34,17 @@ struct DrawElement {
         Disc,       // filled, centred on a, radius r
         Triangle,   // filled, corners a, b, c
         Text,       // UTF-8 `text` in the box from a to b (exclusive), centred or left-aligned
+        Curve,      // a smooth line through `path`, drawn with anti-aliasing where the painter has it
+        Dashes,     // a dashed line from a to b, 3 pixels drawn and 3 left out
     };
     Kind kind;
     DrawPoint a{};
     DrawPoint b{};
     DrawPoint c{};
     int r = 0;
-    std::string text;
+    std::string text{};
     bool centred = true;
+    std::vector<DrawPointF> path{};
 };
 
 struct Drawing {

@@ -22,6 +22,15 @@ std::string ResultAnnouncement(FormField field, std::string_view value)
     return announcement;
 }
 
+std::string PictureDescription(WindowControl picture, const TimingReading &timing, char decimalSeparator)
+{
+    std::string description(Describe(picture).accessibleDescription);
+    const std::string words = TimingInWords(timing, decimalSeparator);
+    if (!words.empty())
+        description += " " + words;
+    return description;
+}
+
 int TypeChangeEvents(CircuitType before, CircuitType after) { return before == after ? 0 : 2; }
 
 void FormLogic::FormCreate()
@@ -35,6 +44,8 @@ void FormLogic::FormCreate()
 void FormLogic::ResetFieldColors()
 {
     // The note on standard parts goes with the highlight.
+    resultField_.reset();
+    note_.clear();
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
         controls_.SetFieldColor(field, normalColor_);
         controls_.SetFieldNote(field, {});
@@ -59,6 +70,8 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     controls_.SetFieldText(result, *outcome);
     controls_.AnnounceResult(result, announcement);
     last_ = calculation;
+    resultField_ = result;
+    note_ = note;
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
         controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
         controls_.SetFieldNote(field, field == result ? note : std::string());
@@ -82,7 +95,46 @@ void FormLogic::TypeChanged()
     const CircuitType checked = controls_.CheckedType();
     for (const WindowControl picture : {WindowControl::Type1Picture, WindowControl::Type2Picture})
         controls_.ShowPicture(picture, PictureShown(picture, checked));
+    UpdateTiming();
     RepeatLastCalculation();
+}
+
+void FormLogic::VoltageChanged()
+{
+    UpdateTiming();
+    RepeatLastCalculation();
+}
+
+void FormLogic::FieldTextChanged() { UpdateTiming(); }
+
+void FormLogic::UpdateTiming()
+{
+    controls_.ShowTiming(ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
+                                    controls_.FieldText(FormField::C), controls_.Voltage(), controls_.CheckedType()));
+}
+
+std::string FormLogic::ResultsText() const
+{
+    const auto line = [](WindowControl label, const std::string &value, WindowControl unit) {
+        return CaptionOf(label) + " " + (value.empty() ? "(empty)" : value + " " + CaptionOf(unit)) + "\n";
+    };
+    const CircuitType type = controls_.CheckedType();
+    const int vdd = controls_.Voltage();
+    std::string text = std::string(kMainWindow.title) + "\n";
+    text += AccessibleNameOf(TypeButtonOf(type)) + "; " +
+            line(WindowControl::VoltageLabel, std::to_string(vdd), WindowControl::VoltageUnit);
+    text += line(WindowControl::FrequencyLabel, controls_.FieldText(FormField::F), WindowControl::FrequencyUnit);
+    text += line(WindowControl::ResistanceLabel, controls_.FieldText(FormField::R), WindowControl::ResistanceUnit);
+    text += line(WindowControl::CapacitanceLabel, controls_.FieldText(FormField::C), WindowControl::CapacitanceUnit);
+    const std::string timing =
+        TimingInWords(ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
+                                 controls_.FieldText(FormField::C), vdd, type),
+                      DecimalSeparator());
+    if (!timing.empty())
+        text += "\n" + timing + "\n";
+    if (!note_.empty())
+        text += "\n" + note_ + "\n";
+    return text;
 }
 
 char FormLogic::FilterKey(char key, FormField field)

@@ -5,11 +5,13 @@
 // filter of the value fields. Each window implements FormControls over its
 // own controls and calls FormLogic from its handlers.
 
+#include "core/circuit_timing.h"
 #include "core/color.h"
 #include "core/oscillator.h"
 #include "core/window_description.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,9 @@ public:
     // A new result told to screen readers where the user is, without moving
     // the focus and without drawing anything ("Capacitance 5400 pF").
     virtual void AnnounceResult(FormField field, const std::string &announcement) = 0;
+    // What the circuit does with the fields as they are: the pictures'
+    // descriptions (PictureDescription) and the timing popup follow it.
+    virtual void ShowTiming(const TimingReading &timing) = 0;
 };
 
 // The change events a click on a type button brings: a change of type fires
@@ -47,6 +52,10 @@ int TypeChangeEvents(CircuitType before, CircuitType after);
 // and "5400" give "Capacitance 5400 pF").
 std::string ResultAnnouncement(FormField field, std::string_view value);
 
+// What screen readers read of a circuit picture: the circuit in words, then
+// what it does with the fields as they are.
+std::string PictureDescription(WindowControl picture, const TimingReading &timing, char decimalSeparator);
+
 class FormLogic {
 public:
     explicit FormLogic(FormControls &controls) : controls_(controls) {}
@@ -57,22 +66,36 @@ public:
     // nothing changes when a text is empty or an error is raised.
     void CalculateC();
     void CalculateR();
-    // The type changed: the pictures follow the checked type, then the repeat rule.
+    // The type changed: the pictures follow the checked type, then the timing
+    // and the repeat rule.
     void TypeChanged();
+    // The voltage changed: the timing, then the repeat rule.
+    void VoltageChanged();
     // The repeat rule: the last successful calculation runs again.
     void RepeatLastCalculation();
+    // A field's text changed, typed or written: the timing follows it.
+    void FieldTextChanged();
     // The key filter of a value field: the character the field receives (NUL
     // when refused), withdrawing the highlight where the rule says so.
     char FilterKey(char key, FormField field);
 
     Calculation LastCalculation() const { return last_; }
+    // The field that holds the highlighted result, if one does.
+    std::optional<FormField> ResultField() const { return resultField_; }
+    // What "Copy results" puts on the clipboard: the type, the voltage, the
+    // three fields as they hold them with their units, the timing in words
+    // and the result's note. Never raises but for a lack of memory.
+    std::string ResultsText() const;
 
 private:
     void ResetFieldColors();
+    void UpdateTiming();
     void Calculate(FormField given, FormField result, Calculation calculation);
 
     FormControls &controls_;
     Calculation last_ = Calculation::None;
+    std::optional<FormField> resultField_;
+    std::string note_;  // the highlighted result's
     TColor highlightColor_ = 0;
     TColor normalColor_ = 0;
 };

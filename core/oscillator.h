@@ -1,6 +1,6 @@
 #pragma once
 // The model of the two CD4011 NAND-gate oscillators and the two calculations
-// the window offers. Units: F in kHz, R in kOhm, C in pF, Vdd in whole volts.
+// the window offers. Units: F in kHz, R in kΩ, C in pF, Vdd in whole volts.
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ double SupplyFactor(int vdd);
 // C in pF for frequency f and resistance r; raises the arithmetic errors.
 double CalcCapacitance(double f, double r, int vdd, CircuitType type);
 
-// R in kOhm for frequency f and capacitance c; raises the arithmetic errors.
+// R in kΩ for frequency f and capacitance c; raises the arithmetic errors.
 double CalcResistance(double f, double c, int vdd, CircuitType type);
 
 // The frequency in kHz that resistance r and capacitance c give at Vdd. The

@@ -1,10 +1,11 @@
 #include "core/standard_parts.h"
 
 #include "core/errors.h"
+#include "core/circuit_timing.h"
 #include "core/number_text.h"
+#include "core/unit_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,14 +29,8 @@ constexpr int kE96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 1
 // texts carry at most 17 digits and the series three.
 constexpr double kSameValue = 1e-9;
 
-// Practical limits of the RC oscillator with CD4011 gates.
-constexpr double kMinResistanceK = 10.0;     // gate output resistance
-constexpr double kMaxResistanceK = 1000.0;   // input leakage up to 1 uA
-constexpr double kMinCapacitanceP = 100.0;   // about 5 pF input capacitance and strays
-constexpr double kMinPeriodInDelays = 50.0;  // period against the gate delay
-
 // Where the pair search draws its parts from: the resistors and capacitors
-// that make a sound oscillator (kOhm, pF). A pair that misses the wanted
+// that make a sound oscillator (kΩ, pF). A pair that misses the wanted
 // frequency by more than a factor of 2 answers nothing.
 constexpr double kPairMinR = kMinResistanceK;
 constexpr double kPairMaxR = kMaxResistanceK;
@@ -45,73 +40,6 @@ constexpr double kPairReach = 2.0;
 
 // The chips spread by 10-20 %; a trimmed R covers this much either way.
 constexpr double kTrimRange = 0.2;
-
-// A unit ladder: names from the smallest prefix up, and the rung of the
-// field's own unit.
-struct Units {
-    std::span<const char *const> names;
-    int fieldRung;
-};
-constexpr const char *kFarads[] = {"pF", "nF", "µF", "mF", "F"};
-constexpr const char *kOhms[] = {"mOhm", "Ohm", "kOhm", "MOhm", "GOhm"};
-constexpr const char *kHertz[] = {"mHz", "Hz", "kHz", "MHz", "GHz"};
-constexpr const char *kSeconds[] = {"ps", "ns", "µs", "ms", "s"};
-constexpr Units kCapacitance{kFarads, 0};  // pF
-constexpr Units kResistance{kOhms, 2};     // kOhm
-constexpr Units kFrequency{kHertz, 2};     // kHz
-constexpr Units kTime{kSeconds, 1};        // ns
-
-// `value` with `decimals` places, trailing zeros dropped, in `separator`.
-std::string Fixed(double value, int decimals, char separator)
-{
-    // Room for every finite double in full: 309 integer digits, or 324
-    // decimals below the smallest prefix.
-    char buffer[720];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-    std::string text(buffer, end);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-        else
-            text[point] = separator;
-    }
-    return text;
-}
-
-// `value` as "5.4e-292" with at most `digits` significant digits: for values
-// far beyond the unit prefixes, which would otherwise fill a line with zeros.
-std::string Scientific(double value, int digits, char separator)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
-    std::string text(buffer, end);
-    const auto exponent = text.find('e');
-    std::string mantissa = Fixed(std::stod(text.substr(0, exponent)), digits - 1, separator);
-    return mantissa + text.substr(exponent);
-}
-
-// A positive value in the field's unit, with the prefix that puts it in
-// 1 ... 999 and `digits` significant digits: "5.6 nF", "56.2 kOhm".
-std::string WithUnit(double value, const Units &units, int digits, char separator)
-{
-    const int rungs = static_cast<int>(units.names.size());
-    int rung = units.fieldRung + static_cast<int>(std::floor(std::log10(value) / 3.0));
-    rung = std::clamp(rung, 0, rungs - 1);
-    for (;;) {
-        const double scaled = value / std::pow(1000.0, rung - units.fieldRung);
-        const int magnitude = scaled > 0 ? static_cast<int>(std::floor(std::log10(scaled))) : 0;
-        if (magnitude < -3 || magnitude > 5)
-            return Scientific(scaled, digits, separator) + " " + units.names[static_cast<std::size_t>(rung)];
-        const int decimals = std::max(0, digits - 1 - magnitude);
-        const double rounded = std::round(scaled * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
-        if (rounded >= 1000.0 && rung + 1 < rungs) {
-            ++rung;  // 999.96 rounds up into the next prefix
-            continue;
-        }
-        return Fixed(rounded, decimals, separator) + " " + units.names[static_cast<std::size_t>(rung)];
-    }
-}
 
 // "+14.9 %", "-3.6 %", "0 %".
 std::string Deviation(double frequency, double wanted, char separator)
@@ -173,19 +101,19 @@ std::string SeriesPercent(ESeries series, char separator)
     return "±" + Fixed(SeriesTolerance(series) * 100.0, 1, separator) + " %";
 }
 
-// "E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)" and, indented below,
+// "E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)" and, indented below,
 // the range the parts' tolerances allow.
 std::string PairLines(ESeries rSeries, ESeries cSeries, const std::optional<StandardPair> &pair, double f,
                       char sep)
 {
     std::string text = std::string(SeriesName(rSeries)) + " × " + SeriesName(cSeries) + ": ";
     if (!pair)
-        return text + "none within a factor of 2 of " + WithUnit(f, kFrequency, 4, sep);
-    return text + WithUnit(pair->r, kResistance, 3, sep) + " with " + WithUnit(pair->c, kCapacitance, 3, sep) +
-           " gives " + WithUnit(pair->f, kFrequency, 4, sep) + " (" + Deviation(pair->f, f, sep) + ")" +
+        return text + "none within a factor of 2 of " + WithUnit(f, kFrequencyUnits, 4, sep);
+    return text + WithUnit(pair->r, kResistanceUnits, 3, sep) + " with " + WithUnit(pair->c, kCapacitanceUnits, 3, sep) +
+           " gives " + WithUnit(pair->f, kFrequencyUnits, 4, sep) + " (" + Deviation(pair->f, f, sep) + ")" +
            "\n    with " + SeriesPercent(rSeries, sep) + " and " + SeriesPercent(cSeries, sep) +
-           " parts: " + WithUnit(pair->lowest, kFrequency, 4, sep) + " .. " +
-           WithUnit(pair->highest, kFrequency, 4, sep);
+           " parts: " + WithUnit(pair->lowest, kFrequencyUnits, 4, sep) + " .. " +
+           WithUnit(pair->highest, kFrequencyUnits, 4, sep);
 }
 
 }  // namespace
@@ -224,20 +152,6 @@ Neighbours NearestStandardValues(double value, ESeries series)
         }
     }
     return near;
-}
-
-double GatePropagationDelayNs(int vdd)
-{
-    const double v = std::clamp(vdd, 5, 15);
-    if (v <= 10)
-        return 120.0 + (v - 5.0) * (50.0 - 120.0) / 5.0;
-    return 50.0 + (v - 10.0) * (35.0 - 50.0) / 5.0;
-}
-
-bool PeriodLongEnough(double f, int vdd)
-{
-    const double periodNs = 1e6 / f;
-    return periodNs >= kMinPeriodInDelays * GatePropagationDelayNs(vdd);
 }
 
 double SeriesTolerance(ESeries series)
@@ -294,7 +208,10 @@ std::optional<Trimming> TrimmingFor(double r)
 {
     if (!(r > 0) || !std::isfinite(r))
         return std::nullopt;
-    const std::optional<double> fixed = NearestStandardValues((1 - kTrimRange) * r, ESeries::E12).below;
+    // The finer series puts the fixed part nearer the low end, so the trimmer
+    // is smaller and its reach strays least beyond the range, and beyond the
+    // limits the note warns of.
+    const std::optional<double> fixed = NearestStandardValues((1 - kTrimRange) * r, ESeries::E24).below;
     if (!fixed)
         return std::nullopt;
     const double needed = (1 + kTrimRange) * r - *fixed;
@@ -308,6 +225,29 @@ std::optional<Trimming> TrimmingFor(double r)
     return std::nullopt;
 }
 
+namespace {
+
+// Why no part fits a result the calculation wrote, or nothing when one can.
+std::optional<std::string> NoPartFits(bool capacitor, double f, double given, double result, char sep)
+{
+    const std::string part = capacitor ? "capacitor" : "resistor";
+    if (!(f > 0) || !(given > 0) || result < 0)
+        return "No " + part + " fits this result: " + (capacitor ? "F and R" : "F and C") +
+               " must both be above zero, and a text pasted with a sign makes one of them negative.";
+    // What the result field can show: whole picofarads, hundredths of a kΩ.
+    const double smallest = capacitor ? 0.5 : 0.005;
+    if (result < smallest) {
+        const Units &units = capacitor ? kCapacitanceUnits : kResistanceUnits;
+        const std::string value = result > 0 ? WithUnit(result, units, 3, sep) : std::string("0 ") + units.names[
+                                                                                   static_cast<std::size_t>(units.fieldRung)];
+        return "No " + part + " fits this result: " + value + " rounds to nothing in " +
+               (capacitor ? "whole picofarads." : "hundredths of a kΩ.");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
                               char decimalSeparator)
 {
@@ -318,14 +258,15 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     } catch (const EMathError &) {
         return {};
     }
-    for (const double v : {f, given, result})
-        if (!(v > 0) || !std::isfinite(v))
-            return {};
-
-    const Units &units = capacitor ? kCapacitance : kResistance;
+    if (std::isnan(result))
+        return {};
     const char sep = decimalSeparator;
+    if (const std::optional<std::string> why = NoPartFits(capacitor, f, given, result, sep))
+        return *why;
+
+    const Units &units = capacitor ? kCapacitanceUnits : kResistanceUnits;
     std::string note = std::string("Standard ") + (capacitor ? "capacitors" : "resistors") + " near " +
-                       WithUnit(result, units, 4, sep) + " (wanted " + WithUnit(f, kFrequency, 4, sep) + "):";
+                       WithUnit(result, units, 4, sep) + " (wanted " + WithUnit(f, kFrequencyUnits, 4, sep) + "):";
     const ESeries fitting[2] = {capacitor ? ESeries::E6 : ESeries::E24, capacitor ? ESeries::E12 : ESeries::E96};
     for (const ESeries series : fitting) {
         const Neighbours near = NearestStandardValues(result, series);
@@ -338,27 +279,18 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
             first = false;
             note += WithUnit(*part, units, 3, sep);
             if (const auto fs = FrequencyWith(computed, *part, given, vdd, type))
-                note += " gives " + WithUnit(*fs, kFrequency, 4, sep) + " (" + Deviation(*fs, f, sep) + ")";
+                note += " gives " + WithUnit(*fs, kFrequencyUnits, 4, sep) + " (" + Deviation(*fs, f, sep) + ")";
         }
     }
 
     const double r = capacitor ? given : result;
     const double c = capacitor ? result : given;
-    if (r < kMinResistanceK)
-        note += "\nR is below 10 kOhm: the gates' output resistance adds to it.";
-    if (r > kMaxResistanceK)
-        note += "\nR is above 1 MOhm: the gates' input leakage of up to 1 µA upsets it.";
-    if (c < kMinCapacitanceP)
-        note += "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it.";
-    const bool periodLongEnough = PeriodLongEnough(f, vdd);
-    if (!periodLongEnough)
-        note += "\nThe period of " + WithUnit(1e6 / f, kTime, 3, sep) + " is shorter than 50 gate delays (" +
-                WithUnit(kMinPeriodInDelays * GatePropagationDelayNs(vdd), kTime, 3, sep) + " at " +
-                std::to_string(vdd) + " V): the gates' switching time slows the oscillator.";
+    for (const std::string &warning : LimitWarnings(r, c, f, vdd, sep))
+        note += "\n" + warning;
     note += "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips.";
 
-    note += "\n\nClosest standard pairs for " + WithUnit(f, kFrequency, 4, sep) + ":";
-    if (!periodLongEnough) {
+    note += "\n\nClosest standard pairs for " + WithUnit(f, kFrequencyUnits, 4, sep) + ":";
+    if (!PeriodLongEnough(f, vdd)) {
         note += "\nnone, the wanted period is shorter than 50 gate delays.";
     } else {
         const std::pair<ESeries, ESeries> stocks[] = {{ESeries::E24, ESeries::E12}, {ESeries::E12, ESeries::E6}};
@@ -369,10 +301,14 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     }
 
     if (const std::optional<Trimming> trim = TrimmingFor(r))
-        note += "\n\nTrimming R for the spread:\n" + WithUnit(trim->fixed, kResistance, 3, sep) +
-                " fixed in series with a " + WithUnit(trim->trimmer, kResistance, 3, sep) + " trimmer covers " +
-                WithUnit((1 - kTrimRange) * r, kResistance, 3, sep) + " .. " +
-                WithUnit((1 + kTrimRange) * r, kResistance, 3, sep);
+        note += "\n\nTrimming R for the spread:\n" + WithUnit(trim->fixed, kResistanceUnits, 3, sep) +
+                " fixed in series with a " + WithUnit(trim->trimmer, kResistanceUnits, 3, sep) + " trimmer covers " +
+                WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep) + " .. " +
+                WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep);
+
+    if (const std::optional<CircuitTiming> timing = TimingOf(f, vdd, type))
+        note += "\n\nThe circuit's timing at " + WithUnit(f, kFrequencyUnits, 4, sep) + ": " + PeriodText(*timing, sep) +
+                ".";
     return note;
 }
 

@@ -5,6 +5,7 @@
 // shows with a result; nothing here changes a result or raises an error.
 
 #include "core/oscillator.h"
+#include "core/part_limits.h"
 
 #include <optional>
 #include <span>
@@ -28,14 +29,6 @@ struct Neighbours {
 };
 Neighbours NearestStandardValues(double value, ESeries series);
 
-// Typical propagation delay of one gate in ns at a supply of Vdd volts: 120,
-// 50 and 35 ns at 5, 10 and 15 V, linear in between.
-double GatePropagationDelayNs(int vdd);
-
-// Whether the period of frequency f (kHz) lasts at least 50 gate delays at
-// Vdd; a faster oscillator is slowed by the gates' switching time.
-bool PeriodLongEnough(double f, int vdd);
-
 // The tolerance a part of the series is sold with: E6 20 %, E12 10 %, E24
 // 5 %, E96 1 %, as a fraction.
 double SeriesTolerance(ESeries series);
@@ -43,14 +36,14 @@ double SeriesTolerance(ESeries series);
 // A resistor and a capacitor chosen together from two series, and the
 // frequencies they give at the type and supply they were chosen for.
 struct StandardPair {
-    double r = 0;        // kOhm
+    double r = 0;        // kΩ
     double c = 0;        // pF
     double f = 0;        // kHz, with both parts at their value
     double lowest = 0;   // kHz, both parts at the top of their tolerance
     double highest = 0;  // kHz, both parts at the bottom
 };
 
-// The pair with R from `rSeries` in 10 kOhm .. 1 MOhm and C from `cSeries`
+// The pair with R from `rSeries` in 10 kΩ .. 1 MΩ and C from `cSeries`
 // in 100 pF .. 10 µF whose frequency comes closest to f, leaving out pairs
 // whose period is shorter than 50 gate delays. Deviations within 1e-9 of
 // each other count as equal; then the R nearest to `nearR` on a logarithmic
@@ -60,9 +53,10 @@ std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd,
                                                 ESeries rSeries, ESeries cSeries);
 
 // A fixed resistor and a trimmer in series that cover r ± 20 % (the spread
-// between chips): the largest E12 value not above 0.8 r, and the smallest
+// between chips): the largest E24 value not above 0.8 r, and the smallest
 // trimmer of 1, 2 or 5 times a power of ten not below 1.2 r less the fixed
-// one. Both in kOhm; nothing when r is no part.
+// one (for about 1 MΩ, 750 kΩ with 500 kΩ). Both in kΩ; nothing when r is
+// no part.
 struct Trimming {
     double fixed = 0;
     double trimmer = 0;
@@ -77,9 +71,11 @@ enum class ComputedPart { Capacitor, Resistor };
 // part as given, and its deviation from the wanted frequency; a line for each
 // practical limit crossed; the spread between chips; the closest standard
 // pairs for f, with the range their tolerances allow; and the fixed resistor
-// and trimmer for the R of the calculation. Values carry unit prefixes and
-// `decimalSeparator`. Empty when the values are no parts
-// (zero, negative, not finite).
+// and trimmer for the R of the calculation; last, the period and the times
+// high and low. Values carry unit prefixes and `decimalSeparator`. For a
+// result no part can be (from a negative F or part, or one that rounds to
+// nothing in the field), a line that says why; empty when the result is not
+// a number.
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
                               char decimalSeparator);
 

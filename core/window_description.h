@@ -94,6 +94,9 @@ inline constexpr WindowDescription kMainWindow{
     461,      232,      "CD4011 Resonaut", "Segoe UI", 13, true, false, 0x4E4E4E, 0xFFFFFF,
     0xFFFFFF, 0xBBFFA4, 5,                 15,         5,  CircuitType::Type1};
 
+// The entry at the end of the result field's menu, after a separator.
+inline constexpr std::string_view kCopyResultsCaption = "Copy results";
+
 // Every control, in creation order.
 std::span<const ControlDescription> WindowControls();
 const ControlDescription &Describe(WindowControl control);

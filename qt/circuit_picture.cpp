@@ -3,6 +3,7 @@
 #include "core/circuit_drawing.h"
 #include "qt/drawing_painter.h"
 
+#include <QEvent>
 #include <QPainter>
 
 CircuitPicture::CircuitPicture(QWidget *parent) : QWidget(parent) {}
@@ -17,6 +18,19 @@ QSize CircuitPicture::pictureSize() const
 {
     const resonaut::Drawing &drawing = resonaut::CircuitDrawing(circuit_);
     return {drawing.width, drawing.height};
+}
+
+// The toolkit's tooltip event comes when the pointer has rested for the
+// desktop's tooltip delay.
+bool CircuitPicture::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        emit pointerRested();
+        return true;
+    }
+    if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
+        emit pointerLeft();
+    return QWidget::event(event);
 }
 
 void CircuitPicture::paintEvent(QPaintEvent *)

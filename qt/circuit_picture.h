@@ -1,6 +1,8 @@
 #pragma once
 // One of the two oscillator circuits, drawn as vector art at its fixed size in
 // the top-left corner of the widget; the rest of the widget stays transparent.
+// It tells when the pointer rests on it and when it leaves, for the timing
+// popup.
 
 #include "core/oscillator.h"
 
@@ -19,7 +21,12 @@ public:
     // The picture's own size, which the widget's box may exceed.
     QSize pictureSize() const;
 
+signals:
+    void pointerRested();
+    void pointerLeft();
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

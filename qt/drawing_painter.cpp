@@ -41,6 +41,28 @@ void Draw(QPainter &p, const resonaut::DrawElement &e, const QColor &ink)
         p.restore();
         break;
     }
+    case Kind::Curve: {
+        QPainterPath curve;
+        for (std::size_t i = 0; i < e.path.size(); ++i) {
+            const QPointF point(e.path[i].x + 0.5, e.path[i].y + 0.5);
+            i == 0 ? curve.moveTo(point) : curve.lineTo(point);
+        }
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawPath(curve);
+        p.restore();
+        break;
+    }
+    case Kind::Dashes: {
+        p.save();
+        QPen pen = p.pen();
+        pen.setDashPattern({3.0, 3.0});
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(At(e.a), At(e.b));
+        p.restore();
+        break;
+    }
     case Kind::Text:
         p.drawText(QRectF(QPointF(e.a.x, e.a.y), QPointF(e.b.x, e.b.y)),
                    e.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter), QString::fromStdString(e.text));

@@ -11,6 +11,7 @@
 #include "qt/accessibility.h"
 #include "qt/result_announcer.h"
 #include "qt/spin_edit.h"
+#include "qt/timing_popup.h"
 #include "qt/type_button.h"
 #include "qt/value_field.h"
 
@@ -96,6 +97,7 @@ void TForm1::CreateWidgets()
         widgets_[static_cast<std::size_t>(control.control)] = CreateWidget(control);
     control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
+    timingPopup_ = new TimingPopup(this);
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -194,16 +196,28 @@ void TForm1::ConnectHandlers()
             Guarded([this] { logic_.CalculateC(); }));
     connect(control<QPushButton>(C::CalculateR), &QPushButton::clicked, this,
             Guarded([this] { logic_.CalculateR(); }));
-    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
+    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C}) {
         Field(field).setKeyPressHandler(Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
+        connect(&Field(field), &QLineEdit::textChanged, this, Guarded([this] { logic_.FieldTextChanged(); }));
+        Field(field).setResultsSource([this, field]() -> std::optional<std::string> {
+            if (logic_.ResultField() != field)
+                return std::nullopt;
+            return logic_.ResultsText();
+        });
+    }
+    // The circuit's timing opens beside the picture the pointer rests on.
+    for (const C picture : {C::Type1Picture, C::Type2Picture}) {
+        auto *shown = control<CircuitPicture>(picture);
+        connect(shown, &CircuitPicture::pointerRested, this, [this, shown] { timingPopup_->showBeside(shown); });
+        connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &QWidget::hide);
+    }
     // The button that becomes checked is told last, when both states are new.
     for (const C type : {C::Type1, C::Type2})
         connect(control<QRadioButton>(type), &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 OnTypeChecked();
         });
-    connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this,
-            Guarded([this] { logic_.RepeatLastCalculation(); }));
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this, Guarded([this] { logic_.VoltageChanged(); }));
     connect(control<ClickableLabel>(C::Link), &ClickableLabel::clicked, this,
             Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
@@ -254,6 +268,17 @@ resonaut::CircuitType TForm1::CheckedType() const
 void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement)
 {
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
+}
+
+void TForm1::ShowTiming(const resonaut::TimingReading &timing)
+{
+    for (const resonaut::WindowControl picture : {resonaut::WindowControl::Type1Picture, resonaut::WindowControl::Type2Picture}) {
+        const QString description =
+            QString::fromStdString(resonaut::PictureDescription(picture, timing, resonaut::DecimalSeparator()));
+        if (control(picture)->accessibleDescription() != description)
+            control(picture)->setAccessibleDescription(description);
+    }
+    timingPopup_->setTiming(timing);
 }
 
 void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }

@@ -12,6 +12,7 @@
 #include <array>
 
 class ResultAnnouncer;
+class TimingPopup;
 class ValueField;
 
 class TForm1 : public QWidget, private resonaut::FormControls {
@@ -46,6 +47,7 @@ private:
     resonaut::CircuitType CheckedType() const override;
     void ShowPicture(resonaut::WindowControl picture, bool shown) override;
     void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
+    void ShowTiming(const resonaut::TimingReading &timing) override;
 
     ValueField &Field(resonaut::FormField field) const;
     void CreateWidgets();
@@ -57,5 +59,6 @@ private:
     std::array<QWidget *, resonaut::kWindowControlCount> widgets_{};
     resonaut::CircuitType type_ = resonaut::kMainWindow.initialType;  // to tell a change from a repeated click
     ResultAnnouncer *resultAnnouncer_ = nullptr;
+    TimingPopup *timingPopup_ = nullptr;
     resonaut::FormLogic logic_{*this};
 };

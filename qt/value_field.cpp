@@ -1,10 +1,13 @@
 #include "qt/value_field.h"
 
 #include "core/input_rules.h"
+#include "core/window_description.h"
 #include "qt/focus_announcement.h"
 #include "qt/typed_character.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -86,6 +89,13 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions())
         action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    if (const std::optional<std::string> results = results_ ? results_() : std::nullopt) {
+        menu->addSeparator();
+        QAction *copy = menu->addAction(QString::fromUtf8(resonaut::kCopyResultsCaption));
+        copy->setObjectName(QStringLiteral("CopyResults"));
+        const QString text = QString::fromStdString(*results);
+        connect(copy, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -2,11 +2,14 @@
 // A value field: a borderless edit that offers every typed character to its
 // key-press handler before acting on it (also each character an input
 // method composes), and selects its whole text when
-// entered by Tab or a left click and when Enter is released.
+// entered by Tab or a left click and when Enter is released. While it holds
+// the result, its menu ends with "Copy results".
 
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class ValueField : public QLineEdit {
     Q_OBJECT
@@ -18,6 +21,10 @@ public:
 
     // The handler leaves the character, replaces it, or sets it to NUL to refuse it.
     void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+    // What "Copy results" copies, asked as the menu opens; nothing when the
+    // field holds no result, and the menu has no such entry.
+    using ResultsSource = std::function<std::optional<std::string>()>;
+    void setResultsSource(ResultsSource source) { results_ = std::move(source); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,5 +38,6 @@ private:
     void Type(char typed);
 
     KeyPressHandler keyPress_;
+    ResultsSource results_;
     bool selectOnRelease_ = false;
 };

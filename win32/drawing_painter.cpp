@@ -5,6 +5,8 @@
 #include "win32/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace resonaut::win32 {
 namespace {
@@ -56,6 +58,31 @@ public:
         SelectObject(dc_, oldPen);
     }
 
+    // A curve at this density, its points rounded to whole pixels.
+    void Curve(const std::vector<DrawPointF> &path) const
+    {
+        std::vector<POINT> points;
+        points.reserve(path.size());
+        for (const DrawPointF &p : path)
+            points.push_back({static_cast<LONG>(std::lround(p.x * dpi_ / 96.0)) + width_ / 2,
+                              static_cast<LONG>(std::lround(p.y * dpi_ / 96.0)) + width_ / 2});
+        const HGDIOBJ oldPen = SelectObject(dc_, pen_);
+        Polyline(dc_, points.data(), static_cast<int>(points.size()));
+        SelectObject(dc_, oldPen);
+    }
+
+    // Axis-aligned dashes of 3 layout pixels with gaps as long.
+    void Dashes(DrawPoint a, DrawPoint b) const
+    {
+        const bool across = a.y == b.y;
+        const int from = across ? std::min(a.x, b.x) : std::min(a.y, b.y);
+        const int to = across ? std::max(a.x, b.x) : std::max(a.y, b.y);
+        for (int at = from; at <= to; at += 6) {
+            const int end = std::min(at + 2, to);
+            Line(across ? DrawPoint{at, a.y} : DrawPoint{a.x, at}, across ? DrawPoint{end, a.y} : DrawPoint{a.x, end});
+        }
+    }
+
     void Text(const DrawElement &e) const
     {
         RECT box{S(e.a.x), S(e.a.y), S(e.b.x), S(e.b.y)};
@@ -100,6 +127,8 @@ void PaintDrawing(HDC dc, const Drawing &drawing, int dpi, const wchar_t *face)
         case Kind::Disc: painter.Round(e.a, e.r, true); break;
         case Kind::Triangle: painter.Triangle(e.a, e.b, e.c); break;
         case Kind::Text: painter.Text(e); break;
+        case Kind::Curve: painter.Curve(e.path); break;
+        case Kind::Dashes: painter.Dashes(e.a, e.b); break;
         }
     }
     SelectObject(dc, oldFont);

@@ -3,9 +3,11 @@
 #include "core/build_info.h"
 #include "core/number_text.h"
 #include "win32/accessible.h"
+#include "win32/control_hooks.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/face.h"
+#include "win32/native_controls.h"
 #include "win32/picture.h"
 #include "win32/result_announcement.h"
 #include "win32/subclass.h"
@@ -18,72 +20,6 @@
 #include <stdexcept>
 
 namespace resonaut::win32 {
-namespace {
-
-// Tab stops are the description's (TakesTab), added as each control is made.
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;  // no border
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT | SS_NOPREFIX;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-constexpr DWORD kRadio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kPicture = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-
-// The native class and style of each kind of control.
-const wchar_t *ClassOf(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Picture: return kPictureClass;
-    case ControlKind::ValueField:
-    case ControlKind::SpinEdit: return L"EDIT";
-    case ControlKind::Label:
-    case ControlKind::Link: return L"STATIC";
-    case ControlKind::PushButton:
-    case ControlKind::RadioButton: break;
-    }
-    return L"BUTTON";
-}
-
-DWORD StyleOf(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Picture: return kPicture;
-    case ControlKind::ValueField: return kEdit;
-    case ControlKind::SpinEdit: return kEdit | WS_BORDER;
-    case ControlKind::Label:
-    case ControlKind::Link: return kLabel;
-    case ControlKind::PushButton: return kButton;
-    case ControlKind::RadioButton: break;
-    }
-    return kRadio;
-}
-
-// Every control answers screen readers first; an object that keeps a
-// control's state takes the rest of its messages, found through the
-// control's own hook rather than looked up at every message.
-std::optional<LRESULT> Accessible(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return message == WM_GETOBJECT ? AccessibleObjectFor(control, wParam, lParam) : std::nullopt;
-}
-
-template <class Object, LRESULT (Object::*OnMessage)(HWND, UINT, WPARAM, LPARAM)>
-LRESULT ObjectProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR object)
-{
-    return RunGuarded([&]() -> LRESULT {
-        if (const std::optional<LRESULT> answer = Accessible(control, message, wParam, lParam))
-            return *answer;
-        return (reinterpret_cast<Object *>(object)->*OnMessage)(control, message, wParam, lParam);
-    });
-}
-
-LRESULT PlainProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    return RunGuarded([&]() -> LRESULT {
-        if (const std::optional<LRESULT> answer = Accessible(control, message, wParam, lParam))
-            return *answer;
-        return CallPreviousProc(control, message, wParam, lParam);
-    });
-}
-
-}  // namespace
 
 TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dpi)
 {

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/form_logic.h"
 #include "core/number_text.h"
+#include "core/unit_text.h"
 #include "core/window_description.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ public:
     std::map<WindowControl, bool> pictures;
     void AnnounceResult(FormField, const std::string &announcement) override { announcements.push_back(announcement); }
     std::vector<std::string> announcements;
+    void ShowTiming(const TimingReading &reading) override { timings.push_back(reading); }
+    std::vector<TimingReading> timings;
 };
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -135,6 +138,52 @@ TEST_F(FormLogicTest, KeyFilterWithdrawsTheHighlight)
 
 }  // namespace
 // A change of type fires both buttons' change events; a click on the checked one none.
+// The timing follows typing, the type and the voltage; it never changes a
+// field, a colour or the last calculation.
+TEST_F(FormLogicTest, TimingFollowsTheFieldsTypeAndVoltage)
+{
+    controls.texts = {{FormField::R, "100"}, {FormField::C, "5400"}};
+    logic.FieldTextChanged();
+    ASSERT_TRUE(controls.timings.back().timing);
+    EXPECT_DOUBLE_EQ(controls.timings.back().timing->f, 1.0);
+    EXPECT_EQ(PictureDescription(WindowControl::Type1Picture, controls.timings.back(), '.'),
+              std::string(Describe(WindowControl::Type1Picture).accessibleDescription) +
+                  " With R 100 k\u03A9 and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms "
+                  "and low 0.5 ms; the timing node swings from \u22120.6 V to 5.6 V and switches at 2.5 V.");
+
+    controls.type = CircuitType::Type2;
+    logic.TypeChanged();
+    EXPECT_EQ(WithUnit(controls.timings.back().timing->f, kFrequencyUnits, 4, '.'), "888.9 Hz");
+    controls.voltage = 15;
+    logic.VoltageChanged();
+    EXPECT_EQ(WithUnit(controls.timings.back().timing->f, kFrequencyUnits, 4, '.'), "977.8 Hz");
+
+    controls.texts = {{FormField::R, "0"}, {FormField::C, "5400"}};
+    logic.FieldTextChanged();
+    EXPECT_FALSE(controls.timings.back().timing);
+    EXPECT_EQ(controls.timings.back().missing, std::vector<std::string>{"R must be above zero"});
+    EXPECT_EQ(controls.colors[FormField::C], kWhite);
+    EXPECT_EQ(logic.LastCalculation(), Calculation::None);
+    EXPECT_TRUE(controls.texts[FormField::F].empty());
+}
+
+TEST_F(FormLogicTest, ResultsTextHoldsTheFieldsTheTimingAndTheNote)
+{
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    logic.CalculateC();
+    ASSERT_EQ(logic.ResultField(), FormField::C);
+    const std::string text = logic.ResultsText();
+    EXPECT_EQ(text.substr(0, text.find("\n\n")),
+              "CD4011 Resonaut\nType 1, three gates; Vdd = 5 V\nF = 1 kHz\nR = 100 k\u03A9\nC = 5400 pF");
+    EXPECT_NE(text.find("this circuit runs at 1 kHz: period 1 ms"), std::string::npos);
+    EXPECT_NE(text.find(controls.notes[FormField::C]), std::string::npos);
+    EXPECT_FALSE(controls.notes[FormField::C].empty());
+
+    logic.FilterKey('5', FormField::F);  // typing withdraws the result and its note
+    EXPECT_FALSE(logic.ResultField());
+    EXPECT_EQ(logic.ResultsText().find("Standard capacitors"), std::string::npos);
+}
+
 TEST(TypeChangeEvents, TwoForAChangeNoneForTheCheckedOne)
 {
     EXPECT_EQ(TypeChangeEvents(CircuitType::Type1, CircuitType::Type2), 2);

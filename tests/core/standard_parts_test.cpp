@@ -120,11 +120,11 @@ TEST_P(StandardPartsNoteTest, Text)
 }
 
 
-// C = 5400 pF for 1 kHz and 100 kOhm (three gates, 5 V); 4.7 nF gives
+// C = 5400 pF for 1 kHz and 100 kΩ (three gates, 5 V); 4.7 nF gives
 // 0.54 / (100e3 * 4.7e-9) = 1148.9 Hz, 6.8 nF 794.1 Hz, 5.6 nF 964.3 Hz.
-// R = 57.78 kOhm for 10 kHz and 1000 pF at 12 V (factor 1.07): 56 kOhm gives
-// 0.5778 / (56e3 * 1e-9) = 10317.9 Hz, 62 kOhm 9319.4 Hz, 57.6 kOhm 10031.3 Hz,
-// 59 kOhm 9793.2 Hz.
+// R = 57.78 kΩ for 10 kHz and 1000 pF at 12 V (factor 1.07): 56 kΩ gives
+// 0.5778 / (56e3 * 1e-9) = 10317.9 Hz, 62 kΩ 9319.4 Hz, 57.6 kΩ 10031.3 Hz,
+// 59 kΩ 9793.2 Hz.
 INSTANTIATE_TEST_SUITE_P(
     Notes, StandardPartsNoteTest,
     testing::Values(
@@ -137,32 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "\nE6: 4,7 nF gives 1,149 kHz (+14,9 %); 6,8 nF gives 794,1 Hz (-20,6 %)"
                  "\nE12: 4,7 nF gives 1,149 kHz (+14,9 %); 5,6 nF gives 964,3 Hz (-3,6 %)"},
         NoteCase{"resistor_12V", ComputedPart::Resistor, 10, 1000, 12, CircuitType::Type1, '.',
-                 "Standard resistors near 57.78 kOhm (wanted 10 kHz):"
-                 "\nE24: 56 kOhm gives 10.32 kHz (+3.2 %); 62 kOhm gives 9.319 kHz (-6.8 %)"
-                 "\nE96: 57.6 kOhm gives 10.03 kHz (+0.3 %); 59 kOhm gives 9.793 kHz (-2.1 %)"},
-        // 48 kOhm for two gates at 10 kHz and 1 nF; 47 and 51 kOhm in E24.
+                 "Standard resistors near 57.78 kΩ (wanted 10 kHz):"
+                 "\nE24: 56 kΩ gives 10.32 kHz (+3.2 %); 62 kΩ gives 9.319 kHz (-6.8 %)"
+                 "\nE96: 57.6 kΩ gives 10.03 kHz (+0.3 %); 59 kΩ gives 9.793 kHz (-2.1 %)"},
+        // 48 kΩ for two gates at 10 kHz and 1 nF; 47 and 51 kΩ in E24.
         NoteCase{"resistor_two_gates", ComputedPart::Resistor, 10, 1000, 5, CircuitType::Type2, '.',
-                 "Standard resistors near 48 kOhm (wanted 10 kHz):"
-                 "\nE24: 47 kOhm gives 10.21 kHz (+2.1 %); 51 kOhm gives 9.412 kHz (-5.9 %)"
-                 "\nE96: 47.5 kOhm gives 10.11 kHz (+1.1 %); 48.7 kOhm gives 9.856 kHz (-1.4 %)"},
-        // 100 kOhm is standard: listed once, with no deviation.
+                 "Standard resistors near 48 kΩ (wanted 10 kHz):"
+                 "\nE24: 47 kΩ gives 10.21 kHz (+2.1 %); 51 kΩ gives 9.412 kHz (-5.9 %)"
+                 "\nE96: 47.5 kΩ gives 10.11 kHz (+1.1 %); 48.7 kΩ gives 9.856 kHz (-1.4 %)"},
+        // 100 kΩ is standard: listed once, with no deviation.
         NoteCase{"standard_result", ComputedPart::Resistor, 1, 5400, 5, CircuitType::Type1, '.',
-                 "Standard resistors near 100 kOhm (wanted 1 kHz):"
-                 "\nE24: 100 kOhm gives 1 kHz (0 %)"
-                 "\nE96: 100 kOhm gives 1 kHz (0 %)"},
-        // 1 kHz with 1 kOhm needs 0.54 uF; R is too small for the gates.
+                 "Standard resistors near 100 kΩ (wanted 1 kHz):"
+                 "\nE24: 100 kΩ gives 1 kHz (0 %)"
+                 "\nE96: 100 kΩ gives 1 kHz (0 %)"},
+        // 1 kHz with 1 kΩ needs 0.54 uF; R is too small for the gates.
         NoteCase{"small_resistor", ComputedPart::Capacitor, 1, 1, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 540 nF (wanted 1 kHz):"
                  "\nE6: 470 nF gives 1.149 kHz (+14.9 %); 680 nF gives 794.1 Hz (-20.6 %)"
                  "\nE12: 470 nF gives 1.149 kHz (+14.9 %); 560 nF gives 964.3 Hz (-3.6 %)"
-                 "\nR is below 10 kOhm: the gates' output resistance adds to it."},
-        // 100 Hz with 2.2 MOhm: 2454.5 pF; R above 1 MOhm.
+                 "\nR is below 10 kΩ: the gates' output resistance adds to it."},
+        // 100 Hz with 2.2 MΩ: 2454.5 pF; R above 1 MΩ.
         NoteCase{"large_resistor", ComputedPart::Capacitor, 0.1, 2200, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 2.455 nF (wanted 100 Hz):"
                  "\nE6: 2.2 nF gives 111.6 Hz (+11.6 %); 3.3 nF gives 74.38 Hz (-25.6 %)"
                  "\nE12: 2.2 nF gives 111.6 Hz (+11.6 %); 2.7 nF gives 90.91 Hz (-9.1 %)"
-                 "\nR is above 1 MOhm: the gates' input leakage of up to 1 µA upsets it."},
-        // 200 kHz with 10 kOhm: 270 pF, period 5 us, shorter than 50 x 120 ns at
+                 "\nR is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."},
+        // 200 kHz with 10 kΩ: 270 pF, period 5 us, shorter than 50 x 120 ns at
         // 5 V; at 15 V (50 x 35 ns) the period is long enough.
         NoteCase{"fast_at_5V", ComputedPart::Capacitor, 200, 10, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 270 pF (wanted 200 kHz):"
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\nE12: 270 pF gives 200 kHz (0 %)"
                  "\nThe period of 5 µs is shorter than 50 gate delays (6 µs at 5 V): the gates' switching "
                  "time slows the oscillator."},
-        // 1 MHz with 100 kOhm: 5.4 pF, too small, and 1 us against 50 x 35 ns.
+        // 1 MHz with 100 kΩ: 5.4 pF, too small, and 1 us against 50 x 35 ns.
         NoteCase{"tiny_capacitor_15V", ComputedPart::Capacitor, 1000, 100, 15, CircuitType::Type1, '.',
                  "Standard capacitors near 5.94 pF (wanted 1 MHz):"
                  "\nE6: 4.7 pF gives 1.264 MHz (+26.4 %); 6.8 pF gives 873.5 kHz (-12.6 %)"
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NoteCase> &p) { return std::string(p.param.name); });
 
 // The closest pairs, worked out by hand from f = K / ((C / factor) * R * 1000)
-// with f in kHz, R in kOhm and C in pF: three gates at 5 V give f = 540000 / (R * C).
+// with f in kHz, R in kΩ and C in pF: three gates at 5 V give f = 540000 / (R * C).
 struct PairCase {
     const char *name;
     double f;
@@ -247,15 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrimmingFor, FixedResistorAndTrimmerCoverTwentyPercent)
 {
-    // {R, fixed, trimmer} in kOhm: fixed = largest E12 <= 0.8 R, trimmer =
+    // {R, fixed, trimmer} in kΩ: fixed = largest E24 <= 0.8 R, trimmer =
     // smallest 1, 2, 5 x 10^n >= 1.2 R - fixed.
     const double cases[][3] = {
-        {100, 68, 100},        // 80 -> 68; 120 - 68 = 52 -> 100
+        {100, 75, 50},         // 80 -> 75; 120 - 75 = 45 -> 50
         {10.928, 8.2, 5},      // 8.74 -> 8.2; 13.11 - 8.2 = 4.91 -> 5
         {12.5, 10, 5},         // 0.8 R is standard: 10; 15 - 10 = 5 exactly
-        {10, 6.8, 10},         // 8 -> 6.8; 12 - 6.8 = 5.2 -> 10
-        {1000, 680, 1000},     // 800 -> 680; 1200 - 680 = 520 -> 1000
-        {0.05, 0.039, 0.05},   // 40 Ohm -> 39 Ohm; 60 - 39 = 21 Ohm -> 50 Ohm
+        {10, 7.5, 5},          // 8 -> 7.5; 12 - 7.5 = 4.5 -> 5
+        {1000, 750, 500},      // 800 -> 750; 1200 - 750 = 450 -> 500, not 680 with 1 MΩ (reach 1.68 MΩ)
+        {0.05, 0.039, 0.05},   // 40 Ω -> 39 Ω; 60 - 39 = 21 Ω -> 50 Ω
     };
     for (const auto &[r, fixed, trimmer] : cases) {
         const std::optional<Trimming> trim = TrimmingFor(r);
@@ -279,32 +279,36 @@ TEST(StandardPartsNote, PairsAndTrimmingForACapacitor)
               "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips."
               "\n"
               "\nClosest standard pairs for 1 kHz:"
-              "\nE24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)"
+              "\nE24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)"
               "\n    with ±5 % and ±10 % parts: 865.8 Hz .. 1.17 kHz"
-              "\nE12 × E6: 82 kOhm with 6.8 nF gives 968.4 Hz (-3.2 %)"
+              "\nE12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)"
               "\n    with ±10 % and ±20 % parts: 733.7 Hz .. 1.345 kHz"
               "\n"
               "\nTrimming R for the spread:"
-              "\n68 kOhm fixed in series with a 100 kOhm trimmer covers 80 kOhm .. 120 kOhm");
+              "\n75 kΩ fixed in series with a 50 kΩ trimmer covers 80 kΩ .. 120 kΩ"
+              "\n"
+              "\nThe circuit's timing at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms.");
 }
 
 TEST(StandardPartsNote, PairsAndTrimmingForAResistorWithComma)
 {
-    // R = 480000 * 1.07 / (10 * 4700) = 10.928 kOhm.
+    // R = 480000 * 1.07 / (10 * 4700) = 10.928 kΩ.
     const std::string note = StandardPartsNote(ComputedPart::Resistor, 10, 4700, 12, CircuitType::Type2, ',');
     const std::string tail =
         "\n"
         "\nClosest standard pairs for 10 kHz:"
-        "\nE24 × E12: 43 kOhm with 1,2 nF gives 9,953 kHz (-0,5 %)"
+        "\nE24 × E12: 43 kΩ with 1,2 nF gives 9,953 kHz (-0,5 %)"
         "\n    with ±5 % and ±10 % parts: 8,618 kHz .. 11,64 kHz"
-        "\nE12 × E6: 15 kOhm with 3,3 nF gives 10,38 kHz (+3,8 %)"
+        "\nE12 × E6: 15 kΩ with 3,3 nF gives 10,38 kHz (+3,8 %)"
         "\n    with ±10 % and ±20 % parts: 7,86 kHz .. 14,41 kHz"
         "\n"
         "\nTrimming R for the spread:"
-        "\n8,2 kOhm fixed in series with a 5 kOhm trimmer covers 8,74 kOhm .. 13,1 kOhm";
+        "\n8,2 kΩ fixed in series with a 5 kΩ trimmer covers 8,74 kΩ .. 13,1 kΩ"
+        "\n"
+        "\nThe circuit's timing at 10 kHz: period 0,1 ms, output high 0,05 ms and low 0,05 ms.";
     ASSERT_GE(note.size(), std::string_view(tail).size()) << note;
     EXPECT_EQ(note.substr(note.size() - tail.size()), tail) << note;
-    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 10,93 kOhm (wanted 10 kHz):");
+    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 10,93 kΩ (wanted 10 kHz):");
 }
 
 TEST(StandardPartsNote, NoPairWhenTheWantedPeriodIsTooShort)
@@ -319,7 +323,7 @@ TEST(StandardPartsNote, NoPairWhenTheWantedPeriodIsTooShort)
 
 TEST(StandardPartsNote, PairOutOfReachIsSaid)
 {
-    // 1 mHz with 100 kOhm: 5.4 mF; the slowest pair gives 54 mHz.
+    // 1 mHz with 100 kΩ: 5.4 mF; the slowest pair gives 54 mHz.
     const std::string note = StandardPartsNote(ComputedPart::Capacitor, 1e-6, 100, 5, CircuitType::Type1, '.');
     EXPECT_NE(note.find("\nE24 × E12: none within a factor of 2 of 1 mHz"
                         "\nE12 × E6: none within a factor of 2 of 1 mHz"),
@@ -351,34 +355,59 @@ TEST(StandardPartsNote, FitsATooltip)
     EXPECT_GT(longest, 600u);  // the sweep reached the long notes
 }
 
-TEST(StandardPartsNote, NoNoteForValuesThatAreNoParts)
+// A result no part can be keeps its text, and its note says why.
+TEST(StandardPartsNote, ResultsThatAreNoPartsSayWhy)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::pair<double, double> cases[] = {{1, -100}, {-1, 100}, {1, inf}, {inf, 100}, {0, 100}, {1e200, 1e200}};
-    for (const auto &[f, given] : cases)
-        EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, f, given, 5, CircuitType::Type1, '.'), "")
+    const std::string negative = "No capacitor fits this result: F and R must both be above zero, and a text pasted "
+                                 "with a sign makes one of them negative.";
+    const std::string nothing = "No capacitor fits this result: 0 pF rounds to nothing in whole picofarads.";
+    const struct {
+        double f, given;
+        std::string note;
+    } cases[] = {{1, -100, negative}, {-1, 100, negative}, {-1, -100, negative}, {1, inf, nothing},
+                 {inf, 100, nothing}, {0, 100, ""}, {1e200, 1e200, ""}, {std::nan(""), 100, ""}};
+    for (const auto &[f, given, note] : cases)
+        EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, f, given, 5, CircuitType::Type1, '.'), note)
             << f << " " << given;
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, 2, 1e6, 5, CircuitType::Type1, '.'),
+              "No capacitor fits this result: 0.27 pF rounds to nothing in whole picofarads.");
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Resistor, 1e6, 1e5, 5, CircuitType::Type1, ','),
+              "No resistor fits this result: 5,4 mΩ rounds to nothing in hundredths of a kΩ.");
 }
 
 TEST(StandardPartsNote, ExtremeResultsStillListNeighbours)
 {
-    // C = 5.4e-292 pF: the candidates' frequencies overflow and are left out.
+    // C = 5.4e-295 pF rounds to nothing; R = 5.4e302 kΩ is a part no one
+    // sells, but the note still lists its neighbours, in powers of ten.
     const std::string tiny = StandardPartsNote(ComputedPart::Capacitor, 1e200, 1e100, 5, CircuitType::Type1, '.');
-    EXPECT_NE(tiny.find("\nE6: "), std::string::npos) << tiny;
+    EXPECT_EQ(tiny, "No capacitor fits this result: 5.4e-295 pF rounds to nothing in whole picofarads.");
     const std::string huge = StandardPartsNote(ComputedPart::Resistor, 1e-150, 1e-150, 5, CircuitType::Type1, '.');
     EXPECT_NE(huge.find("\nE24: "), std::string::npos) << huge;
-    // Values far beyond the prefixes are written in powers of ten, not cut off.
-    EXPECT_NE(tiny.find("near 5.4e-295 pF (wanted 1e+194 GHz)"), std::string::npos) << tiny;
+    EXPECT_NE(huge.find("GΩ (wanted "), std::string::npos) << huge;
     for (const std::string &note : {tiny, huge})
         for (const char ch : note)
             EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << note;
+}
+
+// F = 2 Hz with R = 100 kΩ asks for 2.7 µF: a part that must not be an electrolytic.
+TEST(StandardPartsNote, WarnsOfAnElectrolyticAboveOneMicrofarad)
+{
+    const std::string note = StandardPartsNote(ComputedPart::Capacitor, 0.002, 100, 5, CircuitType::Type1, '.');
+    EXPECT_NE(note.find("\nC is above 1 µF: the timing node swings to both sides of the capacitor, so it must be a "
+                        "film or ceramic part, never an electrolytic."),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("period 0.5 s, output high 0.25 s and low 0.25 s."), std::string::npos) << note;
+    EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, '.').find("electrolytic"),
+              std::string::npos);
 }
 
 TEST(StandardPartsNote, FromFieldTextsWithTheCurrentSeparator)
 {
     SetNumberSettings(',', ' ');
     const std::string note = StandardPartsNote(ComputedPart::Resistor, "10", "1000", 12, CircuitType::Type1);
-    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 57,78 kOhm (wanted 10 kHz):");
+    EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 57,78 kΩ (wanted 10 kHz):");
     EXPECT_EQ(StandardPartsNote(ComputedPart::Resistor, "1.5", "1000", 12, CircuitType::Type1), "");
     EXPECT_EQ(StandardPartsNote(ComputedPart::Resistor, ",", "1000", 12, CircuitType::Type1), "");
     SetNumberSettings('.', ',');

@@ -1,0 +1,107 @@
+#include "core/unit_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace resonaut {
+namespace {
+
+constexpr const char *kFarads[] = {"pF", "nF", "µF", "mF", "F"};
+constexpr const char *kOhms[] = {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+constexpr const char *kHertz[] = {"mHz", "Hz", "kHz", "MHz", "GHz"};
+constexpr const char *kSeconds[] = {"ps", "ns", "µs", "ms", "s"};
+
+// `value` as "5.4e-292" with at most `digits` significant digits: for values
+// far beyond the unit prefixes, which would otherwise fill a line with zeros.
+std::string Scientific(double value, int digits, char separator)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    std::string text(buffer, end);
+    const auto exponent = text.find('e');
+    std::string mantissa = Fixed(std::stod(text.substr(0, exponent)), digits - 1, separator);
+    return mantissa + text.substr(exponent);
+}
+
+}  // namespace
+
+const Units kCapacitanceUnits{kFarads, 0};  // pF
+const Units kResistanceUnits{kOhms, 2};     // kΩ
+const Units kFrequencyUnits{kHertz, 2};     // kHz
+const Units kTimeUnits{kSeconds, 1};        // ns
+
+std::string Fixed(double value, int decimals, char separator)
+{
+    // Room for every finite double in full: 309 integer digits, or 324
+    // decimals below the smallest prefix.
+    char buffer[720];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = separator;
+    }
+    return text;
+}
+
+namespace {
+
+double Scaled(double value, const Units &units, int rung) { return value / std::pow(1000.0, rung - units.fieldRung); }
+
+int Magnitude(double scaled) { return scaled > 0 ? static_cast<int>(std::floor(std::log10(scaled))) : 0; }
+
+double Rounded(double scaled, int digits)
+{
+    const int decimals = std::max(0, digits - 1 - Magnitude(scaled));
+    return std::round(scaled * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+}
+
+// The prefix that puts `value` in 1 ... 999 once rounded to `digits`.
+int RungOf(double value, const Units &units, int digits)
+{
+    const int rungs = static_cast<int>(units.names.size());
+    int rung = units.fieldRung + static_cast<int>(std::floor(std::log10(value) / 3.0));
+    rung = std::clamp(rung, 0, rungs - 1);
+    const double scaled = Scaled(value, units, rung);
+    const int magnitude = Magnitude(scaled);
+    if (magnitude >= -3 && magnitude <= 5 && Rounded(scaled, digits) >= 1000.0 && rung + 1 < rungs)
+        ++rung;  // 999.96 rounds up into the next prefix
+    return rung;
+}
+
+std::string InRung(double value, const Units &units, int rung, int digits, char separator)
+{
+    const double scaled = Scaled(value, units, rung);
+    const int magnitude = Magnitude(scaled);
+    const std::string name = units.names[static_cast<std::size_t>(rung)];
+    if (magnitude < -3 || magnitude > 5)
+        return Scientific(scaled, digits, separator) + " " + name;
+    return Fixed(Rounded(scaled, digits), std::max(0, digits - 1 - magnitude), separator) + " " + name;
+}
+
+}  // namespace
+
+std::string WithUnit(double value, const Units &units, int digits, char separator)
+{
+    return InRung(value, units, RungOf(value, units, digits), digits, separator);
+}
+
+std::string WithUnitOf(double value, double like, const Units &units, int digits, char separator)
+{
+    return InRung(value, units, RungOf(like, units, digits), digits, separator);
+}
+
+std::string Volts(double value, char separator)
+{
+    // 0.04 V and -0.04 V both read "0 V".
+    const double rounded = std::round(value * 10.0) / 10.0;
+    const std::string magnitude = Fixed(std::fabs(rounded), 1, separator);
+    return (rounded < 0 ? "\u2212" : "") + magnitude + " V";
+}
+
+}  // namespace resonaut

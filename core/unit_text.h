@@ -1,0 +1,36 @@
+#pragma once
+// Values written for reading, as the note and the timing write them: a
+// number with the unit prefix that puts it in 1 ... 999, a few significant
+// digits, the user's decimal separator, and the units the window shows.
+
+#include <span>
+#include <string>
+
+namespace resonaut {
+
+// A unit ladder: names from the smallest prefix up, and the rung of the
+// field's own unit.
+struct Units {
+    std::span<const char *const> names;
+    int fieldRung;
+};
+extern const Units kCapacitanceUnits;  // in pF
+extern const Units kResistanceUnits;   // in kΩ
+extern const Units kFrequencyUnits;    // in kHz
+extern const Units kTimeUnits;         // in ns
+
+// `value` with `decimals` places, trailing zeros dropped, in `separator`.
+std::string Fixed(double value, int decimals, char separator);
+
+// A positive value in the ladder's field unit, with the prefix that puts it
+// in 1 ... 999 and `digits` significant digits: "5.6 nF", "56.2 kΩ"; far
+// beyond the prefixes, "5.4e-292 pF".
+std::string WithUnit(double value, const Units &units, int digits, char separator);
+
+// `value` in the prefix `like` is written in: "0.5 ms" beside "1 ms".
+std::string WithUnitOf(double value, double like, const Units &units, int digits, char separator);
+
+// Volts with one decimal at most and a true minus sign: "5.6 V", "−0.6 V".
+std::string Volts(double value, char separator);
+
+}  // namespace resonaut

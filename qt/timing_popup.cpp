@@ -1,0 +1,52 @@
+#include "qt/timing_popup.h"
+
+#include "core/number_text.h"
+#include "core/popup_place.h"
+#include "qt/drawing_painter.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <QScreen>
+
+TimingPopup::TimingPopup(QWidget *window) : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TimingPopup"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Circuit timing"));
+}
+
+void TimingPopup::setTiming(const resonaut::TimingReading &timing)
+{
+    timing_ = timing;
+    if (isVisible())
+        Redraw();
+}
+
+void TimingPopup::Redraw()
+{
+    drawing_ = resonaut::TimingDrawing(timing_, resonaut::DecimalSeparator());
+    setFixedSize(drawing_.width, drawing_.height);
+    setAccessibleDescription(QString::fromStdString(resonaut::TimingInWords(timing_, resonaut::DecimalSeparator())));
+    update();
+}
+
+void TimingPopup::showBeside(const QWidget *anchor)
+{
+    Redraw();
+    const QRect box(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QScreen *screen = anchor->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), size() * 4);
+    const resonaut::ScreenPoint at =
+        resonaut::PopupPlace({box.left(), box.top(), box.width(), box.height()},
+                             {room.left(), room.top(), room.width(), room.height()}, {width(), height()});
+    move(at.x, at.y);
+    show();
+    raise();
+}
+
+void TimingPopup::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    PaintDrawing(p, drawing_, font());
+}
