@@ -112,6 +112,7 @@ constexpr int kPlotLeft = 60;
 constexpr int kPlotRight = kWidth - 16;
 constexpr int kOutputHigh = 70;
 constexpr int kOutputLow = 94;
+constexpr int kNodeCaption = 104;
 constexpr int kNodeTop = 124;
 constexpr int kNodeBottom = 206;
 constexpr int kAxis = 214;
@@ -170,7 +171,7 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
 
     // The node: a jump at each edge, then the run towards the far rail until
     // it meets the threshold, where the output's next edge stands.
-    canvas.Text(kPlotLeft, 104, 300, "Timing node (R1 and C1 at the first gate)");
+    canvas.Text(kPlotLeft, kNodeCaption, 300, "Timing node (R1 and C1 at the first gate)");
     const int thresholdY = static_cast<int>(std::lround(yOf(timing.threshold())));
     canvas.Text(6, kNodeTop - 6, kPlotLeft - 10, Volts(timing.nodeTop(), sep));
     canvas.Text(6, thresholdY - 6, kPlotLeft - 10, Volts(timing.threshold(), sep));
@@ -186,8 +187,11 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
         }
     }
     canvas.Curve(std::move(path));
-    for (int k = 1; k < 4; ++k)
-        canvas.Dashes(xAt(k), kOutputLow + 4, xAt(k), kNodeBottom);
+    // Each edge carried down to the node, around the node's caption.
+    for (int k = 1; k < 4; ++k) {
+        canvas.Dashes(xAt(k), kOutputLow + 4, xAt(k), kNodeCaption - 3);
+        canvas.Dashes(xAt(k), kNodeTop - 4, xAt(k), kNodeBottom);
+    }
 
     // One time axis under both, two periods long.
     canvas.Line(kPlotLeft, kAxis, kPlotRight, kAxis);

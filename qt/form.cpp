@@ -209,7 +209,7 @@ void TForm1::ConnectHandlers()
     for (const C picture : {C::Type1Picture, C::Type2Picture}) {
         auto *shown = control<CircuitPicture>(picture);
         connect(shown, &CircuitPicture::pointerRested, this, [this, shown] { timingPopup_->showBeside(shown); });
-        connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &QWidget::hide);
+        connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &TimingPopup::hideUnlessPointed);
     }
     // The button that becomes checked is told last, when both states are new.
     for (const C type : {C::Type1, C::Type2})

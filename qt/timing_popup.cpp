@@ -4,6 +4,7 @@
 #include "core/popup_place.h"
 #include "qt/drawing_painter.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QPoint>
 #include <QScreen>
@@ -13,7 +14,8 @@ TimingPopup::TimingPopup(QWidget *window) : QWidget(window, Qt::ToolTip | Qt::Fr
     setObjectName(QStringLiteral("TimingPopup"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Circuit timing"));
+    setWindowTitle(QStringLiteral("Circuit timing"));
+    setAccessibleName(windowTitle());
 }
 
 void TimingPopup::setTiming(const resonaut::TimingReading &timing)
@@ -33,6 +35,7 @@ void TimingPopup::Redraw()
 
 void TimingPopup::showBeside(const QWidget *anchor)
 {
+    anchor_ = anchor;
     Redraw();
     const QRect box(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     const QScreen *screen = anchor->screen();
@@ -43,6 +46,21 @@ void TimingPopup::showBeside(const QWidget *anchor)
     move(at.x, at.y);
     show();
     raise();
+}
+
+void TimingPopup::hideUnlessPointed()
+{
+    const QPoint pointer = QCursor::pos();
+    const bool onAnchor = anchor_ && anchor_->isVisible() &&
+                          QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()).contains(pointer);
+    if (!onAnchor && !geometry().contains(pointer))
+        hide();
+}
+
+void TimingPopup::leaveEvent(QEvent *event)
+{
+    hideUnlessPointed();
+    QWidget::leaveEvent(event);
 }
 
 void TimingPopup::paintEvent(QPaintEvent *)

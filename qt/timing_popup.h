@@ -2,7 +2,10 @@
 // The circuit's timing drawn in a popup beside the circuit picture, as a
 // tooltip opens beside what it explains: the output and the timing node over
 // two periods, with the figures, from the core's timing picture. It takes no
-// focus and follows the fields while it is open.
+// focus and follows the fields while it is open. It stays while the pointer
+// is on the picture or on the popup itself, so that it can be read at one's
+// own pace, and where the screen has no room beside the picture it may lie
+// over it.
 
 #include "core/circuit_drawing.h"
 #include "core/circuit_timing.h"
@@ -17,15 +20,20 @@ public:
 
     // What the circuit does now; redrawn at once while shown.
     void setTiming(const resonaut::TimingReading &timing);
-    // Opens beside `anchor` (to its right, else to its left), on the screen.
+    // Opens beside `anchor`: to its right, else below, to its left or above
+    // it, on the screen.
     void showBeside(const QWidget *anchor);
+    // Closes unless the pointer is on the popup or on a shown anchor.
+    void hideUnlessPointed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void Redraw();
 
+    const QWidget *anchor_ = nullptr;
     resonaut::TimingReading timing_;
     resonaut::Drawing drawing_{0, 0, 0, {}};
 };

@@ -280,10 +280,10 @@ public:
             return standard_->get_accDescription(child, text);
         if (!IsWindow(control_))
             return E_FAIL;
-        if (description_.kind == ControlKind::ValueField) {
-            std::wstring note;
-            SendMessageW(control_, kFieldNoteMessage, 0, reinterpret_cast<LPARAM>(&note));
-            return ReturnText(note, text);
+        if (description_.kind == ControlKind::ValueField || description_.kind == ControlKind::Picture) {
+            std::wstring description;
+            SendMessageW(control_, kDescriptionMessage, 0, reinterpret_cast<LPARAM>(&description));
+            return ReturnText(description, text);
         }
         return ReturnText(Wide(description_.accessibleDescription), text);
     }

@@ -25,9 +25,10 @@ inline const ControlDescription *DescriptionOfId(int id)
 // Posted by the window to the voltage's edit: one step (wParam +1 or -1),
 // carried out once its arrows have finished taking the press.
 inline constexpr UINT kStepVoltageMessage = WM_APP + 1;
-// Sent to a value field by its screen-reader object: the field's description
-// (the standard parts next to a result) into the std::wstring at lParam.
-inline constexpr UINT kFieldNoteMessage = WM_APP + 2;
+// Sent to a value field or a picture by its screen-reader object: its
+// description as the window's use has made it (a result's note, what the
+// circuit does) into the std::wstring at lParam.
+inline constexpr UINT kDescriptionMessage = WM_APP + 2;
 // Posted to the link by its screen-reader object: followed, as a click does.
 inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
 

@@ -93,6 +93,7 @@ HBRUSH TForm1::Brush(TColor color)
 void TForm1::CreateControls(HINSTANCE instance)
 {
     notes_.SetOwner(window_, dpi_);
+    timing_.SetOwner(window_, dpi_);
     // Labels size themselves to their captions, growing to the right; they are
     // measured on one memory context before they are made.
     HDC measure = CreateCompatibleDC(nullptr);
@@ -167,6 +168,9 @@ void TForm1::TakeMessages(HWND made, const ControlDescription &control)
         Subclass(made, ObjectProc<Link, &Link::OnMessage>, id, reinterpret_cast<DWORD_PTR>(&link_));
         return;
     case ControlKind::Picture:
+        Subclass(made, ObjectProc<TimingPopup, &TimingPopup::OnPictureMessage>, id,
+                 reinterpret_cast<DWORD_PTR>(&timing_));
+        return;
     case ControlKind::Label:
     case ControlKind::PushButton:
     case ControlKind::RadioButton: break;
@@ -188,9 +192,16 @@ void TForm1::StackAsDescribed()
 // take clicks that do nothing.
 void TForm1::ConnectHandlers()
 {
-    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
         Field(field).SetKeyHandler([this, field](char &key) { key = logic_.FilterKey(key, field); });
-    voltage_.SetChangeHandler([this] { logic_.RepeatLastCalculation(); });
+        Field(field).SetResultsSource([this, field]() -> std::optional<std::string> {
+            if (logic_.ResultField() != field)
+                return std::nullopt;
+            return logic_.ResultsText();
+        });
+    }
+    textChanged_ = [this] { logic_.FieldTextChanged(); };
+    voltage_.SetChangeHandler([this] { logic_.VoltageChanged(); });
     link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
     const auto on = [this](WindowControl control, std::function<void()> handler) {
         clicked_[static_cast<std::size_t>(control)] = std::move(handler);
@@ -230,6 +241,11 @@ void TForm1::SetFieldNote(FormField field, const std::string &note) { Field(fiel
 void TForm1::AnnounceResult(FormField field, const std::string &announcement)
 {
     win32::AnnounceResult(Field(field).Handle(), Wide(announcement));
+}
+
+void TForm1::ShowTiming(const TimingReading &timing)
+{
+    timing_.SetTiming(timing, Control(WindowControl::Type1Picture), Control(WindowControl::Type2Picture));
 }
 
 CircuitType TForm1::CheckedType() const
@@ -323,7 +339,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // A click on a push button or a type runs its handler (a caption's click,
-// STN_CLICKED, has none); the voltage's value follows its text.
+// STN_CLICKED, has none); the voltage's value follows its text, and the
+// timing follows the fields'.
 void TForm1::OnCommand(int id, int code)
 {
     const ControlDescription *control = DescriptionOfId(id);
@@ -334,6 +351,8 @@ void TForm1::OnCommand(int id, int code)
             clicked();
     } else if (code == EN_CHANGE && control->kind == ControlKind::SpinEdit) {
         voltage_.TextChanged();
+    } else if (code == EN_CHANGE && control->kind == ControlKind::ValueField && textChanged_) {
+        textChanged_();
     }
 }
 

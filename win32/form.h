@@ -12,6 +12,7 @@
 #include "win32/link.h"
 #include "win32/note_tooltip.h"
 #include "win32/spin_edit.h"
+#include "win32/timing_popup.h"
 #include "win32/value_field.h"
 
 #include <windows.h>
@@ -52,6 +53,7 @@ private:
     CircuitType CheckedType() const override;
     void ShowPicture(WindowControl picture, bool shown) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
+    void ShowTiming(const TimingReading &timing) override;
 
     ValueField &Field(FormField field) { return fields_[static_cast<std::size_t>(field)]; }
     const ValueField &Field(FormField field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -83,10 +85,13 @@ private:
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::array<ValueField, 3> fields_;            // F, R, C
     NoteTooltip notes_;
+    TimingPopup timing_;
     SpinEdit voltage_{kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage};
     Link link_;
-    // What a click on a push button or a type does; set once FormCreate has run.
+    // What a click on a push button or a type does, and what a change of a
+    // field's text does; set once FormCreate has run.
     std::array<std::function<void()>, kWindowControlCount> clicked_;
+    std::function<void()> textChanged_;
     std::map<TColor, HBRUSH> brushes_;
     std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
     FormLogic logic_{*this};

@@ -6,8 +6,12 @@
 #include "win32/keyboard.h"
 #include "win32/note_tooltip.h"
 #include "win32/subclass.h"
+#include "win32/text.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstring>
 
 namespace resonaut::win32 {
 
@@ -34,6 +38,77 @@ void ValueField::SetNote(const std::wstring &note)
     tooltip_->SetNote(field_, note_);
 }
 
+namespace {
+
+// The edit's own entries, in its own order, and the one added after them.
+enum MenuEntry : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kCopyResults };
+
+// Plain text on the clipboard, with the line breaks Windows programs expect.
+void CopyText(HWND owner, const std::string &utf8)
+{
+    std::wstring text;
+    for (const wchar_t ch : Wide(utf8)) {
+        if (ch == L'\n')
+            text += L'\r';
+        text += ch;
+    }
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+}  // namespace
+
+// The edit's menu as the system makes it (Undo; Cut, Copy, Paste, Delete;
+// Select All), each entry enabled as it would be, then "Copy results". At
+// the pointer, or under the field's top left for the menu key and Shift+F10.
+void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
+{
+    SetFocus(field);
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selection = start != end;
+    const auto length = static_cast<DWORD>(GetWindowTextLengthW(field));
+    const auto flags = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, flags(SendMessageW(field, EM_CANUNDO, 0, 0) != 0), kUndo, L"&Undo");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flags(selection), kCut, L"Cu&t");
+    AppendMenuW(menu, flags(selection), kCopy, L"&Copy");
+    AppendMenuW(menu, flags(IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste, L"&Paste");
+    AppendMenuW(menu, flags(selection), kDelete, L"&Delete");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flags(length > 0 && (start != 0 || end != length)), kSelectAll, L"Select &All");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kCopyResults, Wide(kCopyResultsCaption).c_str());
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) {
+        RECT box;
+        GetWindowRect(field, &box);
+        point = {box.left, box.bottom};
+    }
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD |
+                                                                   TPM_NONOTIFY, point.x, point.y, 0, field, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+    case kUndo: SendMessageW(field, WM_UNDO, 0, 0); break;
+    case kCut: SendMessageW(field, WM_CUT, 0, 0); break;
+    case kCopy: SendMessageW(field, WM_COPY, 0, 0); break;
+    case kPaste: SendMessageW(field, WM_PASTE, 0, 0); break;
+    case kDelete: SendMessageW(field, WM_CLEAR, 0, 0); break;
+    case kSelectAll: SendMessageW(field, EM_SETSEL, 0, -1); break;
+    case kCopyResults: CopyText(field, results); break;
+    default: break;
+    }
+}
+
 LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The note's tooltip hears of the pointer from here: had it subclassed
@@ -41,9 +116,15 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
         tooltip_->Relay(field, message, wParam, lParam);
     switch (message) {
-    case kFieldNoteMessage:
+    case kDescriptionMessage:
         *reinterpret_cast<std::wstring *>(lParam) = note_;
         return 0;
+    case WM_CONTEXTMENU:
+        if (const std::optional<std::string> results = results_ ? results_() : std::nullopt) {
+            ShowMenu(field, lParam, *results);
+            return 0;
+        }
+        break;
     case WM_CHAR:
     case WM_IME_CHAR: {
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));

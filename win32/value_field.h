@@ -4,7 +4,8 @@
 // and selects its whole text when entered by Tab or a left click (on the
 // release), when Enter is released and on Ctrl+A's key down. It holds its
 // ground colour and its note, which shows as its tooltip and is its
-// description for screen readers.
+// description for screen readers. While it holds the result, its menu is the
+// edit's own with "Copy results" at its end.
 
 #include "core/color.h"
 #include "core/window_description.h"
@@ -12,6 +13,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace resonaut::win32 {
@@ -27,6 +29,10 @@ public:
     void Attach(HWND field, NoteTooltip &tooltip);
     HWND Handle() const { return field_; }
     void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
+    // What "Copy results" copies, asked as the menu opens; nothing when the
+    // field holds no result, and the system's own menu shows.
+    using ResultsSource = std::function<std::optional<std::string>()>;
+    void SetResultsSource(ResultsSource source) { results_ = std::move(source); }
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -36,9 +42,12 @@ public:
     LRESULT OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void ShowMenu(HWND field, LPARAM at, const std::string &results);
+
     HWND field_ = nullptr;
     NoteTooltip *tooltip_ = nullptr;
     KeyHandler key_;
+    ResultsSource results_;
     TColor color_ = kMainWindow.fieldColor;
     std::wstring note_;
     bool selectOnRelease_ = false;  // the left button went down while the focus was elsewhere

@@ -62,12 +62,19 @@ def main():
 
     # The result's note, as a screen reader reads it: the closest pairs too.
     note = c.description
-    for line in ("E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)",
-                 "E12 × E6: 82 kOhm with 6.8 nF gives 968.4 Hz (-3.2 %)",
-                 "68 kOhm fixed in series with a 100 kOhm trimmer"):
+    for line in ("E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)",
+                 "E12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)",
+                 "75 kΩ fixed in series with a 50 kΩ trimmer"):
         if line not in note:
             sys.exit(f"FAIL: the result's description lacks {line!r}: {note!r}")
     print("ok: the result's description names the closest pairs and the trimmer")
+
+    # The picture tells what the circuit does with the parts in the fields.
+    picture = find(app, "Type 1 circuit, three gates", (pyatspi.ROLE_IMAGE,))
+    words = "With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms"
+    if words not in picture.description:
+        sys.exit(f"FAIL: the picture's description lacks the timing: {picture.description!r}")
+    print("ok: the picture's description gives the circuit's timing")
 
     f.queryEditableText().setTextContents("12 34")
     for field, name in ((f, "F"), (r, "R"), (c, "C"), (v, "the voltage")):

@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
@@ -78,10 +79,10 @@ private slots:
         QCOMPARE(f->ui().capacitance->text(), QString("5940"));
         QVERIFY(note(f->ui().capacitance).contains("E12: 5.6 nF gives 1.061 kHz (+6.1 %)"));
 
-        Click(f->ui().calculateR);  // R = 100 kOhm again, a standard value
+        Click(f->ui().calculateR);  // R = 100 kΩ again, a standard value
         QCOMPARE(f->ui().resistance->text(), QString("100"));
         QCOMPARE(note(f->ui().capacitance), QString());
-        QVERIFY(note(f->ui().resistance).contains("E24: 100 kOhm gives 1 kHz (0 %)"));
+        QVERIFY(note(f->ui().resistance).contains("E24: 100 kΩ gives 1 kHz (0 %)"));
 
         const QString before = note(f->ui().resistance);
         f->ui().capacitance->setText("0");  // a failed repeat changes nothing
@@ -178,6 +179,75 @@ private slots:
         QVERIFY2(texts.filter("Paste").size() == 1, qPrintable(texts.join('|')));
         QVERIFY2(texts.filter("\t").isEmpty(), qPrintable(texts.join('|')));
         QVERIFY2(texts.filter("Ctrl").isEmpty(), qPrintable(texts.join('|')));
+    }
+
+    // Resting the pointer on the picture opens the timing beside it; the
+    // picture's description says the same in words and follows the fields,
+    // the type and the voltage. Nothing of it raises a dialog or touches a field.
+    void circuitTimingFollowsTheFields()
+    {
+        Fill("", "100", "5400");
+        auto *popup = f->form->findChild<QWidget *>("TimingPopup");
+        QVERIFY(popup);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(50, 50), f->ui().type1Picture->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(f->ui().type1Picture, &rest);
+        QTRY_VERIFY(popup->isVisible());
+        const QRect picture(f->ui().type1Picture->mapToGlobal(QPoint(0, 0)), f->ui().type1Picture->size());
+        QVERIFY(!popup->geometry().intersects(picture));
+        QVERIFY2(popup->accessibleDescription().startsWith("With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: "
+                                                           "period 1 ms, output high 0.5 ms and low 0.5 ms"),
+                 qPrintable(popup->accessibleDescription()));
+        QVERIFY(f->ui().type1Picture->accessibleDescription().contains("runs at 1 kHz: period 1 ms"));
+
+        Click(f->ui().type2);
+        QTRY_VERIFY(!popup->isVisible());  // its picture went with the type
+        QVERIFY(f->ui().type2Picture->accessibleDescription().contains("runs at 888.9 Hz"));
+        f->TypeVoltage("15");
+        QVERIFY(f->ui().type2Picture->accessibleDescription().contains("runs at 977.8 Hz"));
+
+        Fill("2", "", "");
+        QVERIFY(f->ui().type2Picture->accessibleDescription().contains("period 0.5 ms"));
+        Fill("", "0", "5400");
+        QVERIFY(f->ui().type2Picture->accessibleDescription().endsWith("R must be above zero."));
+        QApplication::sendEvent(f->ui().type2Picture, &rest);
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(50);
+        QVERIFY(f->dialogs.messages.isEmpty());
+        QCOMPARE(f->Highlighted(), QString());
+        QCOMPARE(f->ui().resistance->text(), QString("0"));
+    }
+
+    // The result field's menu ends with "Copy results"; the others' do not.
+    void copyResultsFromTheResultMenu()
+    {
+        Fill("1", "100");
+        Click(f->ui().calculateC);
+        const auto menuOf = [](ValueField *field) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+            QMenu *menu = nullptr;
+            (void)QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+            return menu;
+        };
+        QMenu *menu = menuOf(f->ui().capacitance);
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        QCOMPARE(actions.last()->text(), QString("Copy results"));
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+        QVERIFY(actions.size() > 6);  // the field's own entries stay
+        actions.last()->trigger();
+        menu->close();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith("CD4011 Resonaut\nType 1, three gates; Vdd = 5 V\nF = 1 kHz\nR = 100 kΩ\n"
+                                   "C = 5400 pF\n"),
+                 qPrintable(copied));
+        QVERIFY(copied.contains("period 1 ms, output high 0.5 ms and low 0.5 ms"));
+        QVERIFY(copied.contains("Standard capacitors near 5.4 nF"));
+
+        menu = menuOf(f->ui().frequency);
+        QVERIFY(menu);
+        QVERIFY(menu->actions().last()->text() != QString("Copy results"));
+        menu->close();
     }
 
     void calculateRThenVoltageRepeatsR()

@@ -465,7 +465,7 @@ TEST_F(FormTest, VoltageRules)
     EXPECT_EQ(Text(kVoltage), L"15");
     Key(kVoltage, VK_DOWN);
     EXPECT_EQ(Text(kVoltage), L"14");
-    EXPECT_EQ(Text(kCapacitance), L"5886");  // 0.54 * 1.09 / (1 kHz * 100 kOhm)
+    EXPECT_EQ(Text(kCapacitance), L"5886");  // 0.54 * 1.09 / (1 kHz * 100 kΩ)
 
     SendMessageW(C(kVoltage), EM_SETSEL, 0, -1);
     Type(kVoltage, L"\b");  // empty keeps the voltage

@@ -324,6 +324,10 @@ int main()
            "calculated: F and R have no description");
     Expect(Caught(EVENT_OBJECT_VALUECHANGE, kCapacitance), "calculated: C's value change announced");
     Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kCapacitance), "calculated: C's description change announced");
+    Expect(Has(reads[kType1Picture].description, L"With R 100 k\u03A9 and C 5.4 nF this circuit runs at 1 kHz: "
+                                                 L"period 1 ms, output high 0.5 ms and low 0.5 ms"),
+           "calculated: the picture tells the circuit's timing (" + Utf8(reads[kType1Picture].description) + ")");
+    Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kType1Picture), "calculated: the picture's description change announced");
 
     // A digit typed into F withdraws the highlight and the note with it.
     events.clear();
@@ -351,6 +355,8 @@ int main()
     Expect(!(reads[kType2Picture].state & STATE_SYSTEM_INVISIBLE), "type 2: the two-gate picture is visible");
     Expect(Caught(EVENT_OBJECT_STATECHANGE, kType1) && Caught(EVENT_OBJECT_STATECHANGE, kType2),
            "type 2: the state change of both types announced");
+    Expect(Has(reads[kType2Picture].description, L"this circuit runs at 888.9 Hz"),
+           "type 2: the two-gate picture tells its timing (" + Utf8(reads[kType2Picture].description) + ")");
 
     // An error: the dialog's message is its text as readers take it, a static
     // text named with the message, beside the message view that shows it.

@@ -10,7 +10,10 @@
 // "probe minimize" and "probe restore" send the taskbar button's commands
 // to the taskbar window; "probe dialog" prints the error dialog's rectangle,
 // the work area of its monitor, and where its OK and Abort buttons lie;
-// "probe report" prints the message of the error dialog that is up.
+// "probe report" prints the message of the error dialog that is up;
+// "probe timing" prints the shown timing popup's rectangle and the
+// picture's rectangle ("popup=L,T,R,B picture=L,T,R,B"; exit 1 when none is
+// shown); "probe clipboard" prints the clipboard's text.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -144,6 +147,35 @@ int main(int argc, char **argv)
     }
     if (command == "tipfit")
         return PrintTipFit(window);
+    if (command == "timing") {
+        const HWND popup = ShownWindowOfClass(window, L"ResonautTiming");
+        if (!popup)
+            return 1;
+        RECT p{}, picture{};
+        GetWindowRect(popup, &p);
+        HWND shown = GetDlgItem(window, 111);  // Image1, the three-gate picture
+        if (!IsWindowVisible(shown))
+            shown = GetDlgItem(window, 100);
+        GetWindowRect(shown, &picture);
+        std::printf("popup=%ld,%ld,%ld,%ld picture=%ld,%ld,%ld,%ld\n", p.left, p.top, p.right, p.bottom, picture.left,
+                    picture.top, picture.right, picture.bottom);
+        return 0;
+    }
+    if (command == "clipboard") {
+        if (!OpenClipboard(nullptr))
+            return 1;
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        static char utf8[16384];
+        utf8[0] = 0;
+        if (data) {
+            WideCharToMultiByte(CP_UTF8, 0, static_cast<const wchar_t *>(GlobalLock(data)), -1, utf8, sizeof utf8,
+                                nullptr, nullptr);
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        std::printf("%s\n", utf8);
+        return data ? 0 : 1;
+    }
     // The control ids of the layout: edF 101, edR 103, edC 105, seV 116.
     std::printf("F=%s R=%s C=%s V=%s\n", TextOf(window, 101).c_str(), TextOf(window, 103).c_str(),
                 TextOf(window, 105).c_str(), TextOf(window, 116).c_str());

@@ -83,9 +83,37 @@ run_at_density() {
     check "note's widest line whole at $dpi dpi ($fit)" \
         test -n "$widest" -a "$client" -ge $(( ${widest:-0} + 2 * (4 * s + 2) ))
     check "note names the closest E24 x E12 pair at $dpi dpi" \
-        grep -qF "E24 × E12: 200 kOhm with 2.7 nF gives 1 kHz (0 %)" <<<"$tip"
+        grep -qF "E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)" <<<"$tip"
     check "note names the trimmer at $dpi dpi" \
-        grep -qF "68 kOhm fixed in series with a 100 kOhm trimmer" <<<"$tip"
+        grep -qF "75 kΩ fixed in series with a 50 kΩ trimmer" <<<"$tip"
+
+    # Resting on the picture opens the circuit's timing beside it.
+    xdotool mousemove $(( WIN_X + 330 * s )) $(( WIN_Y + 110 * s )); sleep 0.2
+    xdotool mousemove $(( WIN_X + 332 * s )) $(( WIN_Y + 111 * s ))
+    local timing=""
+    for _ in $(seq 40); do
+        timing=$(probe timing) && [ -n "$timing" ] && break
+        sleep 0.1
+    done
+    screenshot "$OUT/timing-$dpi.png"
+    check "the timing popup opens at $dpi dpi ($timing)" [ -n "$timing" ]
+    read -r pl pt pr pb ql qt qr qb <<<"$(sed 's/[a-z]*=//g; s/,/ /g' <<<"$timing")"
+    check "the popup beside the picture, not over it, at $dpi dpi" \
+        test "$pr" -le "$ql" -o "$pl" -ge "$qr" -o "$pb" -le "$qt" -o "$pt" -ge "$qb"
+    check "the popup's ground white at $dpi dpi" [ "$(pixel "$OUT/timing-$dpi.png" $(( pl + 3 * s )) $(( pb - 3 * s )))" = "255,255,255" ]
+    xdotool mousemove $(( WIN_X + 100 * s )) $(( WIN_Y + 200 * s )); sleep 0.5
+    check "the popup closes as the pointer leaves at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
+
+    # The result's menu ends with Copy results, which takes the results away.
+    xdotool mousemove $(( WIN_X + 150 * s )) $(( WIN_Y + 111 * s )) click 3; sleep 0.5
+    xdotool key Up; sleep 0.1; xdotool key Return; sleep 0.5
+    local copied
+    copied=$(probe clipboard)
+    check "Copy results fills the clipboard at $dpi dpi" \
+        grep -qF "C = 5400 pF" <<<"$copied"
+    check "the copy holds the timing at $dpi dpi" \
+        grep -qF "runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms" <<<"$copied"
+    check "nothing changed by the copy at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
 
     at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
     sleep 0.3

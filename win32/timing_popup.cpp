@@ -1,0 +1,149 @@
+#include "win32/timing_popup.h"
+
+#include "core/form_logic.h"
+#include "core/number_text.h"
+#include "core/popup_place.h"
+#include "win32/accessible.h"
+#include "win32/control_ids.h"
+#include "win32/dpi.h"
+#include "win32/drawing_painter.h"
+#include "win32/error_report.h"
+#include "win32/face.h"
+#include "win32/subclass.h"
+#include "win32/text.h"
+#include "win32/window_class.h"
+
+namespace resonaut::win32 {
+namespace {
+
+constexpr wchar_t kPopupClass[] = L"ResonautTiming";
+
+std::wstring DescriptionOf(HWND picture, const TimingReading &timing)
+{
+    const ControlDescription *control = DescriptionOfId(GetDlgCtrlID(picture));
+    return control ? Wide(PictureDescription(control->control, timing, DecimalSeparator())) : std::wstring();
+}
+
+}  // namespace
+
+TimingPopup::~TimingPopup()
+{
+    if (popup_ && IsWindow(popup_))
+        DestroyWindow(popup_);
+}
+
+void TimingPopup::SetOwner(HWND window, int dpi)
+{
+    window_ = window;
+    dpi_ = dpi;
+}
+
+void TimingPopup::SetTiming(const TimingReading &timing, HWND type1Picture, HWND type2Picture)
+{
+    const std::wstring before[] = {DescriptionOf(type1Picture, timing_), DescriptionOf(type2Picture, timing_)};
+    timing_ = timing;
+    const HWND pictures[] = {type1Picture, type2Picture};
+    for (int i = 0; i < 2; ++i)
+        if (DescriptionOf(pictures[i], timing_) != before[i])
+            AnnounceDescriptionChange(pictures[i]);
+    if (popup_ && IsWindowVisible(popup_))
+        Redraw();
+}
+
+LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kDescriptionMessage:
+        *reinterpret_cast<std::wstring *>(lParam) = DescriptionOf(picture, timing_);
+        return 0;
+    case WM_MOUSEMOVE: {
+        // The rest is the system's hover: the pointer still for its hover time.
+        TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, picture, HOVER_DEFAULT};
+        TrackMouseEvent(&track);
+        break;
+    }
+    case WM_MOUSEHOVER:
+        ShowBeside(picture);
+        return 0;
+    case WM_MOUSELEAVE:
+    case WM_SHOWWINDOW:
+        if (message == WM_MOUSELEAVE || !wParam)
+            Hide();
+        break;
+    }
+    return CallPreviousProc(picture, message, wParam, lParam);
+}
+
+void TimingPopup::ShowBeside(HWND picture)
+{
+    if (!popup_) {
+        static const bool registered = [] {
+            RegisterWindowClass(GetModuleHandleW(nullptr), {kPopupClass, Proc});
+            return true;
+        }();
+        (void)registered;
+        popup_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, L"Circuit timing",
+                                 WS_POPUP, 0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), this);
+        if (!popup_)
+            return;  // the pictures' descriptions still say it all
+    }
+    Redraw();
+    RECT box;
+    GetWindowRect(picture, &box);
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(picture, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &room = monitor.rcWork;
+    const ScreenPoint at =
+        PopupPlace({box.left, box.top, box.right - box.left, box.bottom - box.top},
+                   {room.left, room.top, room.right - room.left, room.bottom - room.top},
+                   {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)}, Scale(8, dpi_));
+    SetWindowPos(popup_, HWND_TOPMOST, at.x, at.y, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void TimingPopup::Hide()
+{
+    if (popup_)
+        ShowWindow(popup_, SW_HIDE);
+}
+
+void TimingPopup::Redraw()
+{
+    drawing_ = TimingDrawing(timing_, DecimalSeparator());
+    SetWindowPos(popup_, nullptr, 0, 0, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(popup_, nullptr, FALSE);
+}
+
+LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return RunGuarded([&]() -> LRESULT {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtrW(popup, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
+        auto *self = reinterpret_cast<TimingPopup *>(GetWindowLongPtrW(popup, GWLP_USERDATA));
+        switch (message) {
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_ERASEBKGND:
+            return 1;  // painted whole in WM_PAINT
+        case WM_PAINT:
+            if (self) {
+                PAINTSTRUCT ps;
+                const HDC dc = BeginPaint(popup, &ps);
+                PaintDrawing(dc, self->drawing_, self->dpi_, WindowFaceName());
+                EndPaint(popup, &ps);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            if (self)
+                self->popup_ = nullptr;
+            SetWindowLongPtrW(popup, GWLP_USERDATA, 0);
+            break;
+        }
+        return DefWindowProcW(popup, message, wParam, lParam);
+    });
+}
+
+}  // namespace resonaut::win32

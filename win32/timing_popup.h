@@ -1,0 +1,48 @@
+#pragma once
+// The circuit's timing drawn in a popup beside the circuit picture the
+// pointer rests on, as a tooltip opens beside what it explains: the output
+// and the timing node over two periods, with the figures, from the core's
+// timing picture, at the window's density. It takes no focus and follows the
+// fields while it is open. It also answers for the pictures' descriptions,
+// which say the same in words.
+
+#include "core/circuit_drawing.h"
+#include "core/circuit_timing.h"
+
+#include <windows.h>
+
+namespace resonaut::win32 {
+
+class TimingPopup {
+public:
+    TimingPopup() = default;
+    ~TimingPopup();
+    TimingPopup(const TimingPopup &) = delete;
+    TimingPopup &operator=(const TimingPopup &) = delete;
+
+    // The window the pictures lie in, and its density; nothing is made yet.
+    void SetOwner(HWND window, int dpi);
+    // What the circuit does now: the pictures' descriptions change (and are
+    // announced), and the popup is redrawn while shown.
+    void SetTiming(const TimingReading &timing, HWND type1Picture, HWND type2Picture);
+
+    // A circuit picture's messages, from its window procedure: the pointer's
+    // rest and leave, and its description.
+    LRESULT OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND Handle() const { return popup_; }
+
+private:
+    void ShowBeside(HWND picture);
+    void Hide();
+    void Redraw();
+    static LRESULT CALLBACK Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+    HWND popup_ = nullptr;
+    TimingReading timing_;
+    Drawing drawing_{0, 0, 0, {}};
+};
+
+}  // namespace resonaut::win32
