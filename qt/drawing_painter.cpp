@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Pen positions on pixel centres keep one-pixel lines sharp at every density.
@@ -54,13 +57,17 @@ void Draw(QPainter &p, const resonaut::DrawElement &e, const QColor &ink)
         break;
     }
     case Kind::Dashes: {
-        p.save();
-        QPen pen = p.pen();
-        pen.setDashPattern({3.0, 3.0});
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.drawLine(At(e.a), At(e.b));
-        p.restore();
+        // Drawn as the short lines they are: a dashed pen's stroker costs
+        // more than the whole rest of a picture.
+        const bool across = e.a.y == e.b.y;
+        const int from = across ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
+        const int to = across ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
+        std::vector<QLineF> dashes;
+        for (int at = from; at <= to; at += 6) {
+            const int end = std::min(at + 2, to);
+            dashes.push_back(across ? QLineF(At({at, e.a.y}), At({end, e.a.y})) : QLineF(At({e.a.x, at}), At({e.a.x, end})));
+        }
+        p.drawLines(dashes.data(), static_cast<int>(dashes.size()));
         break;
     }
     case Kind::Text:

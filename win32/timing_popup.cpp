@@ -66,9 +66,11 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
         ShowBeside(picture);
         return 0;
     case WM_MOUSELEAVE:
+        HideUnlessPointed();
+        break;
     case WM_SHOWWINDOW:
-        if (message == WM_MOUSELEAVE || !wParam)
-            Hide();
+        if (!wParam)
+            Hide();  // its type is no longer chosen
         break;
     }
     return CallPreviousProc(picture, message, wParam, lParam);
@@ -87,6 +89,7 @@ void TimingPopup::ShowBeside(HWND picture)
         if (!popup_)
             return;  // the pictures' descriptions still say it all
     }
+    anchor_ = picture;
     Redraw();
     RECT box;
     GetWindowRect(picture, &box);
@@ -107,6 +110,18 @@ void TimingPopup::Hide()
         ShowWindow(popup_, SW_HIDE);
 }
 
+void TimingPopup::HideUnlessPointed()
+{
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const auto on = [&pointer](HWND window) {
+        RECT box{};
+        return window && IsWindowVisible(window) && GetWindowRect(window, &box) && PtInRect(&box, pointer);
+    };
+    if (!on(anchor_) && !on(popup_))
+        Hide();
+}
+
 void TimingPopup::Redraw()
 {
     drawing_ = TimingDrawing(timing_, DecimalSeparator());
@@ -125,6 +140,15 @@ LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPAR
         switch (message) {
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        case WM_MOUSEMOVE: {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, popup, 0};
+            TrackMouseEvent(&track);
+            break;
+        }
+        case WM_MOUSELEAVE:
+            if (self)
+                self->HideUnlessPointed();
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT
         case WM_PAINT:

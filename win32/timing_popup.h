@@ -3,8 +3,9 @@
 // pointer rests on, as a tooltip opens beside what it explains: the output
 // and the timing node over two periods, with the figures, from the core's
 // timing picture, at the window's density. It takes no focus and follows the
-// fields while it is open. It also answers for the pictures' descriptions,
-// which say the same in words.
+// fields while it is open, and stays while the pointer is on the picture or
+// on the popup itself, so that it can be read at one's own pace. It also
+// answers for the pictures' descriptions, which say the same in words.
 
 #include "core/circuit_drawing.h"
 #include "core/circuit_timing.h"
@@ -35,12 +36,14 @@ public:
 private:
     void ShowBeside(HWND picture);
     void Hide();
+    void HideUnlessPointed();
     void Redraw();
     static LRESULT CALLBACK Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
     int dpi_ = 96;
     HWND popup_ = nullptr;
+    HWND anchor_ = nullptr;  // the picture it was opened beside
     TimingReading timing_;
     Drawing drawing_{0, 0, 0, {}};
 };

@@ -355,7 +355,7 @@ int main()
     Expect(!(reads[kType2Picture].state & STATE_SYSTEM_INVISIBLE), "type 2: the two-gate picture is visible");
     Expect(Caught(EVENT_OBJECT_STATECHANGE, kType1) && Caught(EVENT_OBJECT_STATECHANGE, kType2),
            "type 2: the state change of both types announced");
-    Expect(Has(reads[kType2Picture].description, L"this circuit runs at 888.9 Hz"),
+    Expect(Has(reads[kType2Picture].description, L"C 400 pF this circuit runs at 12 kHz"),  // C repeated for 12 kHz
            "type 2: the two-gate picture tells its timing (" + Utf8(reads[kType2Picture].description) + ")");
 
     // An error: the dialog's message is its text as readers take it, a static

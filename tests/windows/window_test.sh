@@ -98,8 +98,13 @@ run_at_density() {
     screenshot "$OUT/timing-$dpi.png"
     check "the timing popup opens at $dpi dpi ($timing)" [ -n "$timing" ]
     read -r pl pt pr pb ql qt qr qb <<<"$(sed 's/[a-z]*=//g; s/,/ /g' <<<"$timing")"
-    check "the popup beside the picture, not over it, at $dpi dpi" \
-        test "$pr" -le "$ql" -o "$pl" -ge "$qr" -o "$pb" -le "$qt" -o "$pt" -ge "$qb"
+    # At 192 dpi this 1280 x 800 screen has no room beside the picture: the
+    # popup then lies on the screen as far as it can, over the picture.
+    if [ "$s" -eq 1 ]; then
+        check "the popup beside the picture, not over it, at $dpi dpi" \
+            test "$pr" -le "$ql" -o "$pl" -ge "$qr" -o "$pb" -le "$qt" -o "$pt" -ge "$qb"
+    fi
+    check "the popup on the screen at $dpi dpi" test "$pl" -ge 0 -a "$pt" -ge 0 -a "$pr" -le 1280 -a "$pb" -le 800
     check "the popup's ground white at $dpi dpi" [ "$(pixel "$OUT/timing-$dpi.png" $(( pl + 3 * s )) $(( pb - 3 * s )))" = "255,255,255" ]
     xdotool mousemove $(( WIN_X + 100 * s )) $(( WIN_Y + 200 * s )); sleep 0.5
     check "the popup closes as the pointer leaves at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
