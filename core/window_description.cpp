@@ -124,6 +124,21 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
     }
 }
 
+std::array<Box, 4> FocusRingBands(const ControlDescription &control, Box shown, double scale)
+{
+    const int thick = std::max(1, static_cast<int>(kFocusRing.thickness * scale + 0.5));
+    const int gap = static_cast<int>(kFocusRing.gap * scale + 0.5);
+    if (control.kind == ControlKind::RadioButton) {
+        const int room = static_cast<int>(RoomToTheRight(control) * scale) - gap - thick;
+        shown.width = std::min(shown.width, room);
+    }
+    const int left = shown.x - gap - thick, top = shown.y - gap - thick;
+    const int outerWidth = shown.width + 2 * (gap + thick), outerHeight = shown.height + 2 * (gap + thick);
+    return {Box{left, top, outerWidth, thick}, Box{left, top + outerHeight - thick, outerWidth, thick},
+            Box{left, top + thick, thick, outerHeight - 2 * thick},
+            Box{left + outerWidth - thick, top + thick, thick, outerHeight - 2 * thick}};
+}
+
 bool TakesFocus(WindowControl control)
 {
     switch (Describe(control).kind) {

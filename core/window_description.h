@@ -9,6 +9,7 @@
 #include "core/color.h"
 #include "core/oscillator.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,6 +94,22 @@ struct WindowDescription {
 inline constexpr WindowDescription kMainWindow{
     461,      232,      "CD4011 Resonaut", "Segoe UI", 13, true, false, 0x4E4E4E, 0xFFFFFF,
     0xFFFFFF, 0xBBFFA4, 5,                 15,         5,  CircuitType::Type1};
+
+// The ring drawn around whichever control has the focus, outside it, in one
+// colour under any style: bright against the window's grey (5.8:1), at least
+// two pixels thick, and clear of every neighbour (the fields stand 6 pixels
+// apart, the push buttons 2).
+struct FocusRingDescription {
+    TColor color;
+    int thickness;  // at 96 dpi
+    int gap;        // between the control and the ring, at 96 dpi
+};
+inline constexpr FocusRingDescription kFocusRing{0x1FD2FF, 2, 0};  // RGB 255, 210, 31
+
+// The four bands of the ring (top, bottom, left, right) around a control
+// shown at `shown` in the window's pixels, `scale` window pixels to one at
+// 96 dpi. A radio button's ring stops short of the next control on its row.
+std::array<Box, 4> FocusRingBands(const ControlDescription &control, Box shown, double scale);
 
 // The entry at the end of the result field's menu, after a separator.
 inline constexpr std::string_view kCopyResultsCaption = "Copy results";

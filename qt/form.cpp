@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -71,7 +72,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Guarded([this] { logic_.FormCreate(); })();
 }
 
-TForm1::~TForm1() = default;
+// The focus moves as the controls go: the window stops following it first,
+// while it is still whole.
+TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
 
 // The window's face is made the program's default before any control exists:
 // a line edit lays out its text in the default face as it is built, before it
@@ -218,6 +221,14 @@ void TForm1::ConnectHandlers()
                 OnTypeChecked();
         });
     connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this, Guarded([this] { logic_.VoltageChanged(); }));
+    // The focus ring follows the focus, drawn on the window's own ground.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        const QRegion ring = FocusRingArea();
+        if (ring != focusRing_) {
+            update(focusRing_ + ring);
+            focusRing_ = ring;
+        }
+    });
     connect(control<ClickableLabel>(C::Link), &ClickableLabel::clicked, this,
             Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
@@ -283,8 +294,43 @@ void TForm1::ShowTiming(const resonaut::TimingReading &timing)
 
 void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
 
+// The control that has the focus, as the description knows it: the focus
+// may be on a part of it, such as the spin box's line edit.
+const resonaut::ControlDescription *TForm1::FocusedControl() const
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == this)
+            for (const resonaut::ControlDescription &c : resonaut::WindowControls())
+                if (control(c.control) == w && resonaut::TakesFocus(c.control))
+                    return &c;
+    return nullptr;
+}
+
+QRegion TForm1::FocusRingArea() const
+{
+    QRegion ring;
+    if (const resonaut::ControlDescription *focused = FocusedControl(); focused && isActiveWindow()) {
+        const QRect g = control(focused->control)->geometry();
+        for (const resonaut::Box &b : resonaut::FocusRingBands(*focused, {g.x(), g.y(), g.width(), g.height()}, 1.0))
+            ring += QRect(b.x, b.y, b.width, b.height);
+    }
+    return ring;
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const QRect &band : FocusRingArea())
+        painter.fillRect(band, ToQColor(resonaut::kFocusRing.color));
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange) {
+        update(focusRing_ + FocusRingArea());
+        focusRing_ = FocusRingArea();
+    }
     if (event->type() == QEvent::LocaleChange)
         Guarded([] { resonaut::LoadNumberSettings(); })();
     QWidget::changeEvent(event);

@@ -7,6 +7,7 @@
 #include "core/form_logic.h"
 #include "core/window_description.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -36,6 +37,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // FormControls
@@ -55,10 +57,13 @@ private:
     void KeepTabStopOnCheckedType();
     void ConnectHandlers();
     void OnTypeChecked();
+    const resonaut::ControlDescription *FocusedControl() const;
+    QRegion FocusRingArea() const;
 
     std::array<QWidget *, resonaut::kWindowControlCount> widgets_{};
     resonaut::CircuitType type_ = resonaut::kMainWindow.initialType;  // to tell a change from a repeated click
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
+    QRegion focusRing_;  // where the ring was last drawn
     resonaut::FormLogic logic_{*this};
 };

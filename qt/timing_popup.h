@@ -10,6 +10,7 @@
 #include "core/circuit_drawing.h"
 #include "core/circuit_timing.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TimingPopup : public QWidget {
@@ -33,7 +34,7 @@ protected:
 private:
     void Redraw();
 
-    const QWidget *anchor_ = nullptr;
+    QPointer<const QWidget> anchor_;
     resonaut::TimingReading timing_;
     resonaut::Drawing drawing_{0, 0, 0, {}};
 };

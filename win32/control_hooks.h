@@ -5,6 +5,7 @@
 // looked up at every message. No error leaves a hook: each is reported.
 
 #include "win32/accessible.h"
+#include "win32/control_ids.h"
 #include "win32/error_report.h"
 #include "win32/subclass.h"
 
@@ -14,8 +15,11 @@
 
 namespace resonaut::win32 {
 
+// Screen readers' questions answered, and the window told of the focus.
 inline std::optional<LRESULT> AccessibleAnswer(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        PostMessageW(GetParent(control), kFocusMovedMessage, 0, 0);
     return message == WM_GETOBJECT ? AccessibleObjectFor(control, wParam, lParam) : std::nullopt;
 }
 

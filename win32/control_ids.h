@@ -29,6 +29,9 @@ inline constexpr UINT kStepVoltageMessage = WM_APP + 1;
 // description as the window's use has made it (a result's note, what the
 // circuit does) into the std::wstring at lParam.
 inline constexpr UINT kDescriptionMessage = WM_APP + 2;
+// Posted to the window by a control's hook when the control takes or loses
+// the focus: the focus ring follows.
+inline constexpr UINT kFocusMovedMessage = WM_APP + 4;
 // Posted to the link by its screen-reader object: followed, as a click does.
 inline constexpr UINT kFollowLinkMessage = WM_APP + 3;
 

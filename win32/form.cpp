@@ -319,6 +319,13 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+        MoveFocusRing();
+        return 0;
+    case kFocusMovedMessage:
+        MoveFocusRing();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
         return 0;
     case WM_SYSCOMMAND:
         // Minimising goes through the window that owns the taskbar button.
@@ -379,6 +386,66 @@ LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
     SetTextColor(dc, control.textColor);
     SetBkColor(dc, ground);
     return reinterpret_cast<LRESULT>(Brush(ground));
+}
+
+// The bounds of the ring around the control that has the focus (or a part
+// of it, such as the voltage's arrows), while the window is active.
+RECT TForm1::FocusRingBounds() const
+{
+    RECT bounds{};
+    HWND focus = GetFocus();
+    if (GetActiveWindow() != window_ || !focus || !IsChild(window_, focus))
+        return bounds;
+    int id = GetDlgCtrlID(focus);
+    if (id == kVoltageArrowsId)
+        id = ControlId(WindowControl::Voltage);
+    const ControlDescription *control = DescriptionOfId(id);
+    if (!control || !TakesFocus(control->control))
+        return bounds;
+    RECT box;
+    GetWindowRect(Control(control->control), &box);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
+    for (const Box &band : FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top},
+                                          dpi_ / 96.0)) {
+        const RECT r{band.x, band.y, band.x + band.width, band.y + band.height};
+        UnionRect(&bounds, &bounds, &r);
+    }
+    return bounds;
+}
+
+// The ring is drawn on the window's own ground, around the control: it moves
+// by repainting where it was and where it goes.
+void TForm1::MoveFocusRing()
+{
+    const RECT ring = FocusRingBounds();
+    if (EqualRect(&ring, &focusRing_))
+        return;
+    InvalidateRect(window_, &focusRing_, TRUE);
+    InvalidateRect(window_, &ring, TRUE);
+    focusRing_ = ring;
+}
+
+void TForm1::OnPaint()
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(window_, &ps);
+    HWND focus = GetFocus();
+    const ControlDescription *control = nullptr;
+    if (!IsRectEmpty(&focusRing_) && focus) {
+        const int id = GetDlgCtrlID(focus);
+        control = DescriptionOfId(id == kVoltageArrowsId ? ControlId(WindowControl::Voltage) : id);
+    }
+    if (control) {
+        RECT box;
+        GetWindowRect(Control(control->control), &box);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
+        for (const Box &band : FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top},
+                                              dpi_ / 96.0)) {
+            const RECT r{band.x, band.y, band.x + band.width, band.y + band.height};
+            FillRect(dc, &r, Brush(kFocusRing.color));
+        }
+    }
+    EndPaint(window_, &ps);
 }
 
 // The focus leaves with the activation and comes back with it, to the

@@ -75,6 +75,9 @@ private:
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, const ControlDescription &control);
     void OnActivate(bool active, bool minimised);
+    void OnPaint();
+    void MoveFocusRing();
+    RECT FocusRingBounds() const;
     void OnTypeClicked();
     void KeepTabStopOnCheckedType();
 
@@ -82,6 +85,7 @@ private:
     HWND owner_ = nullptr;
     int dpi_ = 96;
     HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
+    RECT focusRing_{};      // where the focus ring was last drawn
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::array<ValueField, 3> fields_;            // F, R, C
     NoteTooltip notes_;
