@@ -39,6 +39,9 @@ public:
     // What the circuit does with the fields as they are: the pictures'
     // descriptions (PictureDescription) and the timing popup follow it.
     virtual void ShowTiming(const TimingReading &timing) = 0;
+    // A word beside a field on a character it refused, which takes no focus
+    // and is told to screen readers politely; an empty hint closes it.
+    virtual void ShowKeyHint(FormField field, const std::string &hint) = 0;
 };
 
 // The change events a click on a type button brings: a change of type fires
@@ -76,7 +79,9 @@ public:
     // A field's text changed, typed or written: the timing follows it.
     void FieldTextChanged();
     // The key filter of a value field: the character the field receives (NUL
-    // when refused), withdrawing the highlight where the rule says so.
+    // when refused), withdrawing the highlight where the rule says so. A
+    // refused printable character is explained beside the field; the next
+    // accepted one, or Escape, closes the word.
     char FilterKey(char key, FormField field);
 
     Calculation LastCalculation() const { return last_; }

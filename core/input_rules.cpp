@@ -22,6 +22,22 @@ KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSepa
     return {'\0', false};
 }
 
+bool ExplainsRefusal(char key) { return static_cast<unsigned char>(key) >= 0x20 && key != 0x7f; }
+
+std::string RefusedKeyHint(std::string_view unit, std::string_view example, char decimalSeparator)
+{
+    std::string hint(unit);
+    hint += decimalSeparator == ',' ? ": digits and one decimal comma only (" : ": digits and one decimal point only (";
+    for (const char ch : example)
+        hint += ch == '.' ? decimalSeparator : ch;
+    return hint + ")";
+}
+
+std::string RefusedSpinKeyHint(std::string_view unit, int min, int max)
+{
+    return std::string(unit) + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
 bool SpinKeyAdmitted(char key)
 {
     const bool clipboard =

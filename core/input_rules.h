@@ -32,6 +32,20 @@ struct KeyVerdict {
 // refused. `fieldText` is the text before the keystroke.
 KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSeparator);
 
+// Whether a refused character deserves a word: a printable one (a letter,
+// a sign, a space, punctuation, a second separator, "?" for a character
+// outside ASCII). The control keys a field refuses (Enter, Escape, the
+// clipboard shortcuts) stay silent.
+bool ExplainsRefusal(char key);
+
+// The word a value field gives for a refused character, in the field's unit
+// and the user's separator: "kΩ: digits and one decimal point only (4k7 is
+// 4.7)".
+std::string RefusedKeyHint(std::string_view unit, std::string_view example, char decimalSeparator);
+
+// The word the spin edit gives: "V: a whole number from 5 to 15".
+std::string RefusedSpinKeyHint(std::string_view unit, int min, int max);
+
 // The moments at which a value field might select its whole text.
 enum class FieldMoment {
     EnteredByTab,      // the focus came by Tab or Shift+Tab

@@ -192,6 +192,27 @@ WindowControl FieldOf(FormField field)
     return WindowControl::CapacitanceField;
 }
 
+WindowControl UnitOf(WindowControl field)
+{
+    switch (field) {
+    case WindowControl::FrequencyField: return WindowControl::FrequencyUnit;
+    case WindowControl::ResistanceField: return WindowControl::ResistanceUnit;
+    case WindowControl::CapacitanceField: return WindowControl::CapacitanceUnit;
+    default: break;
+    }
+    return WindowControl::VoltageUnit;
+}
+
+std::string_view TypingExample(FormField field)
+{
+    switch (field) {
+    case FormField::F: return "2 Hz is 0.002";
+    case FormField::R: return "4k7 is 4.7";
+    case FormField::C: break;
+    }
+    return "4n7 is 4700";
+}
+
 FormField ValueOf(WindowControl field)
 {
     for (const FormField value : {FormField::F, FormField::R, FormField::C})

@@ -153,5 +153,10 @@ bool PictureShown(WindowControl picture, CircuitType checked);
 WindowControl FieldOf(FormField field);
 // The value a value field holds (the field is one of the three).
 FormField ValueOf(WindowControl field);
+// The caption of the unit beside a value field or the voltage ("kΩ").
+WindowControl UnitOf(WindowControl field);
+// How a value written as on a schematic or in another unit is typed into a
+// field: "4k7 is 4.7" for kΩ.
+std::string_view TypingExample(FormField field);
 
 }  // namespace resonaut

@@ -1,6 +1,7 @@
 #include "qt/form.h"
 
 #include "core/build_info.h"
+#include "core/input_rules.h"
 #include "qt/guard.h"
 #include "qt/web_address.h"
 #include "core/number_text.h"
@@ -20,6 +21,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -221,6 +223,12 @@ void TForm1::ConnectHandlers()
                 OnTypeChecked();
         });
     connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this, Guarded([this] { logic_.VoltageChanged(); }));
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this, [this] {
+        ShowHintBeside(control(C::Voltage),
+                       QString::fromStdString(resonaut::RefusedSpinKeyHint(resonaut::CaptionOf(C::VoltageUnit),
+                                                                           resonaut::kMainWindow.minVoltage,
+                                                                           resonaut::kMainWindow.maxVoltage)));
+    });
     // The focus ring follows the focus, drawn on the window's own ground.
     connect(qApp, &QApplication::focusChanged, this, [this] {
         const QRegion ring = FocusRingArea();
@@ -290,6 +298,28 @@ void TForm1::ShowTiming(const resonaut::TimingReading &timing)
             control(picture)->setAccessibleDescription(description);
     }
     timingPopup_->setTiming(timing);
+}
+
+void TForm1::ShowKeyHint(resonaut::FormField field, const std::string &hint)
+{
+    ShowHintBeside(&Field(field), QString::fromStdString(hint));
+}
+
+// The word shows under the control as a tooltip does: it takes no focus, and
+// the toolkit closes it at the next key, the focus moving, or after a few
+// seconds. Readers hear it as a notification, politely, where they are.
+void TForm1::ShowHintBeside(QWidget *control, const QString &hint)
+{
+    constexpr int kShownMilliseconds = 4000;
+    if (hint.isEmpty()) {
+        if (QToolTip::isVisible() && QToolTip::text() == keyHint_)
+            QToolTip::hideText();
+        return;
+    }
+    keyHint_ = hint;
+    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), hint, control, QRect(),
+                       kShownMilliseconds);
+    resultAnnouncer_->Announce(hint);
 }
 
 void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }

@@ -50,6 +50,8 @@ private:
     void ShowPicture(resonaut::WindowControl picture, bool shown) override;
     void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
     void ShowTiming(const resonaut::TimingReading &timing) override;
+    void ShowKeyHint(resonaut::FormField field, const std::string &hint) override;
+    void ShowHintBeside(QWidget *control, const QString &hint);
 
     ValueField &Field(resonaut::FormField field) const;
     void CreateWidgets();
@@ -65,5 +67,6 @@ private:
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
     QRegion focusRing_;  // where the ring was last drawn
+    QString keyHint_;    // the refused key's word last shown
     resonaut::FormLogic logic_{*this};
 };

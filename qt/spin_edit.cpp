@@ -120,6 +120,8 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     const std::optional<char> typed = TypedCharacter(*event);
     if ((typed && !resonaut::SpinKeyAdmitted(*typed)) || InsertsWithoutTyping(*event)) {
         event->accept();
+        if (typed && resonaut::ExplainsRefusal(*typed))
+            emit refused();
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);

@@ -28,6 +28,8 @@ public:
 signals:
     // After every change of the text; the value already follows the new text.
     void changed();
+    // A printable character was refused: a word on what the edit takes is due.
+    void refused();
 
 protected:
     StepEnabled stepEnabled() const override;

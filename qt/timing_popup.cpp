@@ -21,7 +21,9 @@ TimingPopup::TimingPopup(QWidget *window) : QWidget(window, Qt::ToolTip | Qt::Fr
 void TimingPopup::setTiming(const resonaut::TimingReading &timing)
 {
     timing_ = timing;
-    if (isVisible())
+    if (isVisible() && !timing_.anyText)
+        hide();  // with every field empty, only the circuit shows
+    else if (isVisible())
         Redraw();
 }
 
@@ -36,6 +38,8 @@ void TimingPopup::Redraw()
 void TimingPopup::showBeside(const QWidget *anchor)
 {
     anchor_ = anchor;
+    if (!timing_.anyText)
+        return;  // with every field empty, only the circuit shows
     Redraw();
     const QRect box(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     const QScreen *screen = anchor->screen();

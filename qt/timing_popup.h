@@ -22,7 +22,7 @@ public:
     // What the circuit does now; redrawn at once while shown.
     void setTiming(const resonaut::TimingReading &timing);
     // Opens beside `anchor`: to its right, else below, to its left or above
-    // it, on the screen.
+    // it, on the screen; not while every field is empty.
     void showBeside(const QWidget *anchor);
     // Closes unless the pointer is on the popup or on a shown anchor.
     void hideUnlessPointed();

@@ -1,6 +1,7 @@
 #include "win32/form.h"
 
 #include "core/build_info.h"
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "win32/accessible.h"
 #include "win32/control_hooks.h"
@@ -94,6 +95,7 @@ void TForm1::CreateControls(HINSTANCE instance)
 {
     notes_.SetOwner(window_, dpi_);
     timing_.SetOwner(window_, dpi_);
+    keyHint_.SetOwner(window_);
     // Labels size themselves to their captions, growing to the right; they are
     // measured on one memory context before they are made.
     HDC measure = CreateCompatibleDC(nullptr);
@@ -202,6 +204,11 @@ void TForm1::ConnectHandlers()
     }
     textChanged_ = [this] { logic_.FieldTextChanged(); };
     voltage_.SetChangeHandler([this] { logic_.VoltageChanged(); });
+    voltage_.SetRefusedHandler([this] {
+        keyHint_.Show(Control(WindowControl::Voltage),
+                      Wide(RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), kMainWindow.minVoltage,
+                                              kMainWindow.maxVoltage)));
+    });
     link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
     const auto on = [this](WindowControl control, std::function<void()> handler) {
         clicked_[static_cast<std::size_t>(control)] = std::move(handler);
@@ -246,6 +253,14 @@ void TForm1::AnnounceResult(FormField field, const std::string &announcement)
 void TForm1::ShowTiming(const TimingReading &timing)
 {
     timing_.SetTiming(timing, Control(WindowControl::Type1Picture), Control(WindowControl::Type2Picture));
+}
+
+void TForm1::ShowKeyHint(FormField field, const std::string &hint)
+{
+    if (hint.empty())
+        keyHint_.Hide();
+    else
+        keyHint_.Show(Field(field).Handle(), Wide(hint));
 }
 
 CircuitType TForm1::CheckedType() const
@@ -323,6 +338,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kFocusMovedMessage:
         MoveFocusRing();
+        if (keyHint_.ShownBeside() && keyHint_.ShownBeside() != GetFocus())
+            keyHint_.Hide();  // the word goes with the focus
         return 0;
     case WM_PAINT:
         OnPaint();

@@ -9,6 +9,7 @@
 #include "core/form_logic.h"
 #include "core/window_description.h"
 #include "win32/control_ids.h"
+#include "win32/key_hint.h"
 #include "win32/link.h"
 #include "win32/note_tooltip.h"
 #include "win32/spin_edit.h"
@@ -54,6 +55,7 @@ private:
     void ShowPicture(WindowControl picture, bool shown) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
     void ShowTiming(const TimingReading &timing) override;
+    void ShowKeyHint(FormField field, const std::string &hint) override;
 
     ValueField &Field(FormField field) { return fields_[static_cast<std::size_t>(field)]; }
     const ValueField &Field(FormField field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -90,6 +92,7 @@ private:
     std::array<ValueField, 3> fields_;            // F, R, C
     NoteTooltip notes_;
     TimingPopup timing_;
+    KeyHint keyHint_;
     SpinEdit voltage_{kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage};
     Link link_;
     // What a click on a push button or a type does, and what a change of a

@@ -58,8 +58,11 @@ LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
     case WM_CHAR:
     case WM_IME_CHAR: {
         const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
-        if (!SpinKeyAdmitted(key))
+        if (!SpinKeyAdmitted(key)) {
+            if (refused_ && ExplainsRefusal(key))
+                refused_();
             return 0;
+        }
         return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:

@@ -20,6 +20,8 @@ public:
     // Called after every change of the text, the value already following it;
     // none is set until the window is made.
     void SetChangeHandler(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Called when a printable character is refused: a word on what it takes is due.
+    void SetRefusedHandler(std::function<void()> refused) { refused_ = std::move(refused); }
 
     // The arrows, for the edit of `window`; their steps reach the window as
     // UDN_DELTAPOS from `arrowsId`, which posts them back to the edit as
@@ -43,6 +45,7 @@ private:
     int max_;
     int value_;
     std::function<void()> changed_;
+    std::function<void()> refused_;
 };
 
 }  // namespace resonaut::win32

@@ -47,7 +47,7 @@ void TimingPopup::SetTiming(const TimingReading &timing, HWND type1Picture, HWND
         if (DescriptionOf(pictures[i], timing_) != before[i])
             AnnounceDescriptionChange(pictures[i]);
     if (popup_ && IsWindowVisible(popup_))
-        Redraw();
+        timing_.anyText ? Redraw() : Hide();  // with every field empty, only the circuit shows
 }
 
 LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
@@ -78,6 +78,8 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
 
 void TimingPopup::ShowBeside(HWND picture)
 {
+    if (!timing_.anyText)
+        return;  // with every field empty, only the circuit shows
     if (!popup_) {
         static const bool registered = [] {
             RegisterWindowClass(GetModuleHandleW(nullptr), {kPopupClass, Proc});

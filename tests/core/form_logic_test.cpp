@@ -45,6 +45,8 @@ public:
     std::vector<std::string> announcements;
     void ShowTiming(const TimingReading &reading) override { timings.push_back(reading); }
     std::vector<TimingReading> timings;
+    void ShowKeyHint(FormField field, const std::string &hint) override { hints.emplace_back(field, hint); }
+    std::vector<std::pair<FormField, std::string>> hints;
 };
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -182,6 +184,33 @@ TEST_F(FormLogicTest, ResultsTextHoldsTheFieldsTheTimingAndTheNote)
     logic.FilterKey('5', FormField::F);  // typing withdraws the result and its note
     EXPECT_FALSE(logic.ResultField());
     EXPECT_EQ(logic.ResultsText().find("Standard capacitors"), std::string::npos);
+}
+
+// A refused printable character is explained in the field's unit; the
+// control keys stay silent; an accepted key or Escape closes the word.
+TEST_F(FormLogicTest, RefusedKeysAreExplained)
+{
+    controls.texts[FormField::R] = "4";
+    EXPECT_EQ(logic.FilterKey('k', FormField::R), '\0');
+    ASSERT_EQ(controls.hints.size(), 1u);
+    EXPECT_EQ(controls.hints.back(),
+              std::pair(FormField::R, std::string("k\u03A9: digits and one decimal point only (4k7 is 4.7)")));
+    for (const char silent : {'\r', '\x03', '\x16'})
+        EXPECT_EQ(logic.FilterKey(silent, FormField::R), '\0');
+    EXPECT_EQ(controls.hints.size(), 1u);
+    EXPECT_EQ(logic.FilterKey('7', FormField::R), '7');
+    EXPECT_EQ(controls.hints.back(), std::pair(FormField::R, std::string()));
+
+    SetNumberSettings(',', ' ');
+    controls.texts[FormField::C] = "4,7";
+    EXPECT_EQ(logic.FilterKey('.', FormField::C), '\0');  // a second separator
+    EXPECT_EQ(controls.hints.back().second, "pF: digits and one decimal comma only (4n7 is 4700)");
+    EXPECT_EQ(logic.FilterKey('\x1b', FormField::C), '\0');
+    EXPECT_EQ(controls.hints.back().second, "");
+    for (const char shown : {'-', ' ', 'e', '?', '+'})
+        EXPECT_EQ(logic.FilterKey(shown, FormField::F), '\0');
+    EXPECT_EQ(controls.hints.back().second, "kHz: digits and one decimal comma only (2 Hz is 0,002)");
+    SetNumberSettings('.', ',');
 }
 
 TEST(TypeChangeEvents, TwoForAChangeNoneForTheCheckedOne)

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -218,6 +219,53 @@ private slots:
         f->ui().resistance->end(false);
         QTest::keyClick(f->ui().resistance, Qt::Key_Period);
         QCOMPARE(f->ui().resistance->text(), QString("2."));
+    }
+
+    // A refused printable character is explained beside the field in its
+    // unit; the field keeps what the key rules leave; control keys stay
+    // silent; the next accepted key closes the word.
+    void refusedKeysAreExplained_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("R 4k7") << "edR" << "4k" << "4" << "kΩ: digits and one decimal point only (4k7 is 4.7)";
+        QTest::newRow("F 1e3") << "edF" << "1e" << "1" << "kHz: digits and one decimal point only (2 Hz is 0.002)";
+        QTest::newRow("C -5") << "edC" << "-" << "" << "pF: digits and one decimal point only (4n7 is 4700)";
+        QTest::newRow("R second separator") << "edR" << "1.5." << "1.5" << "kΩ: digits and one decimal point only (4k7 is 4.7)";
+    }
+    void refusedKeysAreExplained()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(QString, hint);
+        QLineEdit *edit = Field(field);
+        edit->clear();
+        edit->setFocus();
+        QToolTip::hideText();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), left);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QTest::keyClick(edit, Qt::Key_7);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(edit->text(), left + "7");
+
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    void refusedVoltageKeysAreExplained()
+    {
+        f->ui().voltage->setFocus();
+        QTest::keyClick(f->ui().voltage, Qt::Key_A);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("V: a whole number from 5 to 15"));
+        QCOMPARE(f->ui().voltage->value(), 5);
     }
 };
 

@@ -239,6 +239,46 @@ INSTANTIATE_TEST_SUITE_P(
         return name + resonaut::win32::Utf8(std::get<0>(p.param).name);
     });
 
+// The balloon shown beside a field on a refused character, and its text.
+static std::wstring ShownBalloon()
+{
+    std::wstring text;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w) &&
+                (GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON))
+                *reinterpret_cast<std::wstring *>(out) = WindowText(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// "4k7" typed into R leaves "47" and says why; control keys stay silent; an
+// accepted key closes the word; so does the focus leaving.
+TEST_F(FormTest, RefusedKeysAreExplained)
+{
+    Type(kResistance, L"4k");
+    EXPECT_EQ(Text(kResistance), L"4");
+    EXPECT_EQ(ShownBalloon(), L"k\u03A9: digits and one decimal point only (4k7 is 4.7)");
+    Type(kResistance, L"7");
+    EXPECT_EQ(Text(kResistance), L"47");
+    EXPECT_EQ(ShownBalloon(), L"");
+    Type(kResistance, L"\r\x03");
+    EXPECT_EQ(ShownBalloon(), L"");
+    Type(kCapacitance, L"-");
+    EXPECT_EQ(ShownBalloon(), L"pF: digits and one decimal point only (4n7 is 4700)");
+    SetFocus(C(kFrequency));
+    PumpFor(100);
+    EXPECT_EQ(ShownBalloon(), L"");
+    Type(kVoltage, L"x");
+    EXPECT_EQ(ShownBalloon(), L"V: a whole number from 5 to 15");
+    EXPECT_EQ(Text(kVoltage), L"5");
+}
+
 TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 {
     SetText(kResistance, L"100");

@@ -1,0 +1,67 @@
+#include "win32/key_hint.h"
+
+#include "win32/result_announcement.h"
+
+#include <commctrl.h>
+
+namespace resonaut::win32 {
+namespace {
+
+constexpr UINT_PTR kExpiryTimer = 1;
+constexpr UINT kShownMilliseconds = 4000;
+
+TTTOOLINFOW ToolOf(HWND window, std::wstring *text)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = window;
+    tool.uId = 1;
+    tool.lpszText = text ? text->data() : const_cast<wchar_t *>(L"");
+    return tool;
+}
+
+}  // namespace
+
+void KeyHint::Show(HWND control, const std::wstring &hint)
+{
+    if (!tooltip_) {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        if (!tooltip_)
+            return;
+        SetWindowLongPtrW(tooltip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        TTTOOLINFOW tool = ToolOf(window_, nullptr);
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    text_ = hint;
+    TTTOOLINFOW tool = ToolOf(window_, &text_);
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT box;
+    GetWindowRect(control, &box);
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left + (box.right - box.left) / 4, box.bottom));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    shown_ = control;
+    SetTimer(tooltip_, kExpiryTimer, kShownMilliseconds, Expire);
+    AnnounceResult(control, hint);
+}
+
+void KeyHint::Hide()
+{
+    if (!tooltip_ || !shown_)
+        return;
+    TTTOOLINFOW tool = ToolOf(window_, nullptr);
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    KillTimer(tooltip_, kExpiryTimer);
+    shown_ = nullptr;
+}
+
+void CALLBACK KeyHint::Expire(HWND tooltip, UINT, UINT_PTR, DWORD)
+{
+    if (auto *self = reinterpret_cast<KeyHint *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA)))
+        self->Hide();
+}
+
+}  // namespace resonaut::win32
