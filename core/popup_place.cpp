@@ -13,24 +13,21 @@ bool Fits(ScreenPoint at, ScreenSize popup, ScreenBox room)
 
 }  // namespace
 
-ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, int gap)
+ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, PopupSides sides, int gap)
 {
-    const ScreenPoint tries[] = {
-        {anchor.x + anchor.width + gap, anchor.y},   // right
-        {anchor.x, anchor.y + anchor.height + gap},  // below
-        {anchor.x - gap - popup.width, anchor.y},    // left
-        {anchor.x, anchor.y - gap - popup.height},   // above
-    };
-    ScreenPoint at = tries[0];
+    const ScreenPoint right{anchor.x + anchor.width + gap, anchor.y};
+    const ScreenPoint below{anchor.x, anchor.y + anchor.height + gap};
+    const ScreenPoint left{anchor.x - gap - popup.width, anchor.y};
+    const ScreenPoint above{anchor.x, anchor.y - gap - popup.height};
+    const bool rightFirst = sides == PopupSides::RightFirst;
+    const ScreenPoint tries[] = {rightFirst ? right : below, rightFirst ? below : right, rightFirst ? left : above,
+                                 rightFirst ? above : left};
+    ScreenPoint at = below;  // where nothing fits whole: below, pulled onto the screen
     for (const ScreenPoint &place : tries)
         if (Fits(place, popup, room)) {
             at = place;
             break;
         }
-    if (!Fits(at, popup, room)) {
-        // Nothing fits whole: below, pulled onto the screen.
-        at = tries[1];
-    }
     at.x = std::clamp(at.x, room.x, std::max(room.x, room.x + room.width - popup.width));
     at.y = std::clamp(at.y, room.y, std::max(room.y, room.y + room.height - popup.height));
     return at;

@@ -14,9 +14,14 @@ struct ScreenSize {
     int width, height;
 };
 
-// The popup's top-left corner: to the right of `anchor` if it fits on
-// `room`, else below it, else to its left, else above it; always moved onto
-// `room` as far as it can be.
-ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, int gap = 8);
+// The order in which the sides of a control are tried: a picture's popup
+// goes to its right first, a field's note below it, where the pointer can
+// move straight onto it.
+enum class PopupSides { RightFirst, BelowFirst };
+
+// The popup's top-left corner: on the first side of `anchor` where it fits
+// on `room` (right, below, left, above; or below, right, above, left);
+// where none has room, below, moved onto `room` as far as it can be.
+ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, PopupSides sides, int gap);
 
 }  // namespace resonaut

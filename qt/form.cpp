@@ -11,6 +11,7 @@
 #include "qt/command_button.h"
 #include "qt/accessibility.h"
 #include "qt/result_announcer.h"
+#include "qt/note_popup.h"
 #include "qt/spin_edit.h"
 #include "qt/timing_popup.h"
 #include "qt/type_button.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
@@ -76,7 +78,24 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 // The focus moves as the controls go: the window stops following it first,
 // while it is still whole.
-TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+// Escape closes a note or the timing that is open, and does nothing else: the
+// focus, the text and the highlight stay. In a dialog it keeps its meaning.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+        !QApplication::activeModalWidget() && (notePopup_->isVisible() || timingPopup_->isVisible())) {
+        notePopup_->hide();
+        timingPopup_->hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 // The window's face is made the program's default before any control exists:
 // a line edit lays out its text in the default face as it is built, before it
@@ -103,6 +122,7 @@ void TForm1::CreateWidgets()
     control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
     timingPopup_ = new TimingPopup(this);
+    notePopup_ = new NotePopup(this);
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -204,6 +224,15 @@ void TForm1::ConnectHandlers()
     for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C}) {
         Field(field).setKeyPressHandler(Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
         connect(&Field(field), &QLineEdit::textChanged, this, Guarded([this] { logic_.FieldTextChanged(); }));
+        // The note under the resting pointer, or from the keyboard.
+        ValueField *edit = &Field(field);
+        connect(edit, &ValueField::noteRequested, this,
+                [this, edit](bool byKeyboard) { notePopup_->showNote(edit, edit->toolTip(), byKeyboard); });
+        connect(edit, &ValueField::noteDismissed, this, [this, edit](bool focusLeft) {
+            if (notePopup_->anchor() == edit && (!focusLeft || notePopup_->pinned()))
+                notePopup_->hide();
+        });
+        connect(edit, &ValueField::pointerLeft, notePopup_, &HoverPopup::hideUnlessPointed);
         Field(field).setResultsSource([this, field]() -> std::optional<std::string> {
             if (logic_.ResultField() != field)
                 return std::nullopt;
@@ -229,6 +258,8 @@ void TForm1::ConnectHandlers()
                                                                            resonaut::kMainWindow.minVoltage,
                                                                            resonaut::kMainWindow.maxVoltage)));
     });
+    // Escape closes the notes, wherever the focus is in the window.
+    qApp->installEventFilter(this);
     // The focus ring follows the focus, drawn on the window's own ground.
     connect(qApp, &QApplication::focusChanged, this, [this] {
         const QRegion ring = FocusRingArea();
@@ -273,6 +304,8 @@ void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
     const QString text = QString::fromStdString(note);
     Field(field).setToolTip(text);
     Field(field).setAccessibleDescription(text);
+    if (notePopup_->isVisible() && notePopup_->anchor() == &Field(field) && notePopup_->text() != text)
+        notePopup_->showNote(&Field(field), text, notePopup_->pinned());
 }
 
 int TForm1::Voltage() const { return control<SpinEdit>(resonaut::WindowControl::Voltage)->value(); }

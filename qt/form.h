@@ -12,6 +12,7 @@
 
 #include <array>
 
+class NotePopup;
 class ResultAnnouncer;
 class TimingPopup;
 class ValueField;
@@ -38,6 +39,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // FormControls
@@ -66,6 +68,7 @@ private:
     resonaut::CircuitType type_ = resonaut::kMainWindow.initialType;  // to tell a change from a repeated click
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
+    NotePopup *notePopup_ = nullptr;
     QRegion focusRing_;  // where the ring was last drawn
     QString keyHint_;    // the refused key's word last shown
     resonaut::FormLogic logic_{*this};

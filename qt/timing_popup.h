@@ -10,10 +10,9 @@
 #include "core/circuit_drawing.h"
 #include "core/circuit_timing.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "qt/hover_popup.h"
 
-class TimingPopup : public QWidget {
+class TimingPopup : public HoverPopup {
     Q_OBJECT
 
 public:
@@ -24,17 +23,13 @@ public:
     // Opens beside `anchor`: to its right, else below, to its left or above
     // it, on the screen; not while every field is empty.
     void showBeside(const QWidget *anchor);
-    // Closes unless the pointer is on the popup or on a shown anchor.
-    void hideUnlessPointed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     void Redraw();
 
-    QPointer<const QWidget> anchor_;
     resonaut::TimingReading timing_;
     resonaut::Drawing drawing_{0, 0, 0, {}};
 };

@@ -14,8 +14,35 @@
 
 ValueField::ValueField(QWidget *parent) : QLineEdit(parent) {}
 
+// The note shows in a popup of the window's, which the pointer can move onto,
+// not in the toolkit's tooltip.
+bool ValueField::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (!toolTip().isEmpty())
+            emit noteRequested(false);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void ValueField::focusOutEvent(QFocusEvent *event)
+{
+    emit noteDismissed(true);
+    QLineEdit::focusOutEvent(event);
+}
+
+void ValueField::leaveEvent(QEvent *event)
+{
+    emit pointerLeft();
+    QLineEdit::leaveEvent(event);
+}
+
 void ValueField::keyPressEvent(QKeyEvent *event)
 {
+    const int key = event->key();
+    if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)  // not a modifier alone
+        emit noteDismissed(false);
     const std::optional<char> typed = TypedCharacter(*event);
     if (!typed) {
         if (InsertsWithoutTyping(*event))
@@ -67,9 +94,11 @@ void ValueField::focusInEvent(QFocusEvent *event)
 {
     AnnounceFocusAhead(this);
     QLineEdit::focusInEvent(event);
-    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
-        resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
         selectAll();
+    if (byTab && !toolTip().isEmpty())
+        emit noteRequested(true);
     selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
 }
 

@@ -26,7 +26,18 @@ public:
     using ResultsSource = std::function<std::optional<std::string>()>;
     void setResultsSource(ResultsSource source) { results_ = std::move(source); }
 
+signals:
+    // The pointer rested on the field, or the keyboard brought the focus to
+    // it: its note (its tooltip text) is due, if it has one.
+    void noteRequested(bool byKeyboard);
+    // A key was pressed in the field, or the focus left it.
+    void noteDismissed(bool focusLeft);
+    void pointerLeft();
+
 protected:
+    bool event(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

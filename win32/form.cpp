@@ -319,7 +319,9 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (lParam)
+        if (LOWORD(wParam) == IDCANCEL)
+            OnEscape();
+        else if (lParam)
             OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
@@ -378,6 +380,16 @@ void TForm1::OnCommand(int id, int code)
     } else if (code == EN_CHANGE && control->kind == ControlKind::ValueField && textChanged_) {
         textChanged_();
     }
+}
+
+// Escape, as the dialog manager brings it: closes a note, the timing or a
+// refused key's word that is up, and leaves the focus, the text and the
+// highlight as they are.
+void TForm1::OnEscape()
+{
+    notes_.Hide();
+    timing_.Hide();
+    keyHint_.Hide();
 }
 
 // A step of the voltage's arrows or of Up and Down. It is carried out once the

@@ -74,6 +74,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int code);
+    void OnEscape();
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, const ControlDescription &control);
     void OnActivate(bool active, bool minimised);

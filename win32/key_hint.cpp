@@ -1,6 +1,7 @@
 #include "win32/key_hint.h"
 
 #include "win32/result_announcement.h"
+#include "win32/subclass.h"
 
 #include <commctrl.h>
 
@@ -21,6 +22,17 @@ TTTOOLINFOW ToolOf(HWND window, std::wstring *text)
     return tool;
 }
 
+// The word lies over the next field for a few seconds: clicks go through to
+// it, and the word never takes the focus.
+LRESULT PassClicks(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_NCHITTEST)
+        return HTTRANSPARENT;
+    if (message == WM_MOUSEACTIVATE)
+        return MA_NOACTIVATE;
+    return CallPreviousProc(tooltip, message, wParam, lParam);
+}
+
 }  // namespace
 
 void KeyHint::Show(HWND control, const std::wstring &hint)
@@ -33,6 +45,7 @@ void KeyHint::Show(HWND control, const std::wstring &hint)
         if (!tooltip_)
             return;
         SetWindowLongPtrW(tooltip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        Subclass(tooltip_, PassClicks, 0, 0);
         TTTOOLINFOW tool = ToolOf(window_, nullptr);
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }

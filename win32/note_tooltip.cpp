@@ -1,5 +1,6 @@
 #include "win32/note_tooltip.h"
 
+#include "core/popup_place.h"
 #include "win32/dpi.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
@@ -13,8 +14,9 @@ namespace {
 
 // Space between the note and the tooltip's border, each side, at 96 dpi.
 constexpr int kMargin = 4;
-// How long a note stays up under a still pointer: long enough to read it.
-constexpr int kShownMilliseconds = 30000;
+// How often the pointer is looked for while a note is up under it.
+constexpr UINT_PTR kPointerTimer = 1;
+constexpr UINT kPointerMilliseconds = 250;
 
 TTTOOLINFOW ToolOf(HWND window, HWND field)
 {
@@ -45,14 +47,82 @@ void NoteTooltip::SetNote(HWND field, const std::wstring &note)
     std::wstring text = note;
     tool.lpszText = text.data();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (note.empty())
+        noted_.erase(field);
+    else
+        noted_.insert(field);
+    if (shown_ == field && note.empty())
+        Hide();
 }
 
-void NoteTooltip::Relay(HWND field, UINT message, WPARAM wParam, LPARAM lParam) const
+void NoteTooltip::Show(HWND field, bool byKeyboard)
 {
-    if (!tooltip_)
+    if (!tooltip_ || !noted_.count(field) || (shown_ == field && pinned_ == byKeyboard))
         return;
-    MSG relayed{field, message, wParam, lParam, 0, {}};
-    SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    if (shown_ && shown_ != field)
+        Hide();
+    // Below the field where the screen has room, else above it or beside it:
+    // never over the field itself if the screen allows.
+    RECT box;
+    GetWindowRect(field, &box);
+    TTTOOLINFOW tool = ToolOf(window_, field);
+    const LRESULT bubble = SendMessageW(tooltip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(field, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &room = monitor.rcWork;
+    const ScreenPoint at = PopupPlace({box.left, box.top, box.right - box.left, box.bottom - box.top},
+                                      {room.left, room.top, room.right - room.left, room.bottom - room.top},
+                                      {std::max<int>(LOWORD(bubble), WidestLineWidth()), HIWORD(bubble)},
+                                      PopupSides::BelowFirst, Scale(2, dpi_));
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    shown_ = field;
+    pinned_ = byKeyboard;
+    if (pinned_)
+        KillTimer(tooltip_, kPointerTimer);
+    else
+        SetTimer(tooltip_, kPointerTimer, kPointerMilliseconds, CheckPointer);
+}
+
+void NoteTooltip::Dismiss(HWND field, bool focusLeft)
+{
+    if (shown_ == field && (!focusLeft || pinned_))
+        Hide();
+}
+
+void NoteTooltip::Hide()
+{
+    if (!tooltip_ || !shown_)
+        return;
+    TTTOOLINFOW tool = ToolOf(window_, shown_);
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    KillTimer(tooltip_, kPointerTimer);
+    shown_ = nullptr;
+}
+
+void NoteTooltip::PointerLeft(HWND field)
+{
+    if (shown_ == field && tooltip_)
+        CheckPointer(tooltip_, 0, 0, 0);
+}
+
+// A note opened by the pointer stays while the pointer is on its field or on
+// the note itself (a tooltip lets the pointer's messages through, so it is
+// looked for rather than told).
+void CALLBACK NoteTooltip::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
+{
+    auto *self = reinterpret_cast<NoteTooltip *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA));
+    if (!self || !self->shown_ || self->pinned_)
+        return;
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    RECT field{}, note{};
+    GetWindowRect(self->shown_, &field);
+    GetWindowRect(tooltip, &note);
+    // The two pixels between them count as the note's.
+    note.top -= Scale(2, self->dpi_);
+    if (!PtInRect(&field, pointer) && !PtInRect(&note, pointer))
+        self->Hide();
 }
 
 void NoteTooltip::Make()
@@ -68,10 +138,9 @@ void NoteTooltip::Make()
     RECT margin{Scale(kMargin, dpi_), Scale(2, dpi_), Scale(kMargin, dpi_), Scale(2, dpi_)};
     SendMessageW(tooltip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
     Subclass(tooltip_, Proc, 0, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kShownMilliseconds);
+    SetWindowLongPtrW(tooltip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-// The field relays the pointer's messages itself.
 void NoteTooltip::AddTool(HWND field) const
 {
     TTTOOLINFOW tool = ToolOf(window_, field);
@@ -79,7 +148,7 @@ void NoteTooltip::AddTool(HWND field) const
         SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
         return;
     tool = ToolOf(window_, field);
-    tool.uFlags = TTF_IDISHWND;
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;  // shown and hidden by the window
     tool.lpszText = const_cast<wchar_t *>(L"");
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
@@ -89,6 +158,11 @@ void NoteTooltip::AddTool(HWND field) const
 // short of what it then draws in, and clips the widest line's last character.
 LRESULT NoteTooltip::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
+    // Clicks go through to what lies under the note, which never takes the focus.
+    if (message == WM_NCHITTEST)
+        return HTTRANSPARENT;
+    if (message == WM_MOUSEACTIVATE)
+        return MA_NOACTIVATE;
     if (message == WM_WINDOWPOSCHANGING) {
         auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
         if (!(place.flags & SWP_NOSIZE))

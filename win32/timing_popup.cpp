@@ -101,7 +101,7 @@ void TimingPopup::ShowBeside(HWND picture)
     const ScreenPoint at =
         PopupPlace({box.left, box.top, box.right - box.left, box.bottom - box.top},
                    {room.left, room.top, room.right - room.left, room.bottom - room.top},
-                   {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)}, Scale(8, dpi_));
+                   {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)}, PopupSides::RightFirst, Scale(8, dpi_));
     SetWindowPos(popup_, HWND_TOPMOST, at.x, at.y, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

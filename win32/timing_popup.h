@@ -32,10 +32,10 @@ public:
     LRESULT OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND Handle() const { return popup_; }
+    void Hide();
 
 private:
     void ShowBeside(HWND picture);
-    void Hide();
     void HideUnlessPointed();
     void Redraw();
     static LRESULT CALLBACK Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);

@@ -111,11 +111,28 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
 
 LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The note's tooltip hears of the pointer from here: had it subclassed
-    // the field itself, every message of the field would pay for its chain.
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-        tooltip_->Relay(field, message, wParam, lParam);
     switch (message) {
+    // The note: under the resting pointer (the system's hover time), or
+    // when Tab brings the focus; closed by a key, or by the focus leaving
+    // when the keyboard opened it.
+    case WM_MOUSEMOVE: {
+        TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, field, HOVER_DEFAULT};
+        TrackMouseEvent(&track);
+        break;
+    }
+    case WM_MOUSEHOVER:
+        tooltip_->Show(field, false);
+        break;
+    case WM_MOUSELEAVE:
+        tooltip_->PointerLeft(field);
+        break;
+    case WM_SETFOCUS:
+        if (GetKeyState(VK_TAB) < 0)
+            tooltip_->Show(field, true);
+        break;
+    case WM_KILLFOCUS:
+        tooltip_->Dismiss(field, true);
+        break;
     case kDescriptionMessage:
         *reinterpret_cast<std::wstring *>(lParam) = note_;
         return 0;
@@ -127,6 +144,7 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_CHAR:
     case WM_IME_CHAR: {
+        tooltip_->Dismiss(field, false);
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (key_)
             key_(key);
@@ -135,6 +153,8 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         return CallPreviousProc(field, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
+        if (wParam != VK_SHIFT && wParam != VK_CONTROL && wParam != VK_MENU && wParam != VK_TAB)
+            tooltip_->Dismiss(field, false);
         if (wParam == 'A' && ControlHeld() && SelectsWholeText(FieldMoment::SelectAllPressed))
             SendMessageW(field, EM_SETSEL, 0, -1);
         break;

@@ -279,6 +279,55 @@ TEST_F(FormTest, RefusedKeysAreExplained)
     EXPECT_EQ(Text(kVoltage), L"5");
 }
 
+// The result's note (a tooltip that is no balloon) as it is shown, or "".
+static std::wstring ShownNote()
+{
+    std::wstring text;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w) &&
+                !(GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON))
+                *reinterpret_cast<std::wstring *>(out) = WindowText(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// Tab into a highlighted result opens its note; Escape (the dialog
+// manager's IDCANCEL) closes it and leaves the focus, text and highlight.
+TEST_F(FormTest, TheNoteByKeyboard)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    SetFocus(C(kCalculateC));
+    Pump();
+    EXPECT_EQ(ShownNote(), L"");
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_TAB] = 0x80;
+    SetKeyboardState(keys);
+    SetFocus(C(kCapacitance));
+    keys[VK_TAB] = 0;
+    SetKeyboardState(keys);
+    Pump();
+    EXPECT_EQ(ShownNote().substr(0, 31), L"Standard capacitors near 5.4 nF");
+    SendMessageW(form->Handle(), WM_COMMAND, IDCANCEL, 0);
+    Pump();
+    EXPECT_EQ(ShownNote(), L"");
+    EXPECT_EQ(GetFocus(), C(kCapacitance));
+    EXPECT_EQ(Text(kCapacitance), L"5400");
+    EXPECT_EQ(ColorOf(kCapacitance), kLightGreen);
+    SetFocus(C(kCalculateC));  // a click into the field brings no note
+    SetFocus(C(kCapacitance));
+    Pump();
+    EXPECT_EQ(ShownNote(), L"");
+}
+
 TEST_F(FormTest, CtrlASelectsOnKeyDownAndEnterOnRelease)
 {
     SetText(kResistance, L"100");

@@ -13,7 +13,8 @@
 // "probe report" prints the message of the error dialog that is up;
 // "probe timing" prints the shown timing popup's rectangle and the
 // picture's rectangle ("popup=L,T,R,B picture=L,T,R,B"; exit 1 when none is
-// shown); "probe clipboard" prints the clipboard's text.
+// shown); "probe clipboard" prints the clipboard's text, and
+// "probe clipboard-clear" empties it.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -159,6 +160,13 @@ int main(int argc, char **argv)
         GetWindowRect(shown, &picture);
         std::printf("popup=%ld,%ld,%ld,%ld picture=%ld,%ld,%ld,%ld\n", p.left, p.top, p.right, p.bottom, picture.left,
                     picture.top, picture.right, picture.bottom);
+        return 0;
+    }
+    if (command == "clipboard-clear") {
+        if (!OpenClipboard(nullptr))
+            return 1;
+        EmptyClipboard();
+        CloseClipboard();
         return 0;
     }
     if (command == "clipboard") {

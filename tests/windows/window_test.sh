@@ -87,6 +87,19 @@ run_at_density() {
     check "note names the trimmer at $dpi dpi" \
         grep -qF "75 kΩ fixed in series with a 50 kΩ trimmer" <<<"$tip"
 
+    # Shift+Tab from "Calculate C" into the result opens its note; Escape
+    # closes it and leaves the focus in the field.
+    xdotool mousemove $(( WIN_X + 100 * s )) $(( WIN_Y + 225 * s ))
+    at 100 140 && xdotool mousemove $(( WIN_X + 30 * s )) $(( WIN_Y + 225 * s ))
+    sleep 0.3
+    xdotool key shift+Tab; sleep 0.5
+    check "Shift+Tab into the result shows its note at $dpi dpi" sh -c "/usr/bin/wine '$PROBE' tip 2>/dev/null | grep -q 'Standard capacitors near 5.4 nF'"
+    screenshot "$OUT/note-by-keyboard-$dpi.png"
+    xdotool key Escape; sleep 0.4
+    check "Escape hides the note at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' tip >/dev/null 2>&1"
+    check "the focus stays in the result at $dpi dpi ($(probe focus))" grep -q "^focus=105 " <<<"$(probe focus)"
+    check "Escape changed nothing at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
+
     # Resting on the picture opens the circuit's timing beside it.
     xdotool mousemove $(( WIN_X + 330 * s )) $(( WIN_Y + 110 * s )); sleep 0.2
     xdotool mousemove $(( WIN_X + 332 * s )) $(( WIN_Y + 111 * s ))
@@ -110,7 +123,9 @@ run_at_density() {
     check "the popup closes as the pointer leaves at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
 
     # The result's menu ends with Copy results, which takes the results away.
+    probe clipboard-clear >/dev/null
     xdotool mousemove $(( WIN_X + 150 * s )) $(( WIN_Y + 111 * s )) click 3; sleep 0.5
+    screenshot "$OUT/menu-$dpi.png"
     xdotool key Up; sleep 0.1; xdotool key Return; sleep 0.5
     local copied
     copied=$(probe clipboard)
@@ -119,6 +134,10 @@ run_at_density() {
     check "the copy holds the timing at $dpi dpi" \
         grep -qF "runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms" <<<"$copied"
     check "nothing changed by the copy at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
+    # The pointer leaves the result: its note, which it rested long enough to
+    # open, goes with it.
+    xdotool mousemove $(( WIN_X + 30 * s )) $(( WIN_Y + 225 * s )); sleep 0.4
+    check "the note gone with the pointer at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' tip >/dev/null 2>&1"
 
     at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
     sleep 0.3
