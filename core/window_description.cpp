@@ -117,9 +117,12 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
     switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::Link: return captionWidth;
-    case ControlKind::RadioButton:
-        // Up to the next control on the row, in the window's present scale.
-        return std::min(captionWidth, RoomToTheRight(control) * boxWidth / control.box.width);
+    case ControlKind::RadioButton: {
+        // Up to the next control on the row, in the window's present scale,
+        // less the room its focus ring takes beside it.
+        const int room = RoomToTheRight(control) - kFocusRing.gap - kFocusRing.thickness;
+        return std::min(captionWidth, room * boxWidth / control.box.width);
+    }
     default: return boxWidth;
     }
 }

@@ -128,8 +128,8 @@ std::string AccessibleValueOf(WindowControl control);
 // The width a control takes, in the window's pixels, with its box `boxWidth`
 // wide and its caption `captionWidth` wide (for a radio button, with its
 // indicator): labels and the link widen to the right to fit theirs, radio
-// buttons too but no further than the next control on their row; the rest
-// keep their box.
+// buttons too but no further than the next control on their row, less the
+// room of the focus ring; the rest keep their box.
 int WidthForCaption(const ControlDescription &control, int boxWidth, int captionWidth);
 // At 96 dpi, from a control's left edge to the nearest control on its row to
 // the right, or to the window's edge.

@@ -79,7 +79,8 @@ TEST(WindowDescription, PicturesAreDescribedInWords)
 }
 
 // Captions widen labels, the link and the radio buttons, never shrink them;
-// a radio button no further than the next control on its row, at any scale.
+// a radio button no further than the next control on its row less the room
+// of its focus ring (2 pixels), at any scale.
 // Other controls keep their box.
 TEST(WindowDescription, CaptionsWidenToFit)
 {
@@ -90,8 +91,8 @@ TEST(WindowDescription, CaptionsWidenToFit)
         {WindowControl::FrequencyLabel, 23, 30, 30}, {WindowControl::FrequencyLabel, 46, 30, 46},
         {WindowControl::Link, 319, 340, 340},        {WindowControl::CalculateC, 122, 200, 122},
         {WindowControl::Type1, 61, 50, 61},          {WindowControl::Type1, 61, 66, 66},
-        {WindowControl::Type1, 61, 80, 72},          {WindowControl::Type1, 122, 160, 144},
-        {WindowControl::Type2, 61, 120, 109},        {WindowControl::Voltage, 50, 60, 50},
+        {WindowControl::Type1, 61, 80, 70},          {WindowControl::Type1, 122, 160, 140},
+        {WindowControl::Type2, 61, 120, 107},        {WindowControl::Voltage, 50, 60, 50},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WidthForCaption(Describe(c.control), c.box, c.caption), c.width) << Describe(c.control).objectName;

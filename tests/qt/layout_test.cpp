@@ -83,7 +83,8 @@ private slots:
         if (radio) {
             const auto &d = *std::find_if(resonaut::WindowControls().begin(), resonaut::WindowControls().end(),
                                           [&](const auto &c) { return QString::fromUtf8(c.objectName) == name; });
-            QCOMPARE(w->width(), std::clamp(w->sizeHint().width(), geometry.width(), resonaut::RoomToTheRight(d)));
+            const int room = resonaut::RoomToTheRight(d) - resonaut::kFocusRing.gap - resonaut::kFocusRing.thickness;
+            QCOMPARE(w->width(), std::clamp(w->sizeHint().width(), geometry.width(), room));
         } else if (autoSized && QFontInfo(w->font()).family() != "Segoe UI") {
             QVERIFY(w->width() >= geometry.width());
         } else {

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(ui.capacitance->text(), QString("5400"));
         QTest::qWait(300);
         shot = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), form->size());
+        QCOMPARE(shot.size(), form->size() * form->devicePixelRatio());
         if (const QByteArray path = qgetenv("LOOK_SHOT"); !path.isEmpty())
             shot.save(QString::fromLocal8Bit(path));
         qInfo("style %s, font %s", qPrintable(form->style()->name()),
@@ -124,11 +124,64 @@ private slots:
 
     void cleanupTestCase() { form.reset(); }
 
+    // Each Tab stop with the focus and with the focus elsewhere, from the
+    // screen's pixels: the pixels that change at 3:1 or more cover the whole
+    // ring, at least 2 pixels thick at 96 dpi, around the control.
+    void focusRing()
+    {
+        const auto &ui = WidgetsOf(*form);
+        const double dpr = form->devicePixelRatio();
+        const auto grab = [this](QWidget *focus) {
+            focus->setFocus(Qt::OtherFocusReason);  // no note opens over the window
+            QTest::qWait(150);
+            return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(resonaut::kFocusRing.thickness >= 2);
+        const QList<QWidget *> stops = {ui.frequency, ui.resistance, ui.capacitance, ui.calculateC,
+                                        ui.type1,     ui.voltage,    ui.calculateR};
+        for (QWidget *control : stops) {
+            // Away: on a control whose ring shares no pixel with this one's
+            // (the push buttons' rings meet in the 2 pixels between them).
+            const QImage away = grab(control == ui.frequency ? static_cast<QWidget *>(ui.calculateR) : ui.frequency);
+            const QImage focused = grab(control);
+            const resonaut::ControlDescription *described = nullptr;
+            for (const resonaut::ControlDescription &c : resonaut::WindowControls())
+                if (form->control(c.control) == control)
+                    described = &c;
+            QVERIFY(described);
+            const QRect g = control->geometry();
+            int ring = 0, changed = 0;
+            double weakest = 21;
+            for (const resonaut::Box &b : resonaut::FocusRingBands(*described, {g.x(), g.y(), g.width(), g.height()}, 1.0)) {
+                QVERIFY(b.width >= 2 && b.height >= 2);
+                const QRect band(qRound(b.x * dpr), qRound(b.y * dpr), qRound(b.width * dpr), qRound(b.height * dpr));
+                for (int y = band.top(); y <= band.bottom(); ++y)
+                    for (int x = band.left(); x <= band.right(); ++x) {
+                        const double c = Contrast(focused.pixel(x, y), away.pixel(x, y));
+                        ++ring;
+                        changed += c >= 3.0;
+                        weakest = std::min(weakest, c);
+                    }
+            }
+            qInfo("%-12s ring %4d px, %4d changed at 3:1 or more (weakest %.2f:1)", qPrintable(control->objectName()),
+                  ring, changed, weakest);
+            if (changed != ring && !qEnvironmentVariableIsEmpty("LOOK_SHOT")) {
+                focused.save(qEnvironmentVariable("LOOK_SHOT").replace(".png", "-" + control->objectName() + "-focused.png"));
+                away.save(qEnvironmentVariable("LOOK_SHOT").replace(".png", "-" + control->objectName() + "-away.png"));
+            }
+            QVERIFY2(changed == ring, qPrintable(control->objectName() + ": the ring is not whole"));
+            // And the control itself keeps its place: nothing moves.
+            QCOMPARE(control->geometry(), g);
+        }
+        if (const QByteArray path = qgetenv("LOOK_SHOT"); !path.isEmpty())
+            grab(ui.capacitance).save(QString::fromLocal8Bit(path).replace(".png", "-focus.png"));
+    }
+
     void labelsAndLink()
     {
         for (QLabel *label : form->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
+            if (label->text().isEmpty() || label->window() != form.get())
+                continue;  // a note's text lies in a popup of its own
             Check(label->text(), InWindow(label, label->rect()));
             const int ink = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(ink <= label->width(), qPrintable(label->text() + ": cut"));
