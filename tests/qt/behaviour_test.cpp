@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
@@ -215,6 +216,39 @@ private slots:
         QVERIFY(f->dialogs.messages.isEmpty());
         QCOMPARE(f->Highlighted(), QString());
         QCOMPARE(f->ui().resistance->text(), QString("0"));
+    }
+
+    // Shift+Tab into a highlighted result opens its note; Escape closes it and
+    // leaves the focus, the text and the highlight; a field without a
+    // result opens none.
+    void noteByKeyboard()
+    {
+        Fill("1", "100");
+        Click(f->ui().calculateC);
+        auto *note = f->form->findChild<QWidget *>("NotePopup");
+        QVERIFY(note);
+        f->ui().calculateC->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->ui().calculateC, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(f->ui().capacitance->hasFocus());
+        QTRY_VERIFY(note->isVisible());
+        QVERIFY(note->findChild<QLabel *>()->text().startsWith("Standard capacitors near 5.4 nF"));
+        QTest::qWait(400);  // the pointer is elsewhere: a note from the keyboard stays
+        QVERIFY(note->isVisible());
+        QTest::keyClick(f->ui().capacitance, Qt::Key_Escape);
+        QTRY_VERIFY(!note->isVisible());
+        QVERIFY(f->ui().capacitance->hasFocus());
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
+        QCOMPARE(f->Highlighted(), QString("edC"));
+        QVERIFY(f->dialogs.messages.isEmpty());
+
+        QTest::keyClick(f->ui().capacitance, Qt::Key_Backtab, Qt::ShiftModifier);  // into R: no note there
+        QTRY_VERIFY(f->ui().resistance->hasFocus());
+        QTest::qWait(50);
+        QVERIFY(!note->isVisible());
+        QTest::keyClick(f->ui().resistance, Qt::Key_Tab);  // back into C: the note again
+        QTRY_VERIFY(note->isVisible());
+        QTest::keyClick(f->ui().capacitance, Qt::Key_Tab);  // the focus leaves: it closes
+        QTRY_VERIFY(!note->isVisible());
     }
 
     // The result field's menu ends with "Copy results"; the others' do not.

@@ -57,6 +57,19 @@ run_at_density() {
     check "white field at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 150 57)" = "255,255,255" ]
     check "three-gate picture's ground at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 436 180)" = "255,255,255" ]
 
+    # The focus ring: around F where the focus starts, in the ring's colour on
+    # all four sides; gone from F and around R after a Tab.
+    at 100 57 && sleep 0.3
+    screenshot "$OUT/ring-F-$dpi.png"
+    local ring="255,210,31" side
+    for side in "100 46" "100 69" "40 57" "163 57"; do
+        check "ring around F at $dpi dpi ($side)" [ "$(px "$OUT/ring-F-$dpi.png" $side)" = "$ring" ]
+    done
+    xdotool key Tab; sleep 0.3
+    screenshot "$OUT/ring-R-$dpi.png"
+    check "ring gone from F at $dpi dpi" [ "$(px "$OUT/ring-R-$dpi.png" 100 69)" = "78,78,78" ]
+    check "ring around R at $dpi dpi" [ "$(px "$OUT/ring-R-$dpi.png" 100 96)" = "$ring" ]
+
     at 100 57 && xdotool type --delay 40 "1x"
     at 100 84 && xdotool type --delay 40 "100"
     at 100 140
