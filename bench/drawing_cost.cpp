@@ -26,24 +26,23 @@ void Paint(const resonaut::Drawing &drawing, QImage &image)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-void CircuitPicture(benchmark::State &state)
+void PaintRepeatedly(benchmark::State &state, const resonaut::Drawing &drawing)
 {
-    const resonaut::Drawing &drawing = resonaut::CircuitDrawing(resonaut::CircuitType::Type1);
     QImage image(drawing.width, drawing.height, QImage::Format_RGB32);
     for (auto _ : state)
         Paint(drawing, image);
     state.counters["pixels"] = drawing.width * drawing.height;
 }
+
+void CircuitPicture(benchmark::State &state)
+{
+    PaintRepeatedly(state, resonaut::CircuitDrawing(resonaut::CircuitType::Type1));
+}
 BENCHMARK(CircuitPicture);
 
 void TimingPopup(benchmark::State &state)
 {
-    const auto timing = resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1);
-    const resonaut::Drawing drawing = resonaut::TimingDrawing(timing, '.');
-    QImage image(drawing.width, drawing.height, QImage::Format_RGB32);
-    for (auto _ : state)
-        Paint(drawing, image);
-    state.counters["pixels"] = drawing.width * drawing.height;
+    PaintRepeatedly(state, resonaut::TimingDrawing(resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1), '.'));
 }
 BENCHMARK(TimingPopup);
 

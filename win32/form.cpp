@@ -417,36 +417,34 @@ LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
     return reinterpret_cast<LRESULT>(Brush(ground));
 }
 
-// The bounds of the ring around the control that has the focus (or a part
-// of it, such as the voltage's arrows), while the window is active.
-RECT TForm1::FocusRingBounds() const
+// The bands of the ring around the control that has the focus (or a part of
+// it, such as the voltage's arrows), while the window is active; none else.
+std::vector<RECT> TForm1::FocusRingBandsNow() const
 {
-    RECT bounds{};
-    HWND focus = GetFocus();
+    const HWND focus = GetFocus();
     if (GetActiveWindow() != window_ || !focus || !IsChild(window_, focus))
-        return bounds;
-    int id = GetDlgCtrlID(focus);
-    if (id == kVoltageArrowsId)
-        id = ControlId(WindowControl::Voltage);
-    const ControlDescription *control = DescriptionOfId(id);
+        return {};
+    const int id = GetDlgCtrlID(focus);
+    const ControlDescription *control = DescriptionOfId(id == kVoltageArrowsId ? ControlId(WindowControl::Voltage) : id);
     if (!control || !TakesFocus(control->control))
-        return bounds;
+        return {};
     RECT box;
     GetWindowRect(Control(control->control), &box);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
+    std::vector<RECT> bands;
     for (const Box &band : FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top},
-                                          dpi_ / 96.0)) {
-        const RECT r{band.x, band.y, band.x + band.width, band.y + band.height};
-        UnionRect(&bounds, &bounds, &r);
-    }
-    return bounds;
+                                          dpi_ / 96.0))
+        bands.push_back({band.x, band.y, band.x + band.width, band.y + band.height});
+    return bands;
 }
 
 // The ring is drawn on the window's own ground, around the control: it moves
 // by repainting where it was and where it goes.
 void TForm1::MoveFocusRing()
 {
-    const RECT ring = FocusRingBounds();
+    RECT ring{};
+    for (const RECT &band : FocusRingBandsNow())
+        UnionRect(&ring, &ring, &band);
     if (EqualRect(&ring, &focusRing_))
         return;
     InvalidateRect(window_, &focusRing_, TRUE);
@@ -458,22 +456,8 @@ void TForm1::OnPaint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
-    HWND focus = GetFocus();
-    const ControlDescription *control = nullptr;
-    if (!IsRectEmpty(&focusRing_) && focus) {
-        const int id = GetDlgCtrlID(focus);
-        control = DescriptionOfId(id == kVoltageArrowsId ? ControlId(WindowControl::Voltage) : id);
-    }
-    if (control) {
-        RECT box;
-        GetWindowRect(Control(control->control), &box);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
-        for (const Box &band : FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top},
-                                              dpi_ / 96.0)) {
-            const RECT r{band.x, band.y, band.x + band.width, band.y + band.height};
-            FillRect(dc, &r, Brush(kFocusRing.color));
-        }
-    }
+    for (const RECT &band : FocusRingBandsNow())
+        FillRect(dc, &band, Brush(kFocusRing.color));
     EndPaint(window_, &ps);
 }
 

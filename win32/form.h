@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace resonaut::win32 {
 
@@ -80,7 +81,7 @@ private:
     void OnActivate(bool active, bool minimised);
     void OnPaint();
     void MoveFocusRing();
-    RECT FocusRingBounds() const;
+    std::vector<RECT> FocusRingBandsNow() const;
     void OnTypeClicked();
     void KeepTabStopOnCheckedType();
 

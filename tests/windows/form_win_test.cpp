@@ -239,23 +239,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name + resonaut::win32::Utf8(std::get<0>(p.param).name);
     });
 
-// The balloon shown beside a field on a refused character, and its text.
-static std::wstring ShownBalloon()
+// The text of the tooltip shown: the balloon beside a field on a refused
+// character, or else the result's note; "" when none is shown.
+static std::wstring ShownTooltip(bool balloon)
 {
-    std::wstring text;
+    struct Search {
+        bool balloon;
+        std::wstring text;
+    } search{balloon, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND w, LPARAM out) {
+            auto &found = *reinterpret_cast<Search *>(out);
             wchar_t cls[64] = {};
             GetClassNameW(w, cls, 64);
             if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w) &&
-                (GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON))
-                *reinterpret_cast<std::wstring *>(out) = WindowText(w);
+                ((GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON) != 0) == found.balloon)
+                found.text = WindowText(w);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&text));
-    return text;
+        reinterpret_cast<LPARAM>(&search));
+    return search.text;
 }
+static std::wstring ShownBalloon() { return ShownTooltip(true); }
+static std::wstring ShownNote() { return ShownTooltip(false); }
 
 // "4k7" typed into R leaves "47" and says why; control keys stay silent; an
 // accepted key closes the word; so does the focus leaving.
@@ -277,24 +284,6 @@ TEST_F(FormTest, RefusedKeysAreExplained)
     Type(kVoltage, L"x");
     EXPECT_EQ(ShownBalloon(), L"V: a whole number from 5 to 15");
     EXPECT_EQ(Text(kVoltage), L"5");
-}
-
-// The result's note (a tooltip that is no balloon) as it is shown, or "".
-static std::wstring ShownNote()
-{
-    std::wstring text;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) {
-            wchar_t cls[64] = {};
-            GetClassNameW(w, cls, 64);
-            if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w) &&
-                !(GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON))
-                *reinterpret_cast<std::wstring *>(out) = WindowText(w);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&text));
-    return text;
 }
 
 // Tab into a highlighted result opens its note; Escape (the dialog
