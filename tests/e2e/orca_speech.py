@@ -33,7 +33,19 @@ EXPECTED = {
     "click the result": (["Capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
                           "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
                          [re.compile(r"(?<![0-9])540(?![0-9])")]),
+    "Tab from the result": (["Calculate C", "push button"], []),
+    "click R beside the result": (["Resistance, kΩ"], []),
+    # A refused key explained, once.
+    "type a letter into R": ([re.compile(r"digits and one decimal point only \(4k7 is 4\.7\)"
+                                         r"(?!.*digits and one decimal point)", re.S)], []),
 }
+# Tab and Shift+Tab into the result: its name, its value whole and its note,
+# each once; the note the keyboard opens beside it adds no word.
+for _into in ("Shift+Tab into the result", "Tab from R into the result"):
+    EXPECTED[_into] = ([re.compile(r"Capacitance, pF(?!.*Capacitance, pF)", re.S),
+                        re.compile(r"(?<![0-9])5400(?![0-9])"),
+                        re.compile(r"Standard capacitors near 5\.4 nF(?!.*Standard capacitors)", re.S)],
+                       [re.compile(r"(?<![0-9])540(?![0-9])"), "tool tip", "tooltip"])
 
 
 def ready(seconds=30):

@@ -5,6 +5,8 @@
 # result after "Calculate C" with the focus left on the button, the result
 # repeated by a change of type, and the error dialog's message (also for a
 # 256-digit text).
+# The result is heard whole (name, value, note, once each) on a click, on Tab
+# and on Shift+Tab alike, its note shown by the keyboard adding no word.
 # Usage: orca_test.sh RESONAUT OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 OUT=${2:-.}
@@ -43,6 +45,11 @@ mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
 /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
 mark "Calculate C"; at 100 140; sleep 1.5
 mark "click the result"; at 100 111; sleep 2.5
+mark "Tab from the result"; xdotool key Tab; sleep 1.5
+mark "Shift+Tab into the result"; xdotool key shift+Tab; sleep 2.5
+mark "click R beside the result"; at 100 84; sleep 1.5
+mark "type a letter into R"; xdotool type k; sleep 2
+mark "Tab from R into the result"; xdotool key Tab; sleep 2.5
 mark "choose Type 2"; at 120 19; sleep 2
 # answer_dialog: Escape at the error dialog, given the keys by a click on its
 # ground (no window manager here).

@@ -47,6 +47,21 @@ run() {
     xdotool mousemove $(( wx + 100 * s )) $(( wy + 215 * s )); sleep 0.5
     check "the popup closes as the pointer leaves ($name)" [ -z "$(popup)" ]
 
+    # The result's note under the resting pointer stays as the pointer moves
+    # down onto it, and goes when the pointer leaves both.
+    local y
+    xdotool mousemove $(( wx + 100 * s )) $(( wy + 111 * s )); sleep 0.2
+    xdotool mousemove $(( wx + 102 * s )) $(( wy + 112 * s ))
+    note() { xdotool search --onlyvisible --name '^NotePopup$' 2>/dev/null | head -n 1; }
+    local shown=""
+    for _ in $(seq 40); do shown=$(note) && [ -n "$shown" ] && break; sleep 0.1; done
+    check "the note opens under the pointer ($name)" [ -n "$shown" ]
+    for y in 116 120 124 128 132 140 150; do xdotool mousemove $(( wx + 110 * s )) $(( wy + y * s )); sleep 0.03; done
+    sleep 0.6
+    check "the note stays with the pointer on it ($name)" [ -n "$(note)" ]
+    xdotool mousemove $(( wx + 440 * s )) $(( wy + 20 * s )); sleep 0.6
+    check "the note goes when the pointer leaves it ($name)" [ -z "$(note)" ]
+
     # The result's menu: its last entry copies the results.
     xdotool mousemove $(( wx + 100 * s )) $(( wy + 111 * s )) click 3; sleep 0.5
     xdotool key Up Return; sleep 0.3
