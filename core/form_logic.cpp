@@ -142,11 +142,10 @@ char FormLogic::FilterKey(char key, FormField field)
     const KeyVerdict verdict = FilterValueKey(key, controls_.FieldText(field), DecimalSeparator());
     if (verdict.resetColors)
         ResetFieldColors();
-    constexpr char kEscape = 0x1b;
     if (verdict.key == '\0' && ExplainsRefusal(key))
         controls_.ShowKeyHint(field, RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))), TypingExample(field),
                                                     DecimalSeparator()));
-    else if (verdict.key != '\0' || key == kEscape)
+    else if (verdict.key != '\0' || key == kEscapeKey)
         controls_.ShowKeyHint(field, {});
     return verdict.key;
 }

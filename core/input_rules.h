@@ -16,6 +16,7 @@ inline constexpr char kBackspaceKey = 8;
 inline constexpr char kPasteKey = 22;     // Ctrl+V
 inline constexpr char kCutKey = 24;       // Ctrl+X
 inline constexpr char kUndoKey = 26;      // Ctrl+Z
+inline constexpr char kEscapeKey = 27;
 
 // One typed character as the key-press handlers see it: 8 bits, and every
 // character outside ASCII arrives as "?".

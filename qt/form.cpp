@@ -384,7 +384,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const QRect &band : FocusRingArea())
+    for (const QRect &band : focusRing_)
         painter.fillRect(band, ToQColor(resonaut::kFocusRing.color));
 }
 

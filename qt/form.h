@@ -69,7 +69,7 @@ private:
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
     NotePopup *notePopup_ = nullptr;
-    QRegion focusRing_;  // where the ring was last drawn
+    QRegion focusRing_;  // where the ring is drawn, placed as the focus and activation change
     QString keyHint_;    // the refused key's word last shown
     resonaut::FormLogic logic_{*this};
 };

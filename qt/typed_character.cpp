@@ -21,7 +21,7 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     case Qt::Key_Enter:
         return control ? '\n' : '\r';
     case Qt::Key_Escape:
-        return '\x1b';
+        return resonaut::kEscapeKey;
     default:
         break;
     }

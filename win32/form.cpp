@@ -442,21 +442,23 @@ std::vector<RECT> TForm1::FocusRingBandsNow() const
 // by repainting where it was and where it goes.
 void TForm1::MoveFocusRing()
 {
+    std::vector<RECT> bands = FocusRingBandsNow();
     RECT ring{};
-    for (const RECT &band : FocusRingBandsNow())
+    for (const RECT &band : bands)
         UnionRect(&ring, &ring, &band);
     if (EqualRect(&ring, &focusRing_))
         return;
     InvalidateRect(window_, &focusRing_, TRUE);
     InvalidateRect(window_, &ring, TRUE);
     focusRing_ = ring;
+    focusRingBands_ = std::move(bands);
 }
 
 void TForm1::OnPaint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
-    for (const RECT &band : FocusRingBandsNow())
+    for (const RECT &band : focusRingBands_)
         FillRect(dc, &band, Brush(kFocusRing.color));
     EndPaint(window_, &ps);
 }

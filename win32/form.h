@@ -89,7 +89,8 @@ private:
     HWND owner_ = nullptr;
     int dpi_ = 96;
     HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
-    RECT focusRing_{};      // where the focus ring was last drawn
+    RECT focusRing_{};      // the bounds of the focus ring as last placed
+    std::vector<RECT> focusRingBands_;  // its bands, which painting draws
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::array<ValueField, 3> fields_;            // F, R, C
     NoteTooltip notes_;

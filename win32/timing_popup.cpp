@@ -40,12 +40,14 @@ void TimingPopup::SetOwner(HWND window, int dpi)
 
 void TimingPopup::SetTiming(const TimingReading &timing, HWND type1Picture, HWND type2Picture)
 {
-    const std::wstring before[] = {DescriptionOf(type1Picture, timing_), DescriptionOf(type2Picture, timing_)};
+    // Both pictures' descriptions end with the same words on the timing.
+    const char separator = DecimalSeparator();
+    const bool changed = TimingInWords(timing_, separator) != TimingInWords(timing, separator);
     timing_ = timing;
-    const HWND pictures[] = {type1Picture, type2Picture};
-    for (int i = 0; i < 2; ++i)
-        if (DescriptionOf(pictures[i], timing_) != before[i])
-            AnnounceDescriptionChange(pictures[i]);
+    if (changed) {
+        AnnounceDescriptionChange(type1Picture);
+        AnnounceDescriptionChange(type2Picture);
+    }
     if (popup_ && IsWindowVisible(popup_))
         timing_.anyText ? Redraw() : Hide();  // with every field empty, only the circuit shows
 }
