@@ -53,7 +53,10 @@ namespace {
 
 double Scaled(double value, const Units &units, int rung) { return value / std::pow(1000.0, rung - units.fieldRung); }
 
-int Magnitude(double scaled) { return scaled > 0 ? static_cast<int>(std::floor(std::log10(scaled))) : 0; }
+int Magnitude(double scaled)
+{
+    return scaled > 0 && std::isfinite(scaled) ? static_cast<int>(std::floor(std::log10(scaled))) : 0;
+}
 
 double Rounded(double scaled, int digits)
 {
@@ -65,6 +68,10 @@ double Rounded(double scaled, int digits)
 int RungOf(double value, const Units &units, int digits)
 {
     const int rungs = static_cast<int>(units.names.size());
+    // Beyond the doubles (a reference time ten times the longest period)
+    // the largest prefix; at zero the smallest.
+    if (!std::isfinite(value) || !(value > 0))
+        return value > 0 ? rungs - 1 : 0;
     int rung = units.fieldRung + static_cast<int>(std::floor(std::log10(value) / 3.0));
     rung = std::clamp(rung, 0, rungs - 1);
     const double scaled = Scaled(value, units, rung);

@@ -66,6 +66,8 @@ TEST_F(TimingTest, FiguresInTheUnitThatReadsBest)
         {"", "1e-3", "1e-3", 5, CircuitType::Type1, "540000 GHz",
          "period 0.001852 ps, output high 9.259e-04 ps and low 9.259e-04 ps"},
         {"", "1000", "1e9", 5, CircuitType::Type1, "0.54 mHz", "period 1852 s, output high 925.9 s and low 925.9 s"},
+        // A period near the largest double: ten times it, which picks the prefix, is beyond the doubles.
+        {"1e-302", "", "", 5, CircuitType::Type1, "1e-296 mHz", "period 1e+299 s, output high 5e+298 s and low 5e+298 s"},
     };
     for (const Figures &row : rows) {
         const TimingReading reading = ReadTiming(row.f, row.r, row.c, row.vdd, row.type);
