@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/part_limits.h"
+#include "core/translation.h"
 #include "core/unit_text.h"
 
 #include <cmath>
@@ -32,17 +33,16 @@ FieldValue Read(std::string_view text)
 }
 
 // Why a field's text gives no part or frequency, or nothing when it does.
-std::optional<std::string> Problem(const FieldValue &field, const char *name)
+std::optional<std::string> Problem(const FieldValue &field, std::string_view name)
 {
-    const std::string n(name);
     if (field.empty)
-        return n + " is empty";
+        return FillIn(Translate("{0} is empty"), {name});
     if (!field.parsed || std::isnan(field.value))
-        return n + " is not a number";
+        return FillIn(Translate("{0} is not a number"), {name});
     if (!(field.value > 0))
-        return n + " must be above zero";
+        return FillIn(Translate("{0} must be above zero"), {name});
     if (!std::isfinite(field.value))
-        return n + " must be a finite number";
+        return FillIn(Translate("{0} must be a finite number"), {name});
     return std::nullopt;
 }
 
@@ -74,11 +74,18 @@ std::string TimeText(double ns, double periodNs, char sep)
 
 std::string SwingText(const CircuitTiming &timing, char sep)
 {
-    return "the timing node swings from " + Volts(timing.nodeBottom(), sep) + " to " + Volts(timing.nodeTop(), sep) +
-           " and switches at " + Volts(timing.threshold(), sep);
+    return FillIn(Translate("the timing node swings from {0} to {1} and switches at {2}"),
+                  {Volts(timing.nodeBottom(), sep), Volts(timing.nodeTop(), sep), Volts(timing.threshold(), sep)});
 }
 
-const char *TypeName(CircuitType type) { return type == CircuitType::Type1 ? "Type 1" : "Type 2"; }
+std::string_view TypeName(CircuitType type) { return Translate(type == CircuitType::Type1 ? "Type 1" : "Type 2"); }
+
+// The length of a UTF-8 text in characters.
+std::size_t Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 // Lines of at most `width` characters, broken between words: the drawing's
 // text elements are one line each.
@@ -92,7 +99,7 @@ std::vector<std::string> Wrapped(const std::string &text, std::size_t width)
         if (end == std::string::npos)
             end = text.size();
         const std::string word = text.substr(begin, end - begin);
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
+        if (!line.empty() && Characters(line) + 1 + Characters(word) > width) {
             lines.push_back(line);
             line.clear();
         }
@@ -159,7 +166,7 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
     };
 
     // The output: a square wave between Vdd and 0 V, rising at time 0.
-    canvas.Text(kPlotLeft, 52, 200, "Output");
+    canvas.Text(kPlotLeft, 52, 200, std::string(Translate("Output")));
     canvas.Text(6, kOutputHigh - 6, kPlotLeft - 10, Volts(timing.vdd, sep));
     canvas.Text(6, kOutputLow - 6, kPlotLeft - 10, Volts(0, sep));
     for (int k = 0; k < 4; ++k) {
@@ -171,7 +178,7 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
 
     // The node: a jump at each edge, then the run towards the far rail until
     // it meets the threshold, where the output's next edge stands.
-    canvas.Text(kPlotLeft, kNodeCaption, 300, "Timing node (R1 and C1 at the first gate)");
+    canvas.Text(kPlotLeft, kNodeCaption, 300, std::string(Translate("Timing node (R1 and C1 at the first gate)")));
     const int thresholdY = static_cast<int>(std::lround(yOf(timing.threshold())));
     canvas.Text(6, kNodeTop - 6, kPlotLeft - 10, Volts(timing.nodeTop(), sep));
     canvas.Text(6, thresholdY - 6, kPlotLeft - 10, Volts(timing.threshold(), sep));
@@ -250,27 +257,27 @@ TimingReading ReadTiming(std::string_view fText, std::string_view rText, std::st
                     reading.timing->r = r.value;
                     reading.timing->c = c.value;
                 } else {
-                    reading.missing.push_back("R and C give a frequency beyond what can be counted");
+                    reading.missing.emplace_back(Translate("R and C give a frequency beyond what can be counted"));
                 }
             }
         } else if (f.parsed) {
             if (const std::optional<std::string> problem = Problem(f, "F"))
                 reading.missing.push_back(*problem);
             else if (!(reading.timing = TimingOf(f.value, vdd, type)))
-                reading.missing.push_back("F gives a period beyond what can be counted");
+                reading.missing.emplace_back(Translate("F gives a period beyond what can be counted"));
         } else {
             for (const auto &[field, name] : {std::pair{&r, "R"}, std::pair{&c, "C"}, std::pair{&f, "F"}})
                 if (!field->empty)
                     if (const std::optional<std::string> problem = Problem(*field, name))
                         reading.missing.push_back(*problem);
-            reading.missing.push_back("Type R and C, or F, to see the timing");
+            reading.missing.emplace_back(Translate("Type R and C, or F, to see the timing"));
         }
         if (reading.timing)
             reading.warnings = LimitWarnings(rPart, cPart, reading.timing->f, vdd, DecimalSeparator());
     } catch (const std::exception &) {
         // Reading the fields only informs: it never stops anything.
         reading.timing.reset();
-        reading.missing = {"The timing cannot be worked out"};
+        reading.missing = {std::string(Translate("The timing cannot be worked out"))};
     }
     return reading;
 }
@@ -291,8 +298,9 @@ bool OutputHigh(const CircuitTiming &timing, double tNs)
 
 std::string PeriodText(const CircuitTiming &timing, char sep)
 {
-    return "period " + TimeText(timing.periodNs, timing.periodNs, sep) + ", output high " +
-           TimeText(timing.highNs, timing.periodNs, sep) + " and low " + TimeText(timing.lowNs, timing.periodNs, sep);
+    return FillIn(Translate("period {0}, output high {1} and low {2}"),
+                  {TimeText(timing.periodNs, timing.periodNs, sep), TimeText(timing.highNs, timing.periodNs, sep),
+                   TimeText(timing.lowNs, timing.periodNs, sep)});
 }
 
 std::string TimingInWords(const TimingReading &reading, char sep)
@@ -302,10 +310,11 @@ std::string TimingInWords(const TimingReading &reading, char sep)
     std::string words;
     if (const std::optional<CircuitTiming> &t = reading.timing) {
         const std::string f = WithUnit(t->f, kFrequencyUnits, 4, sep);
-        words = t->fromParts ? "With R " + WithUnit(t->r, kResistanceUnits, 4, sep) + " and C " +
-                                   WithUnit(t->c, kCapacitanceUnits, 4, sep) + " this circuit runs at " + f + ": "
-                             : "At the wanted " + f + " this circuit runs with ";
-        words += PeriodText(*t, sep) + "; " + SwingText(*t, sep) + ".";
+        words = t->fromParts ? FillIn(Translate("With R {0} and C {1} this circuit runs at {2}: {3}; {4}."),
+                                      {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep),
+                                       f, PeriodText(*t, sep), SwingText(*t, sep)})
+                             : FillIn(Translate("At the wanted {0} this circuit runs with {1}; {2}."),
+                                      {f, PeriodText(*t, sep), SwingText(*t, sep)});
     } else {
         for (const std::string &line : reading.missing)
             words += (words.empty() ? "" : " ") + line + ".";
@@ -324,17 +333,19 @@ Drawing TimingDrawing(const TimingReading &reading, char sep)
         canvas.Text(6, 4, kWidth - 12,
                     "F = " + WithUnit(t->f, kFrequencyUnits, 4, sep) + "     T = " + TimeText(t->periodNs, t->periodNs, sep));
         canvas.Text(6, 4 + kLine, kWidth - 12,
-                    "Output high " + TimeText(t->highNs, t->periodNs, sep) + ", low " +
-                        TimeText(t->lowNs, t->periodNs, sep));
-        const std::string source = t->fromParts ? "From R " + WithUnit(t->r, kResistanceUnits, 4, sep) + " and C " +
-                                                      WithUnit(t->c, kCapacitanceUnits, 4, sep)
-                                                : std::string("From the wanted F");
+                    FillIn(Translate("Output high {0}, low {1}"),
+                           {TimeText(t->highNs, t->periodNs, sep), TimeText(t->lowNs, t->periodNs, sep)}));
+        const std::string source =
+            t->fromParts ? FillIn(Translate("From R {0} and C {1}"),
+                                  {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep)})
+                         : std::string(Translate("From the wanted F"));
         canvas.Text(6, 4 + 2 * kLine, kWidth - 12,
-                    source + "; " + TypeName(t->type) + " at " + std::to_string(t->vdd) + " V");
+                    FillIn(Translate("{0}; {1} at {2} V"), {source, TypeName(t->type), std::to_string(t->vdd)}));
         DrawTiming(canvas, *t, sep);
-        bottom = canvas.Lines(kAxis + 4 + kLine + 4, {"Ideal gates drawn to the calculation's times."});
+        bottom = canvas.Lines(kAxis + 4 + kLine + 4, {std::string(Translate("Ideal gates drawn to the calculation's times."))});
     } else {
-        bottom = canvas.Lines(4, {std::string("No timing for the ") + (reading.anyText ? "fields as they are" : "empty fields")});
+        bottom = canvas.Lines(4, {std::string(reading.anyText ? Translate("No timing for the fields as they are")
+                                                              : Translate("No timing for the empty fields"))});
         std::vector<std::string> lines;
         for (const std::string &line : reading.missing)
             lines.push_back(line + ".");

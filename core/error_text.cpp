@@ -1,5 +1,7 @@
 #include "core/error_text.h"
 
+#include "core/translation.h"
+
 namespace resonaut {
 
 std::string ApplicationTitleOf(std::string_view programPath)
@@ -17,7 +19,10 @@ std::string ErrorDialogText(const std::string &message)
     std::string text = message;
     if (!text.empty() && text.back() != '.')
         text += '.';
-    text += "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+    text += "\r\n\r\n";
+    text += Translate("Press OK to ignore and risk data corruption.");
+    text += "\r\n";
+    text += Translate("Press Abort to kill the program.");
     return text;
 }
 
@@ -32,7 +37,8 @@ std::string SpokenErrorDialogText(const std::string &message)
         while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80)
             --cut;  // not inside a UTF-8 character
     }
-    return ErrorDialogText(message.substr(0, cut) + " \u2026 the message is shortened here; the dialog shows all of it");
+    return ErrorDialogText(message.substr(0, cut) + " \u2026 " +
+                           std::string(Translate("the message is shortened here; the dialog shows all of it")));
 }
 
 }  // namespace resonaut

@@ -1,6 +1,8 @@
 #pragma once
 // The text of the error dialog, the same in every window.
 
+#include "core/translation.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,10 @@ struct ErrorDialogDescription {
     int lineWidth;
     int minLineWidth;
     bool escapeAnswersOk;
-    std::string_view okCaption;  // "&" marks the access key
+    std::string_view okCaption;  // English, translated where shown; "&" marks the access key
     std::string_view abortCaption;
 };
-inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true, "&OK", "Abort"};
+inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true, ForTranslation("&OK"), ForTranslation("Abort")};
 
 // The message with one final ".", an empty line and the two lines that
 // explain the buttons, with CR LF line breaks.

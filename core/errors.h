@@ -1,7 +1,9 @@
 #pragma once
 // The error kinds of the number text and the arithmetic. Every failure is an
-// object of a named kind carrying its message; only the application frame
-// catches them.
+// object of a named kind carrying its message, in the user's language; only
+// the application frame catches them.
+
+#include "core/translation.h"
 
 #include <exception>
 #include <string>
@@ -44,23 +46,23 @@ public:
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(std::string(Translate("Floating point division by zero"))) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(std::string(Translate("Floating point overflow"))) {}
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(std::string(Translate("Invalid floating point operation"))) {}
 };
 
 // Exists in the family for completeness; underflow is silent in this program.
 class EUnderflow : public EMathError {
 public:
-    EUnderflow() : EMathError("Floating point underflow") {}
+    EUnderflow() : EMathError(std::string(Translate("Floating point underflow"))) {}
 };
 
 }  // namespace resonaut

@@ -4,13 +4,14 @@
 #include "core/number_text.h"
 #include "core/oscillator.h"
 #include "core/standard_parts.h"
+#include "core/translation.h"
 #include "core/window_description.h"
 
 namespace resonaut {
 
 std::string ResultAnnouncement(FormField field, std::string_view value)
 {
-    const std::string_view name = Describe(FieldOf(field)).accessibleName;
+    const std::string name = AccessibleNameOf(FieldOf(field));
     const std::size_t comma = name.find(", ");
     std::string announcement(name.substr(0, comma));
     announcement += ' ';
@@ -24,7 +25,7 @@ std::string ResultAnnouncement(FormField field, std::string_view value)
 
 std::string PictureDescription(WindowControl picture, const TimingReading &timing, char decimalSeparator)
 {
-    std::string description(Describe(picture).accessibleDescription);
+    std::string description = AccessibleDescriptionOf(picture);
     const std::string words = TimingInWords(timing, decimalSeparator);
     if (!words.empty())
         description += " " + words;
@@ -116,7 +117,7 @@ void FormLogic::UpdateTiming()
 std::string FormLogic::ResultsText() const
 {
     const auto line = [](WindowControl label, const std::string &value, WindowControl unit) {
-        return CaptionOf(label) + " " + (value.empty() ? "(empty)" : value + " " + CaptionOf(unit)) + "\n";
+        return CaptionOf(label) + " " + (value.empty() ? std::string(Translate("(empty)")) : value + " " + CaptionOf(unit)) + "\n";
     };
     const CircuitType type = controls_.CheckedType();
     const int vdd = controls_.Voltage();

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,16 +27,16 @@ bool ExplainsRefusal(char key) { return static_cast<unsigned char>(key) >= 0x20 
 
 std::string RefusedKeyHint(std::string_view unit, std::string_view example, char decimalSeparator)
 {
-    std::string hint(unit);
-    hint += decimalSeparator == ',' ? ": digits and one decimal comma only (" : ": digits and one decimal point only (";
-    for (const char ch : example)
-        hint += ch == '.' ? decimalSeparator : ch;
-    return hint + ")";
+    std::string written(example);
+    std::replace(written.begin(), written.end(), '.', decimalSeparator);
+    return FillIn(decimalSeparator == ',' ? Translate("{0}: digits and one decimal comma only ({1})")
+                                          : Translate("{0}: digits and one decimal point only ({1})"),
+                  {unit, written});
 }
 
 std::string RefusedSpinKeyHint(std::string_view unit, int min, int max)
 {
-    return std::string(unit) + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return FillIn(Translate("{0}: a whole number from {1} to {2}"), {unit, std::to_string(min), std::to_string(max)});
 }
 
 bool SpinKeyAdmitted(char key)

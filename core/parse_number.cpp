@@ -21,7 +21,8 @@ constexpr std::int64_t kExponentLimit = 100000;
 
 [[noreturn]] void Refuse(std::string_view text)
 {
-    throw EConvertError("\"" + std::string(text) + "\" is an invalid float");
+    // The text is quoted as typed, whatever the language.
+    throw EConvertError(FillIn(Translate("\"{0}\" is an invalid float"), {text}));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

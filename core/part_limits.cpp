@@ -1,5 +1,6 @@
 #include "core/part_limits.h"
 
+#include "core/translation.h"
 #include "core/unit_text.h"
 
 #include <algorithm>
@@ -25,20 +26,22 @@ std::vector<std::string> LimitWarnings(std::optional<double> r, std::optional<do
 {
     std::vector<std::string> lines;
     if (r && *r < kMinResistanceK)
-        lines.push_back("R is below 10 kΩ: the gates' output resistance adds to it.");
+        lines.emplace_back(Translate("R is below 10 kΩ: the gates' output resistance adds to it."));
     if (r && *r > kMaxResistanceK)
-        lines.push_back("R is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it.");
+        lines.emplace_back(Translate("R is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."));
     if (c && *c < kMinCapacitanceP)
-        lines.push_back("C is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it.");
+        lines.emplace_back(Translate("C is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."));
     // The node swings beyond both rails (see the timing): a polarised part
     // would be driven backwards every period.
     if (c && *c > kMaxCapacitanceP)
-        lines.push_back("C is above 1 µF: the timing node swings to both sides of the capacitor, so it must be "
-                        "a film or ceramic part, never an electrolytic.");
+        lines.emplace_back(Translate("C is above 1 µF: the timing node swings to both sides of the capacitor, so it "
+                                     "must be a film or ceramic part, never an electrolytic."));
     if (f > 0 && !PeriodLongEnough(f, vdd))
-        lines.push_back("The period of " + WithUnit(1e6 / f, kTimeUnits, 3, sep) + " is shorter than 50 gate delays (" +
-                        WithUnit(kMinPeriodInDelays * GatePropagationDelayNs(vdd), kTimeUnits, 3, sep) + " at " +
-                        std::to_string(vdd) + " V): the gates' switching time slows the oscillator.");
+        lines.push_back(FillIn(Translate("The period of {0} is shorter than 50 gate delays ({1} at {2} V): the gates' "
+                                         "switching time slows the oscillator."),
+                               {WithUnit(1e6 / f, kTimeUnits, 3, sep),
+                                WithUnit(kMinPeriodInDelays * GatePropagationDelayNs(vdd), kTimeUnits, 3, sep),
+                                std::to_string(vdd)}));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/circuit_timing.h"
 #include "core/number_text.h"
+#include "core/translation.h"
 #include "core/unit_text.h"
 
 #include <algorithm>
@@ -106,14 +107,17 @@ std::string SeriesPercent(ESeries series, char separator)
 std::string PairLines(ESeries rSeries, ESeries cSeries, const std::optional<StandardPair> &pair, double f,
                       char sep)
 {
-    std::string text = std::string(SeriesName(rSeries)) + " × " + SeriesName(cSeries) + ": ";
+    const std::string stock = std::string(SeriesName(rSeries)) + " × " + SeriesName(cSeries) + ": ";
     if (!pair)
-        return text + "none within a factor of 2 of " + WithUnit(f, kFrequencyUnits, 4, sep);
-    return text + WithUnit(pair->r, kResistanceUnits, 3, sep) + " with " + WithUnit(pair->c, kCapacitanceUnits, 3, sep) +
-           " gives " + WithUnit(pair->f, kFrequencyUnits, 4, sep) + " (" + Deviation(pair->f, f, sep) + ")" +
-           "\n    with " + SeriesPercent(rSeries, sep) + " and " + SeriesPercent(cSeries, sep) +
-           " parts: " + WithUnit(pair->lowest, kFrequencyUnits, 4, sep) + " .. " +
-           WithUnit(pair->highest, kFrequencyUnits, 4, sep);
+        return stock + FillIn(Translate("none within a factor of 2 of {0}"), {WithUnit(f, kFrequencyUnits, 4, sep)});
+    return stock +
+           FillIn(Translate("{0} with {1} gives {2} ({3})"),
+                  {WithUnit(pair->r, kResistanceUnits, 3, sep), WithUnit(pair->c, kCapacitanceUnits, 3, sep),
+                   WithUnit(pair->f, kFrequencyUnits, 4, sep), Deviation(pair->f, f, sep)}) +
+           "\n    " +
+           FillIn(Translate("with {0} and {1} parts: {2} .. {3}"),
+                  {SeriesPercent(rSeries, sep), SeriesPercent(cSeries, sep),
+                   WithUnit(pair->lowest, kFrequencyUnits, 4, sep), WithUnit(pair->highest, kFrequencyUnits, 4, sep)});
 }
 
 }  // namespace
@@ -230,18 +234,21 @@ namespace {
 // Why no part fits a result the calculation wrote, or nothing when one can.
 std::optional<std::string> NoPartFits(bool capacitor, double f, double given, double result, char sep)
 {
-    const std::string part = capacitor ? "capacitor" : "resistor";
     if (!(f > 0) || !(given > 0) || result < 0)
-        return "No " + part + " fits this result: " + (capacitor ? "F and R" : "F and C") +
-               " must both be above zero, and a text pasted with a sign makes one of them negative.";
+        return std::string(capacitor ? Translate("No capacitor fits this result: F and R must both be above zero, and a "
+                                                 "text pasted with a sign makes one of them negative.")
+                                     : Translate("No resistor fits this result: F and C must both be above zero, and a "
+                                                 "text pasted with a sign makes one of them negative."));
     // What the result field can show: whole picofarads, hundredths of a kΩ.
     const double smallest = capacitor ? 0.5 : 0.005;
     if (result < smallest) {
         const Units &units = capacitor ? kCapacitanceUnits : kResistanceUnits;
-        const std::string value = result > 0 ? WithUnit(result, units, 3, sep) : std::string("0 ") + units.names[
-                                                                                   static_cast<std::size_t>(units.fieldRung)];
-        return "No " + part + " fits this result: " + value + " rounds to nothing in " +
-               (capacitor ? "whole picofarads." : "hundredths of a kΩ.");
+        const std::string value =
+            result > 0 ? WithUnit(result, units, 3, sep)
+                       : "0 " + std::string(Translate(units.names[static_cast<std::size_t>(units.fieldRung)]));
+        return FillIn(capacitor ? Translate("No capacitor fits this result: {0} rounds to nothing in whole picofarads.")
+                                : Translate("No resistor fits this result: {0} rounds to nothing in hundredths of a kΩ."),
+                      {value});
     }
     return std::nullopt;
 }
@@ -265,8 +272,9 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
         return *why;
 
     const Units &units = capacitor ? kCapacitanceUnits : kResistanceUnits;
-    std::string note = std::string("Standard ") + (capacitor ? "capacitors" : "resistors") + " near " +
-                       WithUnit(result, units, 4, sep) + " (wanted " + WithUnit(f, kFrequencyUnits, 4, sep) + "):";
+    std::string note = FillIn(capacitor ? Translate("Standard capacitors near {0} (wanted {1}):")
+                                        : Translate("Standard resistors near {0} (wanted {1}):"),
+                              {WithUnit(result, units, 4, sep), WithUnit(f, kFrequencyUnits, 4, sep)});
     const ESeries fitting[2] = {capacitor ? ESeries::E6 : ESeries::E24, capacitor ? ESeries::E12 : ESeries::E96};
     for (const ESeries series : fitting) {
         const Neighbours near = NearestStandardValues(result, series);
@@ -277,9 +285,12 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
                 continue;  // a standard result is listed once
             note += first ? " " : "; ";
             first = false;
-            note += WithUnit(*part, units, 3, sep);
+            const std::string value = WithUnit(*part, units, 3, sep);
             if (const auto fs = FrequencyWith(computed, *part, given, vdd, type))
-                note += " gives " + WithUnit(*fs, kFrequencyUnits, 4, sep) + " (" + Deviation(*fs, f, sep) + ")";
+                note += FillIn(Translate("{0} gives {1} ({2})"),
+                               {value, WithUnit(*fs, kFrequencyUnits, 4, sep), Deviation(*fs, f, sep)});
+            else
+                note += value;
         }
     }
 
@@ -287,11 +298,13 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     const double c = capacitor ? result : given;
     for (const std::string &warning : LimitWarnings(r, c, f, vdd, sep))
         note += "\n" + warning;
-    note += "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips.";
+    note += "\n";
+    note += Translate("The real frequency of such an oscillator spreads by about 10-20 % between chips.");
 
-    note += "\n\nClosest standard pairs for " + WithUnit(f, kFrequencyUnits, 4, sep) + ":";
+    note += "\n\n" + FillIn(Translate("Closest standard pairs for {0}:"), {WithUnit(f, kFrequencyUnits, 4, sep)});
     if (!PeriodLongEnough(f, vdd)) {
-        note += "\nnone, the wanted period is shorter than 50 gate delays.";
+        note += "\n";
+        note += Translate("none, the wanted period is shorter than 50 gate delays.");
     } else {
         const std::pair<ESeries, ESeries> stocks[] = {{ESeries::E24, ESeries::E12}, {ESeries::E12, ESeries::E6}};
         for (const auto &[rSeries, cSeries] : stocks) {
@@ -301,14 +314,15 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     }
 
     if (const std::optional<Trimming> trim = TrimmingFor(r))
-        note += "\n\nTrimming R for the spread:\n" + WithUnit(trim->fixed, kResistanceUnits, 3, sep) +
-                " fixed in series with a " + WithUnit(trim->trimmer, kResistanceUnits, 3, sep) + " trimmer covers " +
-                WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep) + " .. " +
-                WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep);
+        note += "\n\n" + std::string(Translate("Trimming R for the spread:")) + "\n" +
+                FillIn(Translate("{0} fixed in series with a {1} trimmer covers {2} .. {3}"),
+                       {WithUnit(trim->fixed, kResistanceUnits, 3, sep), WithUnit(trim->trimmer, kResistanceUnits, 3, sep),
+                        WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep),
+                        WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep)});
 
     if (const std::optional<CircuitTiming> timing = TimingOf(f, vdd, type))
-        note += "\n\nThe circuit's timing at " + WithUnit(f, kFrequencyUnits, 4, sep) + ": " + PeriodText(*timing, sep) +
-                ".";
+        note += "\n\n" + FillIn(Translate("The circuit's timing at {0}: {1}."),
+                                  {WithUnit(f, kFrequencyUnits, 4, sep), PeriodText(*timing, sep)});
     return note;
 }
 

@@ -1,5 +1,7 @@
 #include "core/unit_text.h"
 
+#include "core/translation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,10 +10,14 @@
 namespace resonaut {
 namespace {
 
-constexpr const char *kFarads[] = {"pF", "nF", "µF", "mF", "F"};
-constexpr const char *kOhms[] = {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
-constexpr const char *kHertz[] = {"mHz", "Hz", "kHz", "MHz", "GHz"};
-constexpr const char *kSeconds[] = {"ps", "ns", "µs", "ms", "s"};
+constexpr std::string_view kFarads[] = {ForTranslation("pF"), ForTranslation("nF"), ForTranslation("µF"),
+                                        ForTranslation("mF"), ForTranslation("F")};
+constexpr std::string_view kOhms[] = {ForTranslation("mΩ"), ForTranslation("Ω"), ForTranslation("kΩ"),
+                                      ForTranslation("MΩ"), ForTranslation("GΩ")};
+constexpr std::string_view kHertz[] = {ForTranslation("mHz"), ForTranslation("Hz"), ForTranslation("kHz"),
+                                       ForTranslation("MHz"), ForTranslation("GHz")};
+constexpr std::string_view kSeconds[] = {ForTranslation("ps"), ForTranslation("ns"), ForTranslation("µs"),
+                                         ForTranslation("ms"), ForTranslation("s")};
 
 // `value` as "5.4e-292" with at most `digits` significant digits: for values
 // far beyond the unit prefixes, which would otherwise fill a line with zeros.
@@ -85,10 +91,10 @@ std::string InRung(double value, const Units &units, int rung, int digits, char 
 {
     const double scaled = Scaled(value, units, rung);
     const int magnitude = Magnitude(scaled);
-    const std::string name = units.names[static_cast<std::size_t>(rung)];
+    const std::string_view name = Translate(units.names[static_cast<std::size_t>(rung)]);
     if (magnitude < -3 || magnitude > 5)
-        return Scientific(scaled, digits, separator) + " " + name;
-    return Fixed(Rounded(scaled, digits), std::max(0, digits - 1 - magnitude), separator) + " " + name;
+        return Scientific(scaled, digits, separator) + " " + std::string(name);
+    return Fixed(Rounded(scaled, digits), std::max(0, digits - 1 - magnitude), separator) + " " + std::string(name);
 }
 
 }  // namespace
@@ -108,7 +114,7 @@ std::string Volts(double value, char separator)
     // 0.04 V and -0.04 V both read "0 V".
     const double rounded = std::round(value * 10.0) / 10.0;
     const std::string magnitude = Fixed(std::fabs(rounded), 1, separator);
-    return (rounded < 0 ? "\u2212" : "") + magnitude + " V";
+    return (rounded < 0 ? "\u2212" : "") + magnitude + " " + std::string(Translate("V"));
 }
 
 }  // namespace resonaut

@@ -4,6 +4,7 @@
 // digits, the user's decimal separator, and the units the window shows.
 
 #include <span>
+#include <string_view>
 #include <string>
 
 namespace resonaut {
@@ -11,7 +12,7 @@ namespace resonaut {
 // A unit ladder: names from the smallest prefix up, and the rung of the
 // field's own unit.
 struct Units {
-    std::span<const char *const> names;
+    std::span<const std::string_view> names;  // English, translated where written
     int fieldRung;
 };
 extern const Units kCapacitanceUnits;  // in pF

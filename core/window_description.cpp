@@ -1,6 +1,7 @@
 #include "core/window_description.h"
 
 #include "core/build_info.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,47 +17,47 @@ constexpr TColor kBlack = 0x000000;
 constexpr TColor kGround = kMainWindow.backgroundColor;
 constexpr TColor kLinkBlue = 0xFBCEBD;  // RGB 189, 206, 251
 
-constexpr std::string_view kThreeGates =
+constexpr std::string_view kThreeGates = ForTranslation(
     "Three NAND gates wired as inverters in a chain. Capacitor C1 runs from the input of the first gate "
     "to the wire between the second and the third gate; resistor R1 runs from the input of the first "
-    "gate to the output of the third. The output is taken at the third gate's output, on the right.";
-constexpr std::string_view kTwoGates =
+    "gate to the output of the third. The output is taken at the third gate's output, on the right.");
+constexpr std::string_view kTwoGates = ForTranslation(
     "Two NAND gates wired as inverters in a chain. Resistor R1 runs from the input of the first gate to "
     "the wire between the two gates; capacitor C1 runs from the input of the first gate to the output "
-    "of the second. The output is taken at the second gate's output, on the right.";
+    "of the second. The output is taken at the second gate's output, on the right.");
 
 constexpr TColor kSystem = kSystemColor;
 
 constexpr ControlDescription kControls[] = {
     {C::Type2Picture, K::Picture, "Image2", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
-     "Type 2 circuit, two gates", kTwoGates},
+     ForTranslation("Type 2 circuit, two gates"), kTwoGates},
     {C::FrequencyField, K::ValueField, "edF", {41, 47, 121, 21}, "", 16, false, kBlack, kWhite,
-     "Frequency, kHz", ""},
+     ForTranslation("Frequency, kHz"), ""},
     {C::FrequencyLabel, K::Label, "Label1", {8, 47, 23, 21}, "F =", 16, false, kWhite, kGround, "", ""},
     {C::ResistanceField, K::ValueField, "edR", {41, 74, 121, 21}, "", 16, false, kBlack, kWhite,
-     "Resistance, k\u03A9", ""},
+     ForTranslation("Resistance, kΩ"), ""},
     {C::ResistanceLabel, K::Label, "Label2", {8, 74, 25, 21}, "R =", 16, false, kWhite, kGround, "", ""},
     {C::CapacitanceField, K::ValueField, "edC", {41, 101, 121, 21}, "", 16, false, kBlack, kWhite,
-     "Capacitance, pF", ""},
+     ForTranslation("Capacitance, pF"), ""},
     {C::CapacitanceLabel, K::Label, "Label3", {8, 101, 25, 21}, "C =", 16, false, kWhite, kGround, "", ""},
-    {C::CalculateC, K::PushButton, "Button1", {40, 128, 122, 25}, "Calculate C", 13, false, kSystem, kSystem, "",
-     "Computes the capacitance for the frequency and the resistance"},
-    {C::CapacitanceUnit, K::Label, "Label4", {170, 101, 18, 21}, "pF", 16, false, kWhite, kGround, "", ""},
-    {C::ResistanceUnit, K::Label, "Label5", {170, 76, 21, 21}, "k\u03A9", 16, false, kWhite, kGround, "", ""},
-    {C::FrequencyUnit, K::Label, "Label6", {170, 47, 29, 21}, "kHz", 16, false, kWhite, kGround, "", ""},
+    {C::CalculateC, K::PushButton, "Button1", {40, 128, 122, 25}, ForTranslation("Calculate C"), 13, false, kSystem, kSystem, "",
+     ForTranslation("Computes the capacitance for the frequency and the resistance")},
+    {C::CapacitanceUnit, K::Label, "Label4", {170, 101, 18, 21}, ForTranslation("pF"), 16, false, kWhite, kGround, "", ""},
+    {C::ResistanceUnit, K::Label, "Label5", {170, 76, 21, 21}, ForTranslation("kΩ"), 16, false, kWhite, kGround, "", ""},
+    {C::FrequencyUnit, K::Label, "Label6", {170, 47, 29, 21}, ForTranslation("kHz"), 16, false, kWhite, kGround, "", ""},
     {C::Type1Picture, K::Picture, "Image1", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
-     "Type 1 circuit, three gates", kThreeGates},
-    {C::Type1, K::RadioButton, "RadioButton1", {40, 9, 61, 21}, "Type 1", 13, false, kWhite, kGround,
-     "Type 1, three gates", ""},
-    {C::Type2, K::RadioButton, "RadioButton2", {112, 9, 61, 21}, "Type 2", 13, false, kWhite, kGround,
-     "Type 2, two gates", ""},
+     ForTranslation("Type 1 circuit, three gates"), kThreeGates},
+    {C::Type1, K::RadioButton, "RadioButton1", {40, 9, 61, 21}, ForTranslation("Type 1"), 13, false, kWhite, kGround,
+     ForTranslation("Type 1, three gates"), ""},
+    {C::Type2, K::RadioButton, "RadioButton2", {112, 9, 61, 21}, ForTranslation("Type 2"), 13, false, kWhite, kGround,
+     ForTranslation("Type 2, two gates"), ""},
     {C::VoltageLabel, K::Label, "Label7", {221, 9, 45, 21}, "Vdd =", 16, false, kWhite, kGround, "", ""},
-    {C::VoltageUnit, K::Label, "Label8", {337, 9, 11, 21}, "V", 16, false, kWhite, kGround, "", ""},
-    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite, "Supply voltage, V", ""},
-    {C::Link, K::Link, "Label9", {8, 189, 319, 30}, "Visit site: ", 21, true, kLinkBlue, kGround,
-     "Visit the maker's website", "Opens the website in the web browser"},
-    {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, "Calculate R", 13, false, kSystem, kSystem, "",
-     "Computes the resistance for the frequency and the capacitance"},
+    {C::VoltageUnit, K::Label, "Label8", {337, 9, 11, 21}, ForTranslation("V"), 16, false, kWhite, kGround, "", ""},
+    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite, ForTranslation("Supply voltage, V"), ""},
+    {C::Link, K::Link, "Label9", {8, 189, 319, 30}, ForTranslation("Visit site: "), 21, true, kLinkBlue, kGround,
+     ForTranslation("Visit the maker's website"), ForTranslation("Opens the website in the web browser")},
+    {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, ForTranslation("Calculate R"), 13, false, kSystem, kSystem, "",
+     ForTranslation("Computes the resistance for the frequency and the capacitance")},
 };
 
 // The table is indexed by the enumeration.
@@ -80,7 +81,7 @@ const ControlDescription &Describe(WindowControl control)
 
 std::string CaptionOf(WindowControl control)
 {
-    std::string caption(Describe(control).caption);
+    std::string caption(Translate(Describe(control).caption));
     if (control == WindowControl::Link)
         caption += kWebsite;
     return caption;
@@ -89,7 +90,12 @@ std::string CaptionOf(WindowControl control)
 std::string AccessibleNameOf(WindowControl control)
 {
     const ControlDescription &d = Describe(control);
-    return d.accessibleName.empty() ? CaptionOf(control) : std::string(d.accessibleName);
+    return d.accessibleName.empty() ? CaptionOf(control) : std::string(Translate(d.accessibleName));
+}
+
+std::string AccessibleDescriptionOf(WindowControl control)
+{
+    return std::string(Translate(Describe(control).accessibleDescription));
 }
 
 std::string AccessibleValueOf(WindowControl control)
@@ -209,11 +215,11 @@ WindowControl UnitOf(WindowControl field)
 std::string_view TypingExample(FormField field)
 {
     switch (field) {
-    case FormField::F: return "2 Hz is 0.002";
-    case FormField::R: return "4k7 is 4.7";
+    case FormField::F: return Translate("2 Hz is 0.002");
+    case FormField::R: return Translate("4k7 is 4.7");
     case FormField::C: break;
     }
-    return "4n7 is 4700";
+    return Translate("4n7 is 4700");
 }
 
 FormField ValueOf(WindowControl field)

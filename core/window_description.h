@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/oscillator.h"
+#include "core/translation.h"
 
 #include <array>
 #include <span>
@@ -112,15 +113,19 @@ inline constexpr FocusRingDescription kFocusRing{0x1FD2FF, 2, 0};  // RGB 255, 2
 std::array<Box, 4> FocusRingBands(const ControlDescription &control, Box shown, double scale);
 
 // The entry at the end of the result field's menu, after a separator.
-inline constexpr std::string_view kCopyResultsCaption = "Copy results";
+inline constexpr std::string_view kCopyResultsCaption = ForTranslation("Copy results");
 
 // Every control, in creation order.
 std::span<const ControlDescription> WindowControls();
 const ControlDescription &Describe(WindowControl control);
+// The texts below are in the user's language.
 // The caption as shown: for the link, "Visit site: " and the website.
 std::string CaptionOf(WindowControl control);
 // The name assistive tools read: the accessible name, else the caption.
 std::string AccessibleNameOf(WindowControl control);
+// The description assistive tools read; the pictures' is followed by the
+// circuit's timing where the window knows it.
+std::string AccessibleDescriptionOf(WindowControl control);
 // The value assistive tools read of a control whose value is fixed: the
 // link's is the website's address; the rest have none here.
 std::string AccessibleValueOf(WindowControl control);

@@ -3,6 +3,7 @@
 #include "qt/application.h"
 #include "qt/error_report.h"
 #include "qt/font_preload.h"
+#include "qt/language.h"
 #include "core/number_text.h"
 
 #include <QScreen>
@@ -25,6 +26,7 @@ int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWi
     FontConfigurationPreload fonts;  // read while the application connects to the display
     LoadNumberSettings();            // before any window exists
     Application app(argc, argv);
+    UseUsersLanguage(app);
     fonts.Wait();
 
     std::unique_ptr<QWidget> mainWindow;

@@ -1,5 +1,5 @@
 #pragma once
-// The entry sequence: number settings, application object, main window shown
+// The entry sequence: number settings, application object, the user's language, main window shown
 // centred, event loop, exit code.
 
 #include <QWidget>

@@ -91,8 +91,8 @@ bool AskOkOrAbort(const std::string &message)
     face.setResolveMask(QFont::AllPropertiesResolved);
     box.setFont(face);
     // Both buttons share one role so that every platform keeps them in this order.
-    QPushButton *ok = box.addButton(QString::fromUtf8(kErrorDialog.okCaption), QMessageBox::AcceptRole);
-    QPushButton *abort = box.addButton(QString::fromUtf8(kErrorDialog.abortCaption), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(QString::fromUtf8(Translate(kErrorDialog.okCaption)), QMessageBox::AcceptRole);
+    QPushButton *abort = box.addButton(QString::fromUtf8(Translate(kErrorDialog.abortCaption)), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(kErrorDialog.escapeAnswersOk ? ok : abort);  // and the close box
     FitMessageToScreen(box);

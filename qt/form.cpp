@@ -184,9 +184,9 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
                        widget->height());
     }
     if (!control.accessibleName.empty())
-        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+        widget->setAccessibleName(QString::fromStdString(resonaut::AccessibleNameOf(control.control)));
     if (!control.accessibleDescription.empty())
-        widget->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
+        widget->setAccessibleDescription(QString::fromStdString(resonaut::AccessibleDescriptionOf(control.control)));
     // Captions take the text colour; edits their ground too. Push buttons
     // keep the system's text and ground together, and a radio button's ring
     // keeps the form's white.

@@ -1,13 +1,14 @@
 #include "qt/timing_popup.h"
 
 #include "core/number_text.h"
+#include "core/translation.h"
 #include "qt/drawing_painter.h"
 
 #include <QPainter>
 
 TimingPopup::TimingPopup(QWidget *window) : HoverPopup(window, QStringLiteral("TimingPopup"))
 {
-    setWindowTitle(QStringLiteral("Circuit timing"));
+    setWindowTitle(QString::fromUtf8(resonaut::Translate("Circuit timing")));
     setAccessibleName(windowTitle());
 }
 

@@ -120,7 +120,7 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
         action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
     if (const std::optional<std::string> results = results_ ? results_() : std::nullopt) {
         menu->addSeparator();
-        QAction *copy = menu->addAction(QString::fromUtf8(resonaut::kCopyResultsCaption));
+        QAction *copy = menu->addAction(QString::fromUtf8(resonaut::Translate(resonaut::kCopyResultsCaption)));
         copy->setObjectName(QStringLiteral("CopyResults"));
         const QString text = QString::fromStdString(*results);
         connect(copy, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });

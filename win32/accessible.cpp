@@ -285,16 +285,16 @@ public:
             SendMessageW(control_, kDescriptionMessage, 0, reinterpret_cast<LPARAM>(&description));
             return ReturnText(description, text);
         }
-        return ReturnText(Wide(description_.accessibleDescription), text);
+        return ReturnText(Wide(AccessibleDescriptionOf(description_.control)), text);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override
     {
         if (!IsSelf(child))
             return standard_->get_accDefaultAction(child, action);
         switch (description_.kind) {
-        case ControlKind::PushButton: return ReturnText(L"Press", action);
-        case ControlKind::RadioButton: return ReturnText(L"Check", action);
-        case ControlKind::Link: return ReturnText(L"Jump", action);
+        case ControlKind::PushButton: return ReturnText(Wide(Translate("Press")), action);
+        case ControlKind::RadioButton: return ReturnText(Wide(Translate("Check")), action);
+        case ControlKind::Link: return ReturnText(Wide(Translate("Jump")), action);
         default: break;
         }
         if (action)

@@ -256,8 +256,8 @@ bool AskOkOrAbort(const std::string &message)
     form.Item(0x82, kIconId, SS_ICON, L"");
     // The message view is made when the dialog starts, after the buttons:
     // Tab goes OK, Abort, message.
-    form.Item(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, Wide(kErrorDialog.okCaption).c_str());
-    form.Item(0x80, IDABORT, BS_PUSHBUTTON | WS_TABSTOP, Wide(kErrorDialog.abortCaption).c_str());
+    form.Item(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, Wide(Translate(kErrorDialog.okCaption)).c_str());
+    form.Item(0x80, IDABORT, BS_PUSHBUTTON | WS_TABSTOP, Wide(Translate(kErrorDialog.abortCaption)).c_str());
     DialogData data{ApplicationTitle(), Wide(ErrorDialogText(message)), Wide(SpokenErrorDialogText(message))};
     MessageBeep(MB_ICONHAND);
     HWND owner = GetActiveWindow();

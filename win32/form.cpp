@@ -40,7 +40,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dpi) : owner_(owner), dpi_(dp
     window_ = CreateWindowExW(exStyle, kFormClass, Wide(kMainWindow.title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                               frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
     if (!window_)
-        throw std::runtime_error("The window could not be created");
+        throw std::runtime_error(std::string(Translate("The window could not be created")));
     try {
         CreateControls(instance);
         logic_.FormCreate();
@@ -138,14 +138,14 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance,
                                 control.kind == ControlKind::Picture ? &picture : nullptr);
     if (!made)
-        throw std::runtime_error("A control of the window could not be created");
+        throw std::runtime_error(std::string(Translate("A control of the window could not be created")));
     if (control.fontPixels)
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.fontPixels, control.underline)), FALSE);
     if (control.kind == ControlKind::SpinEdit) {
         // The arrows inside the voltage's box; they answer screen readers as the voltage.
         HWND arrows = voltage_.AddArrows(instance, window_, made, kVoltageArrowsId);
         if (!arrows)
-            throw std::runtime_error("A control of the window could not be created");
+            throw std::runtime_error(std::string(Translate("A control of the window could not be created")));
         Subclass(arrows, ObjectProc<SpinEdit, &SpinEdit::OnArrowsMessage>, kVoltageArrowsId,
                  reinterpret_cast<DWORD_PTR>(&voltage_));
     }

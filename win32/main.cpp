@@ -1,10 +1,12 @@
-// The program's entry on Windows: the number settings before any window, the
+// The program's entry on Windows: the number settings and the language before any window, the
 // hidden application window that carries the taskbar button, the main window
 // created and shown centred, and the message loop.
 #include "core/number_text.h"
+#include "core/translation.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
+#include "win32/language.h"
 #include "win32/window_class.h"
 
 #include <windows.h>
@@ -13,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -84,11 +87,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     using namespace resonaut::win32;
     try {
         resonaut::LoadNumberSettings();
+        UseUsersLanguage(instance);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
         HWND application = CreateApplicationWindow(instance);
         if (!application)  // no desktop to show windows on: reported on the error stream
-            throw std::runtime_error("The application window could not be created");
+            throw std::runtime_error(std::string(resonaut::Translate("The application window could not be created")));
         resonaut::SetErrorDialogAvailable(true);
         auto form = std::make_unique<TForm1>(instance, application, ScreenDpi());
         SetWindowLongPtrW(application, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form->Handle()));

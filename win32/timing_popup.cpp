@@ -88,7 +88,7 @@ void TimingPopup::ShowBeside(HWND picture)
             return true;
         }();
         (void)registered;
-        popup_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, L"Circuit timing",
+        popup_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, Wide(Translate("Circuit timing")).c_str(),
                                  WS_POPUP, 0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), this);
         if (!popup_)
             return;  // the pictures' descriptions still say it all

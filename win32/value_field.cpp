@@ -78,16 +78,16 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
     const auto length = static_cast<DWORD>(GetWindowTextLengthW(field));
     const auto flags = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, flags(SendMessageW(field, EM_CANUNDO, 0, 0) != 0), kUndo, L"&Undo");
+    AppendMenuW(menu, flags(SendMessageW(field, EM_CANUNDO, 0, 0) != 0), kUndo, Wide(Translate("&Undo")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, flags(selection), kCut, L"Cu&t");
-    AppendMenuW(menu, flags(selection), kCopy, L"&Copy");
-    AppendMenuW(menu, flags(IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste, L"&Paste");
-    AppendMenuW(menu, flags(selection), kDelete, L"&Delete");
+    AppendMenuW(menu, flags(selection), kCut, Wide(Translate("Cu&t")).c_str());
+    AppendMenuW(menu, flags(selection), kCopy, Wide(Translate("&Copy")).c_str());
+    AppendMenuW(menu, flags(IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste, Wide(Translate("&Paste")).c_str());
+    AppendMenuW(menu, flags(selection), kDelete, Wide(Translate("&Delete")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, flags(length > 0 && (start != 0 || end != length)), kSelectAll, L"Select &All");
+    AppendMenuW(menu, flags(length > 0 && (start != 0 || end != length)), kSelectAll, Wide(Translate("Select &All")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kCopyResults, Wide(kCopyResultsCaption).c_str());
+    AppendMenuW(menu, MF_STRING, kCopyResults, Wide(Translate(kCopyResultsCaption)).c_str());
     POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
     if (at == -1) {
         RECT box;

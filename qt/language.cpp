@@ -1,0 +1,51 @@
+#include "qt/language.h"
+
+#include "core/translation.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace resonaut {
+namespace {
+
+// An installed program's catalogues are under <prefix>/share/locale, the
+// system's place for them; a build keeps them beside the program in locale/.
+std::optional<std::string> InstalledCatalogue(const std::string &name)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString path = QStringLiteral("/%1/LC_MESSAGES/resonaut.mo").arg(QString::fromStdString(name));
+    for (const QString &folder : {program + QStringLiteral("/../share/locale"), program + QStringLiteral("/locale")}) {
+        QFile file(folder + path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll().toStdString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void UseUsersLanguage(QApplication &app)
+{
+    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the toolkit reads them.
+    std::vector<std::string> languages;
+    for (const QString &language : QLocale::system().uiLanguages())
+        languages.push_back(language.toStdString());
+    ChosenCatalogue chosen = ChooseCatalogue(languages, InstalledCatalogue);
+    UseCatalogue(std::move(chosen.catalogue));
+    // The toolkit speaks the catalogue's language, and only it: a language the
+    // program lacks keeps the whole window English.
+    if (chosen.name.empty())
+        return;
+    static QTranslator toolkit;
+    if (toolkit.load(QStringLiteral("qtbase_") + QString::fromStdString(chosen.name),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&toolkit);
+}
+
+}  // namespace resonaut
