@@ -18,8 +18,10 @@ install_packages() {
     fi
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
+# What building the program needs; gettext compiles the catalogues, and the
+# toolkit's own translations give a field's menu in the user's language.
+BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
+    gettext qt6-translations-l10n)
 
 # What the tests need on top of it.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool xclip x11-utils
@@ -28,7 +30,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool xcli
     orca clang libclang-rt-14-dev adwaita-qt6 qt6ct)
 
 # What the Windows program is built with.
-WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libfast-float-dev)
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libfast-float-dev gettext)
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

@@ -24,7 +24,9 @@ expected="./usr/bin/resonaut
 ./usr/share/icons/hicolor/48x48/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/64x64/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/scalable/apps/io.resonaut.Resonaut.svg
+./usr/share/locale/ru/LC_MESSAGES/resonaut.mo
 ./usr/share/man/man1/resonaut.1.gz
+./usr/share/man/ru/man1/resonaut.1.gz
 ./usr/share/metainfo/io.resonaut.Resonaut.metainfo.xml"
 actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sort)
 if [ "$actual" != "$expected" ]; then
@@ -35,7 +37,10 @@ dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "FAIL: dependencie
 # The window's fallback face comes with the package.
 dpkg-deb -f "$DEB" Depends | tr ',' '\n' | grep -qx ' *fonts-liberation2 | fonts-liberation *' ||
     { echo "FAIL: the font package is not among the dependencies"; exit 1; }
-echo "ok: dependencies (the font, and the libraries from dpkg-shlibdeps): $(dpkg-deb -f "$DEB" Depends)"
+# A field's menu speaks the user's language from the toolkit's own translations.
+dpkg-deb -f "$DEB" Depends | tr ',' '\n' | grep -qx ' *qt6-translations-l10n *' ||
+    { echo "FAIL: the toolkit's translations are not among the dependencies"; exit 1; }
+echo "ok: dependencies (the font, the toolkit's translations, and the libraries from dpkg-shlibdeps): $(dpkg-deb -f "$DEB" Depends)"
 
 # Debian's own checks: no error and no warning (lintian's note about running
 # as root is not about the package).
