@@ -204,7 +204,9 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
     canvas.Line(kPlotLeft, kAxis, kPlotRight, kAxis);
     for (int k = 0; k <= 4; ++k) {
         canvas.Line(xAt(k), kAxis, xAt(k), kAxis + 3);
-        canvas.Text(xAt(k) - 40, kAxis + 4, 80, TimeText(k * half, timing.periodNs, sep), true);
+        // Two periods near the largest double are beyond it: that mark goes unlabelled.
+        if (const double t = k * half; std::isfinite(t))
+            canvas.Text(xAt(k) - 40, kAxis + 4, 80, TimeText(t, timing.periodNs, sep), true);
     }
 }
 

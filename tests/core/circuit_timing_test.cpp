@@ -75,6 +75,9 @@ TEST_F(TimingTest, FiguresInTheUnitThatReadsBest)
         EXPECT_EQ(WithUnit(reading.timing->f, kFrequencyUnits, 4, '.'), row.frequency);
         EXPECT_EQ(PeriodText(*reading.timing, '.'), row.period);
         EXPECT_EQ(reading.timing->highNs, reading.timing->lowNs);
+        // The picture's figures too: its time axis runs to two periods.
+        for (const DrawElement &element : TimingDrawing(reading, '.').elements)
+            EXPECT_EQ(element.text.find("inf"), std::string::npos) << row.f << ": " << element.text;
     }
 }
 

@@ -1,0 +1,285 @@
+// The catalogue: reading message files whole or broken, filling in the
+// placeholders, choosing the catalogue for the user's languages, and the
+// core's texts in Russian from the catalogue that ships.
+#include "core/circuit_timing.h"
+#include "core/error_text.h"
+#include "core/errors.h"
+#include "core/input_rules.h"
+#include "core/number_text.h"
+#include "core/standard_parts.h"
+#include "core/translation.h"
+#include "core/window_description.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace resonaut {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char *kHeader = "Content-Type: text/plain; charset=UTF-8\n";
+
+// A .mo file as msgfmt writes it (without the optional hash table), in
+// little- or big-endian words.
+std::string MessageFile(Entries entries, bool bigEndian = false)
+{
+    entries.insert(entries.begin(), {"", kHeader});
+    std::string file;
+    const auto word = [&file, bigEndian](std::uint32_t w) {
+        for (int k = 0; k < 4; ++k)
+            file += static_cast<char>((w >> (bigEndian ? 24 - 8 * k : 8 * k)) & 0xFF);
+    };
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    const std::uint32_t originals = 28, translations = originals + 8 * n;
+    std::uint32_t data = translations + 8 * n;
+    for (const std::uint32_t w : {0x950412DEu, 0u, n, originals, translations, 0u, 0u})
+        word(w);
+    std::string strings;
+    for (const bool translated : {false, true})
+        for (const auto &[english, text] : entries) {
+            const std::string &s = translated ? text : english;
+            word(static_cast<std::uint32_t>(s.size()));
+            word(data);
+            data += static_cast<std::uint32_t>(s.size() + 1);
+            strings += s;
+            strings += '\0';
+        }
+    return file + strings;
+}
+
+TEST(CatalogueTest, ReadsMessageFilesInEitherByteOrder)
+{
+    for (const bool bigEndian : {false, true}) {
+        const Catalogue catalogue =
+            Catalogue::FromMessageFile(MessageFile({{"Type 1", "Тип 1"}, {"{0} is empty", "{0}: поле пусто"}}, bigEndian));
+        EXPECT_EQ(catalogue.size(), 2u);
+        EXPECT_EQ(catalogue.Translate("Type 1"), "Тип 1");
+        EXPECT_EQ(catalogue.Translate("{0} is empty"), "{0}: поле пусто");
+        EXPECT_EQ(catalogue.Translate("Type 2"), "Type 2") << "a text the catalogue lacks stays English";
+    }
+}
+
+TEST(CatalogueTest, BrokenFilesGiveNoCatalogue)
+{
+    const std::string whole = MessageFile({{"Type 1", "Тип 1"}});
+    std::string badMagic = whole;
+    badMagic[0] = 'X';
+    std::string pastTheEnd = whole;
+    pastTheEnd[36] = '\x7F';  // the first text's offset far beyond the file
+    const std::string latin1 = [] {
+        std::string file = MessageFile({{"Type 1", "Typ 1"}});
+        const std::size_t at = file.find("UTF-8");
+        return file.replace(at, 5, "LATIN");
+    }();
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut inside the header", whole.substr(0, 20)},
+        {"cut inside the texts", whole.substr(0, whole.size() - 4)},
+        {"not a message file", badMagic},
+        {"a text beyond the file", pastTheEnd},
+        {"another character set", latin1},
+        {"text, not a message file", "msgid \"Type 1\"\nmsgstr \"Тип 1\"\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(Catalogue::FromMessageFile(c.bytes).empty()) << c.what;
+}
+
+TEST(CatalogueTest, LeavesOutEntriesThatWouldSayTheWrongThing)
+{
+    const Catalogue catalogue = Catalogue::FromMessageFile(MessageFile({
+        {"Type 1", "Тип 1"},
+        {"{0} is empty", "поле пусто"},                    // a placeholder lost
+        {"{0} must be above zero", "{0} {1} больше нуля"},  // one too many
+        {"Type 2", "\xD0"},                                 // cut inside a character
+        {"Calculate C", ""},                                // untranslated
+        {"{0} with {1}", "{1} с {0}"},                      // moved, which is allowed
+    }));
+    EXPECT_EQ(catalogue.Translate("Type 1"), "Тип 1");
+    EXPECT_EQ(catalogue.Translate("{0} is empty"), "{0} is empty");
+    EXPECT_EQ(catalogue.Translate("{0} must be above zero"), "{0} must be above zero");
+    EXPECT_EQ(catalogue.Translate("Type 2"), "Type 2");
+    EXPECT_EQ(catalogue.Translate("Calculate C"), "Calculate C");
+    EXPECT_EQ(catalogue.Translate("{0} with {1}"), "{1} с {0}");
+}
+
+TEST(FillInTest, PutsEachArgumentWhereTheTextSays)
+{
+    const struct {
+        const char *pattern;
+        std::initializer_list<std::string_view> arguments;
+        const char *filled;
+    } cases[] = {
+        {"{0} gives {1}", {"4.7 nF", "1.149 kHz"}, "4.7 nF gives 1.149 kHz"},
+        {"{1} с {0}", {"2.7 nF", "200 kΩ"}, "200 kΩ с 2.7 nF"},
+        {"{0} and {0}", {"R"}, "R and R"},
+        {"{0} and {2}", {"R", "C"}, "R and {2}"},  // no third argument
+        {"{x} {} { 0}", {"R"}, "{x} {} { 0}"},
+        {"ends with {", {"R"}, "ends with {"},
+        {"\"{0}\" is an invalid float", {"{1}"}, "\"{1}\" is an invalid float"},  // typed text is not read again
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FillIn(c.pattern, c.arguments), c.filled) << c.pattern;
+    EXPECT_EQ(PlaceholdersOf("{1} с {0}, {1}"), "{0}{1}{1}");
+}
+
+TEST(LanguageTest, CatalogueNamesFollowTheUsersLanguages)
+{
+    const struct {
+        std::vector<std::string> languages;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"ru-RU"}, {"ru_RU", "ru"}},
+        {{"ru_RU.UTF-8@euro"}, {"ru_RU", "ru"}},
+        {{"ru"}, {"ru"}},
+        {{"de-DE", "ru-RU"}, {"de_DE", "de", "ru_RU", "ru"}},
+        {{"pt-BR"}, {"pt_BR", "pt"}},
+        {{"en-US", "ru-RU"}, {}},  // English first: nothing to translate
+        {{"ru", "en", "de"}, {"ru"}},
+        {{"C"}, {}},
+        {{"POSIX"}, {}},
+        {{}, {}},
+        {{"../../etc/x", "ru"}, {"ru"}},  // never a path
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CatalogueNames(c.languages), c.names) << (c.languages.empty() ? "" : c.languages.front());
+}
+
+TEST(LanguageTest, TheFirstCatalogueThatReadsIsChosen)
+{
+    const std::string russian = MessageFile({{"Type 1", "Тип 1"}});
+    const auto load = [&russian](const std::string &name) -> std::optional<std::string> {
+        if (name == "de")
+            return std::string("broken");
+        if (name == "ru")
+            return russian;
+        return std::nullopt;
+    };
+    const std::vector<std::string> germanFirst{"de-DE", "ru-RU"};
+    const ChosenCatalogue chosen = ChooseCatalogue(germanFirst, load);
+    EXPECT_EQ(chosen.name, "ru");
+    EXPECT_EQ(chosen.catalogue.Translate("Type 1"), "Тип 1");
+    const std::vector<std::string> germanOnly{"de-DE"};
+    EXPECT_EQ(ChooseCatalogue(germanOnly, load).name, "") << "a broken catalogue leaves English";
+    const std::vector<std::string> english{"en-GB", "ru"};
+    EXPECT_EQ(ChooseCatalogue(english, load).name, "");
+}
+
+// The core's texts with the Russian catalogue the programs ship.
+class RussianTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ifstream file(RESONAUT_RUSSIAN_CATALOGUE, std::ios::binary);
+        ASSERT_TRUE(file) << RESONAUT_RUSSIAN_CATALOGUE;
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        Catalogue catalogue = Catalogue::FromMessageFile(bytes);
+        ASSERT_FALSE(catalogue.empty());
+        UseCatalogue(std::move(catalogue));
+    }
+    void TearDown() override { UseCatalogue({}); }
+};
+
+// The Latin words a Russian text may hold: symbols, part and series names,
+// the chip, the program and its website.
+void ExpectRussian(const std::string &text, const std::string &where)
+{
+    static const std::set<std::string> kSymbols{"F", "R", "C", "T", "R1", "C1", "Vdd", "E6", "E12", "E24", "E96",
+                                                "CD4011", "Resonaut", "https", "resonaut", "io"};
+    // A word, not the exponent of a number ("5e+298").
+    static const std::regex kWord("(?:^|[^0-9A-Za-z])([A-Za-z][A-Za-z0-9]*)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kWord); it != std::sregex_iterator(); ++it)
+        EXPECT_TRUE(kSymbols.count(it->str(1))) << where << ": English word \"" << it->str(1) << "\" in: " << text;
+}
+
+TEST_F(RussianTest, EveryTextOfTheWindowIsRussian)
+{
+    for (const ControlDescription &control : WindowControls()) {
+        const std::string name(control.objectName);
+        ExpectRussian(CaptionOf(control.control), name + " caption");
+        ExpectRussian(AccessibleNameOf(control.control), name + " name");
+        ExpectRussian(AccessibleDescriptionOf(control.control), name + " description");
+    }
+    ExpectRussian(std::string(Translate(kCopyResultsCaption)), "Copy results");
+    ExpectRussian(std::string(Translate(kErrorDialog.okCaption)) + " " + std::string(Translate(kErrorDialog.abortCaption)),
+                  "dialog buttons");
+    EXPECT_EQ(CaptionOf(WindowControl::CalculateC), "Рассчитать C");
+    EXPECT_EQ(CaptionOf(WindowControl::ResistanceUnit), "кОм");
+    EXPECT_EQ(CaptionOf(WindowControl::FrequencyLabel), "F =") << "the symbols stay";
+    EXPECT_EQ(kMainWindow.title, "CD4011 Resonaut");
+}
+
+TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
+{
+    const struct {
+        ComputedPart part;
+        double f, given;
+        int vdd;
+    } notes[] = {
+        {ComputedPart::Capacitor, 1, 100, 5},       // the worked example
+        {ComputedPart::Resistor, 1, 5400, 5},       // its reverse
+        {ComputedPart::Capacitor, 1, 5, 5},         // R below 10 kΩ, a large C
+        {ComputedPart::Capacitor, 0.001, 2000, 15},  // R above 1 MΩ
+        {ComputedPart::Capacitor, 5000, 100, 5},    // too fast for the gates, C tiny
+        {ComputedPart::Capacitor, 1, 1e300, 5},     // nothing fits
+        {ComputedPart::Resistor, -1, 100, 5},       // a pasted sign
+    };
+    for (const auto &n : notes)
+        ExpectRussian(StandardPartsNote(n.part, n.f, n.given, n.vdd, CircuitType::Type1, ','),
+                      "note for F " + std::to_string(n.f) + ", " + std::to_string(n.given));
+    EXPECT_TRUE(StandardPartsNote(ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, ',')
+                    .starts_with("Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):\n"));
+
+    const struct {
+        const char *f, *r, *c;
+    } fields[] = {{"1", "100", "5400"}, {"2", "", ""}, {"", "0", "5"}, {"", "x", ""}, {"1e-302", "", ""}, {"", "", ""},
+                  {"", "100", ""}};
+    for (const auto &t : fields) {
+        const TimingReading reading = ReadTiming(t.f, t.r, t.c, 5, CircuitType::Type2);
+        const std::string where = std::string("timing of F ") + t.f + ", R " + t.r + ", C " + t.c;
+        ExpectRussian(TimingInWords(reading, ','), where);
+        for (const DrawElement &element : TimingDrawing(reading, ',').elements)
+            ExpectRussian(element.text, where + " (picture)");
+    }
+    EXPECT_EQ(TimingInWords(ReadTiming("", "100", "5400", 5, CircuitType::Type1), ','),
+              "С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц: период 1 мс, на выходе высокий уровень "
+              "0,5 мс и низкий 0,5 мс; напряжение времязадающего узла меняется от \u22120,6 В до 5,6 В, "
+              "переключение при 2,5 В.");
+
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
+        ExpectRussian(RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))), TypingExample(field), ','), "hint");
+    EXPECT_EQ(RefusedKeyHint(CaptionOf(WindowControl::ResistanceUnit), TypingExample(FormField::R), ','),
+              "кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)");
+    ExpectRussian(RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), 5, 15), "spin hint");
+
+    try {
+        ParseNumber("1x2");
+        FAIL() << "no error";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), "\"1x2\" не является допустимым числом с плавающей точкой")
+            << "the typed text quoted as it is";
+    }
+    for (const std::string &message : {EZeroDivide().message(), EOverflow().message(), EInvalidOp().message()}) {
+        ExpectRussian(message, "math error");
+        ExpectRussian(ErrorDialogText(message), "dialog");
+    }
+    std::string longMessage;
+    while (longMessage.size() < 600)
+        longMessage += "слово ";
+    ExpectRussian(SpokenErrorDialogText(longMessage), "spoken dialog");
+}
+
+}  // namespace
+}  // namespace resonaut
