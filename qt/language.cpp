@@ -12,31 +12,29 @@
 #include <vector>
 
 namespace resonaut {
-namespace {
 
-// An installed program's catalogues are under <prefix>/share/locale, the
-// system's place for them; a build keeps them beside the program in locale/.
-std::optional<std::string> InstalledCatalogue(const std::string &name)
+QStringList ProgramCatalogueFolders()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString path = QStringLiteral("/%1/LC_MESSAGES/resonaut.mo").arg(QString::fromStdString(name));
-    for (const QString &folder : {program + QStringLiteral("/../share/locale"), program + QStringLiteral("/locale")}) {
-        QFile file(folder + path);
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll().toStdString();
-    }
-    return std::nullopt;
+    return {program + QStringLiteral("/../share/locale"), program + QStringLiteral("/locale")};
 }
 
-}  // namespace
-
-void UseUsersLanguage(QApplication &app)
+void UseUsersLanguage(QApplication &app, const QStringList &folders)
 {
+    const auto load = [&folders](const std::string &name) -> std::optional<std::string> {
+        const QString path = QStringLiteral("/%1/LC_MESSAGES/resonaut.mo").arg(QString::fromStdString(name));
+        for (const QString &folder : folders) {
+            QFile file(folder + path);
+            if (file.open(QIODevice::ReadOnly))
+                return file.readAll().toStdString();
+        }
+        return std::nullopt;
+    };
     // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the toolkit reads them.
     std::vector<std::string> languages;
     for (const QString &language : QLocale::system().uiLanguages())
         languages.push_back(language.toStdString());
-    ChosenCatalogue chosen = ChooseCatalogue(languages, InstalledCatalogue);
+    ChosenCatalogue chosen = ChooseCatalogue(languages, load);
     UseCatalogue(std::move(chosen.catalogue));
     // The toolkit speaks the catalogue's language, and only it: a language the
     // program lacks keeps the whole window English.

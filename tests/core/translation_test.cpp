@@ -9,14 +9,13 @@
 #include "core/standard_parts.h"
 #include "core/translation.h"
 #include "core/window_description.h"
+#include "tests/core/english_words.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -192,16 +191,10 @@ protected:
     void TearDown() override { UseCatalogue({}); }
 };
 
-// The Latin words a Russian text may hold: symbols, part and series names,
-// the chip, the program and its website.
 void ExpectRussian(const std::string &text, const std::string &where)
 {
-    static const std::set<std::string> kSymbols{"F", "R", "C", "T", "R1", "C1", "Vdd", "E6", "E12", "E24", "E96",
-                                                "CD4011", "Resonaut", "https", "resonaut", "io"};
-    // A word, not the exponent of a number ("5e+298").
-    static const std::regex kWord("(?:^|[^0-9A-Za-z])([A-Za-z][A-Za-z0-9]*)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kWord); it != std::sregex_iterator(); ++it)
-        EXPECT_TRUE(kSymbols.count(it->str(1))) << where << ": English word \"" << it->str(1) << "\" in: " << text;
+    for (const std::string &word : EnglishWordsIn(text))
+        ADD_FAILURE() << where << ": English word \"" << word << "\" in: " << text;
 }
 
 TEST_F(RussianTest, EveryTextOfTheWindowIsRussian)

@@ -1,0 +1,160 @@
+// The window in the user's language, as the desktop sets it: run once under
+// Russian, where every text is Russian and whole, and once under German, a
+// language without a catalogue, where every text is today's English.
+#include "core/errors.h"
+#include "form_fixture.h"
+#include "qt/guard.h"
+#include "qt/language.h"
+#include "tests/core/english_words.h"
+
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+    bool russian = false;
+
+    // Every text of a control a user sees or hears.
+    static QStringList TextsOf(QWidget *widget)
+    {
+        QStringList texts{widget->accessibleName(), widget->accessibleDescription()};
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        texts.removeAll(QString());
+        return texts;
+    }
+
+    QMenu *MenuOf(ValueField *field)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        QMenu *menu = nullptr;
+        (void)QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+        return menu;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString language = QLocale::system().uiLanguages().value(0);
+        QVERIFY2(language.startsWith("ru") || language.startsWith("de"), qPrintable(language));
+        russian = language.startsWith("ru");
+        resonaut::LoadNumberSettings();  // both languages' regions write a decimal comma
+        resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});
+        f = std::make_unique<FormFixture>();
+    }
+    void cleanupTestCase() { f.reset(); }
+
+    void everyControlSpeaksTheLanguage()
+    {
+        QCOMPARE(f->form->windowTitle(), QString("CD4011 Resonaut"));
+        int texts = 0;
+        for (QWidget *widget : f->form->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+                continue;
+            for (const QString &text : TextsOf(widget)) {
+                ++texts;
+                const std::vector<std::string> english = EnglishWordsIn(text.toStdString());
+                if (russian)
+                    QVERIFY2(english.empty(), qPrintable(widget->objectName() + ": " + text));
+            }
+        }
+        QVERIFY(texts > 25);
+        const QString expected = russian ? "Рассчитать C" : "Calculate C";
+        QCOMPARE(f->ui().calculateC->text(), expected);
+        QCOMPARE(f->ui().resistanceUnit->text(), russian ? QString("кОм") : QString("kΩ"));
+        QCOMPARE(f->ui().frequency->accessibleName(), russian ? QString("Частота, кГц") : QString("Frequency, kHz"));
+        QCOMPARE(f->ui().type2->text(), russian ? QString("Тип 2") : QString("Type 2"));
+        QCOMPARE(f->ui().frequencyLabel->text(), QString("F ="));
+        QCOMPARE(f->ui().voltageLabel->text(), QString("Vdd ="));
+    }
+
+    // Longer captions widen as the labels do; a button's caption fits its box.
+    void captionsAreWhole()
+    {
+        for (QLabel *label : {f->ui().frequencyUnit, f->ui().resistanceUnit, f->ui().capacitanceUnit,
+                              f->ui().voltageUnit, f->ui().link}) {
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(label->width() >= needed, qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < f->form->width(), qPrintable(label->text()));
+        }
+        for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+                 f->ui().calculateC, f->ui().calculateR, f->ui().type1, f->ui().type2})
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QString("%1: %2 < %3").arg(button->text()).arg(button->width()).arg(
+                         button->sizeHint().width())));
+        // A unit stays clear of the picture beside it.
+        QVERIFY(f->ui().resistanceUnit->geometry().right() < f->ui().type1Picture->x());
+    }
+
+    // The note, the timing and the field's menu, the toolkit's entries included.
+    void noteTimingAndMenu()
+    {
+        f->ui().frequency->setText("1");
+        f->ui().resistance->setText("100");
+        QTest::mouseClick(f->ui().calculateC, Qt::LeftButton);
+        QCOMPARE(f->ui().capacitance->text(), QString("5400"));
+        const QString note = f->ui().capacitance->accessibleDescription();
+        const QString picture = f->ui().type1Picture->accessibleDescription();
+        if (russian) {
+            QVERIFY2(note.startsWith("Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):"), qPrintable(note));
+            QVERIFY2(picture.contains("С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц"), qPrintable(picture));
+        } else {
+            QVERIFY2(note.startsWith("Standard capacitors near 5,4 nF (wanted 1 kHz):"), qPrintable(note));
+            QVERIFY2(picture.contains("With R 100 kΩ and C 5,4 nF this circuit runs at 1 kHz"), qPrintable(picture));
+        }
+        QVERIFY(!russian || EnglishWordsIn(note.toStdString()).empty());
+        QVERIFY(!russian || EnglishWordsIn(picture.toStdString()).empty());
+
+        QMenu *menu = MenuOf(f->ui().capacitance);
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        menu->close();
+        if (russian) {
+            QVERIFY2(entries.contains("&Копировать"), qPrintable(entries.join(" | ")));
+            QCOMPARE(entries.last(), QString("Копировать результаты"));
+        } else {
+            QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(" | ")));
+            QCOMPARE(entries.last(), QString("Copy results"));
+        }
+    }
+
+    void errorDialog()
+    {
+        QString text;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->defaultButton()->click();
+        });
+        resonaut::Guarded([] { resonaut::ParseNumber("1x2"); })();
+        if (russian) {
+            QCOMPARE(text, QString("\"1x2\" не является допустимым числом с плавающей точкой.\r\n\r\n"
+                                   "Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
+                                   "Нажмите «Прервать», чтобы завершить программу."));
+            QCOMPARE(buttons, QStringList({"&ОК", "Прервать"}));
+        } else {
+            QCOMPARE(text, QString("\"1x2\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
+                                   "\r\nPress Abort to kill the program."));
+            QCOMPARE(buttons, QStringList({"&OK", "Abort"}));
+        }
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
