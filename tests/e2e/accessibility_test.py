@@ -2,11 +2,50 @@
 """Operates the running program the way a screen reader does, over AT-SPI:
 finds the controls by their accessible names, fills F and R, presses
 "Calculate C" through its accessibility action and reads the result and
-its description."""
+its description. The names are read in the language of LANG: Russian under
+ru_RU, and today's English under any other (German has no translation; its
+region writes a decimal comma)."""
+import os
+import re
 import sys
 import time
 
 import pyatspi
+
+ENGLISH = {
+    "F": "Frequency, kHz", "R": "Resistance, kΩ", "C": "Capacitance, pF", "V": "Supply voltage, V",
+    "type 1": "Type 1, three gates", "type 2": "Type 2, two gates",
+    "calculate C": "Calculate C", "calculate R": "Calculate R", "link": "Visit the maker's website",
+    "picture 1": ("Type 1 circuit, three gates", "Three NAND gates"),
+    "picture 2": ("Type 2 circuit, two gates", "Two NAND gates"),
+    "note": ("E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)",
+             "E12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)",
+             "75 kΩ fixed in series with a 50 kΩ trimmer"),
+    "timing": "With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms",
+}
+RUSSIAN = {
+    "F": "Частота, кГц", "R": "Сопротивление, кОм", "C": "Ёмкость, пФ", "V": "Напряжение питания, В",
+    "type 1": "Тип 1, три элемента", "type 2": "Тип 2, два элемента",
+    "calculate C": "Рассчитать C", "calculate R": "Рассчитать R", "link": "Перейти на сайт производителя",
+    "picture 1": ("Схема типа 1, три элемента", "Три элемента И-НЕ"),
+    "picture 2": ("Схема типа 2, два элемента", "Два элемента И-НЕ"),
+    "note": ("E24 × E12: 200 кОм с 2,7 нФ дают 1 кГц (0 %)",
+             "E12 × E6: 82 кОм с 6,8 нФ дают 968,4 Гц (-3,2 %)",
+             "постоянный 75 кОм последовательно с подстроечным 50 кОм"),
+    "timing": "С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц: период 1 мс, на выходе высокий "
+              "уровень 0,5 мс и низкий 0,5 мс",
+}
+
+
+def with_decimal_comma(value):
+    if isinstance(value, tuple):
+        return tuple(with_decimal_comma(v) for v in value)
+    return re.sub(r"(\d)\.(\d)", r"\1,\2", value)
+
+
+LANGUAGE = os.environ.get("LANG", "")[:2]
+TEXTS = RUSSIAN if LANGUAGE == "ru" else {
+    k: with_decimal_comma(v) if LANGUAGE == "de" and k in ("note", "timing") else v for k, v in ENGLISH.items()}
 
 
 def find_app(name, seconds=20):
@@ -30,18 +69,18 @@ def find(root, name, roles):
 
 def main():
     app = find_app(sys.argv[1] if len(sys.argv) > 1 else "resonaut")
+    print(f"language: {LANGUAGE or 'default'}")
     text_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-    f = find(app, "Frequency, kHz", text_roles)
-    r = find(app, "Resistance, kΩ", text_roles)
-    c = find(app, "Capacitance, pF", text_roles)
-    v = find(app, "Supply voltage, V", (pyatspi.ROLE_SPIN_BUTTON,))
-    find(app, "Type 1, three gates", (pyatspi.ROLE_RADIO_BUTTON,))
-    find(app, "Type 2, two gates", (pyatspi.ROLE_RADIO_BUTTON,))
-    find(app, "Calculate R", (pyatspi.ROLE_PUSH_BUTTON,))
-    find(app, "Visit the maker's website", (pyatspi.ROLE_LINK,))
-    button = find(app, "Calculate C", (pyatspi.ROLE_PUSH_BUTTON,))
-    for name, words in (("Type 1 circuit, three gates", "Three NAND gates"),
-                        ("Type 2 circuit, two gates", "Two NAND gates")):
+    f = find(app, TEXTS["F"], text_roles)
+    r = find(app, TEXTS["R"], text_roles)
+    c = find(app, TEXTS["C"], text_roles)
+    v = find(app, TEXTS["V"], (pyatspi.ROLE_SPIN_BUTTON,))
+    find(app, TEXTS["type 1"], (pyatspi.ROLE_RADIO_BUTTON,))
+    find(app, TEXTS["type 2"], (pyatspi.ROLE_RADIO_BUTTON,))
+    find(app, TEXTS["calculate R"], (pyatspi.ROLE_PUSH_BUTTON,))
+    find(app, TEXTS["link"], (pyatspi.ROLE_LINK,))
+    button = find(app, TEXTS["calculate C"], (pyatspi.ROLE_PUSH_BUTTON,))
+    for name, words in (TEXTS["picture 1"], TEXTS["picture 2"]):
         picture = find(app, name, (pyatspi.ROLE_IMAGE,))
         if words not in picture.description:
             sys.exit(f"FAIL: the picture {name!r} is described as {picture.description!r}")
@@ -62,16 +101,14 @@ def main():
 
     # The result's note, as a screen reader reads it: the closest pairs too.
     note = c.description
-    for line in ("E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)",
-                 "E12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)",
-                 "75 kΩ fixed in series with a 50 kΩ trimmer"):
+    for line in TEXTS["note"]:
         if line not in note:
             sys.exit(f"FAIL: the result's description lacks {line!r}: {note!r}")
     print("ok: the result's description names the closest pairs and the trimmer")
 
     # The picture tells what the circuit does with the parts in the fields.
-    picture = find(app, "Type 1 circuit, three gates", (pyatspi.ROLE_IMAGE,))
-    words = "With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms"
+    picture = find(app, TEXTS["picture 1"][0], (pyatspi.ROLE_IMAGE,))
+    words = TEXTS["timing"]
     if words not in picture.description:
         sys.exit(f"FAIL: the picture's description lacks the timing: {picture.description!r}")
     print("ok: the picture's description gives the circuit's timing")
