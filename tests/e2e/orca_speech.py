@@ -46,6 +46,20 @@ for _into in ("Shift+Tab into the result", "Tab from R into the result"):
                         re.compile(r"(?<![0-9])5400(?![0-9])"),
                         re.compile(r"Standard capacitors near 5\.4 nF(?!.*Standard capacitors)", re.S)],
                        [re.compile(r"(?<![0-9])540(?![0-9])"), "tool tip", "tooltip"])
+# The Russian round: the same words in Russian, Orca's own in its language.
+EXPECTED.update({
+    "ru: click F": (["Частота, кГц"], ["Frequency"]),
+    "ru: Tab to R": (["Сопротивление, кОм"], ["Resistance"]),
+    "ru: Tab to C": (["Ёмкость, пФ"], ["Capacitance"]),
+    "ru: Tab to Calculate C": (["Рассчитать C"], ["Calculate"]),
+    "ru: Tab to the checked type": (["Тип 1, три элемента"], ["Type 1"]),
+    "ru: Tab to the voltage": (["Напряжение питания, В"], ["Supply voltage"]),
+    "ru: Calculate C": ([re.compile(r"Ёмкость 5400 пФ")], ["Capacitance"]),
+    "ru: click the result": (["Ёмкость, пФ", "Стандартные конденсаторы около 5,4 нФ",
+                              "Ближайшие стандартные пары для 1 кГц"], ["Standard"]),
+    "ru: type a letter into R": (["кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)"], ["digits"]),
+    "ru: raise the error dialog": (["Деление на ноль", "Нажмите «ОК»"], ["Floating point", "Press OK"]),
+})
 
 
 def ready(seconds=30):

@@ -7,6 +7,8 @@
 # 256-digit text).
 # The result is heard whole (name, value, note, once each) on a click, on Tab
 # and on Shift+Tab alike, its note shown by the keyboard adding no word.
+# Under LANG=ru_RU a shorter round in Russian: the controls named, the result,
+# its note, a refused key and the error dialog.
 # Usage: orca_test.sh RESONAUT OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 OUT=${2:-.}
@@ -28,29 +30,6 @@ geometry "$WID"
 at() { click $(( WIN_X + $1 )) $(( WIN_Y + $2 )); }
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
 
-mark "click F"; at 100 57; sleep 1.5
-mark "type 1 into F"; xdotool type --delay 100 1; sleep 1.5
-mark "Tab after typing into F"; xdotool key Tab; sleep 1.5
-mark "click C"; at 100 111; sleep 1.5
-mark "click the voltage"; at 295 21; sleep 1.5
-mark "click R"; at 100 84; sleep 1.5
-mark "click F again"; at 100 57; sleep 1.5
-mark "Tab from F into an empty R"; xdotool key Tab; sleep 1.5
-mark "Tab to C"; xdotool key Tab; sleep 1.5
-mark "Tab to Calculate C"; xdotool key Tab; sleep 1.5
-mark "Tab to the checked type"; xdotool key Tab; sleep 1.5
-mark "Tab to the voltage"; xdotool key Tab; sleep 1.5
-mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
-# The values go in over AT-SPI: keys typed while Orca listens arrive late.
-/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
-mark "Calculate C"; at 100 140; sleep 1.5
-mark "click the result"; at 100 111; sleep 2.5
-mark "Tab from the result"; xdotool key Tab; sleep 1.5
-mark "Shift+Tab into the result"; xdotool key shift+Tab; sleep 2.5
-mark "click R beside the result"; at 100 84; sleep 1.5
-mark "type a letter into R"; xdotool type k; sleep 2
-mark "Tab from R into the result"; xdotool key Tab; sleep 2.5
-mark "choose Type 2"; at 120 19; sleep 2
 # answer_dialog: Escape at the error dialog, given the keys by a click on its
 # ground (no window manager here).
 answer_dialog() {
@@ -62,12 +41,57 @@ answer_dialog() {
     dialog_gone || fail "the error dialog stayed"
     WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h
 }
-/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=0"
-mark "raise the error dialog"; at 100 140; sleep 2.5
-mark "answer OK"; answer_dialog; sleep 1
-/usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=$(printf '7%.0s' $(seq 256))"
-mark "raise the error dialog for 256 digits"; at 100 140; sleep 2.5
-mark "answer OK again"; answer_dialog; sleep 1
+
+english_round() {
+    mark "click F"; at 100 57; sleep 1.5
+    mark "type 1 into F"; xdotool type --delay 100 1; sleep 1.5
+    mark "Tab after typing into F"; xdotool key Tab; sleep 1.5
+    mark "click C"; at 100 111; sleep 1.5
+    mark "click the voltage"; at 295 21; sleep 1.5
+    mark "click R"; at 100 84; sleep 1.5
+    mark "click F again"; at 100 57; sleep 1.5
+    mark "Tab from F into an empty R"; xdotool key Tab; sleep 1.5
+    mark "Tab to C"; xdotool key Tab; sleep 1.5
+    mark "Tab to Calculate C"; xdotool key Tab; sleep 1.5
+    mark "Tab to the checked type"; xdotool key Tab; sleep 1.5
+    mark "Tab to the voltage"; xdotool key Tab; sleep 1.5
+    mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
+    # The values go in over AT-SPI: keys typed while Orca listens arrive late.
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
+    mark "Calculate C"; at 100 140; sleep 1.5
+    mark "click the result"; at 100 111; sleep 2.5
+    mark "Tab from the result"; xdotool key Tab; sleep 1.5
+    mark "Shift+Tab into the result"; xdotool key shift+Tab; sleep 2.5
+    mark "click R beside the result"; at 100 84; sleep 1.5
+    mark "type a letter into R"; xdotool type k; sleep 2
+    mark "Tab from R into the result"; xdotool key Tab; sleep 2.5
+    mark "choose Type 2"; at 120 19; sleep 2
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=0"
+    mark "raise the error dialog"; at 100 140; sleep 2.5
+    mark "answer OK"; answer_dialog; sleep 1
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=$(printf '7%.0s' $(seq 256))"
+    mark "raise the error dialog for 256 digits"; at 100 140; sleep 2.5
+    mark "answer OK again"; answer_dialog; sleep 1
+}
+
+russian_round() {
+    mark "ru: click F"; at 100 57; sleep 1.5
+    mark "ru: Tab to R"; xdotool key Tab; sleep 1.5
+    mark "ru: Tab to C"; xdotool key Tab; sleep 1.5
+    mark "ru: Tab to Calculate C"; xdotool key Tab; sleep 1.5
+    mark "ru: Tab to the checked type"; xdotool key Tab; sleep 1.5
+    mark "ru: Tab to the voltage"; xdotool key Tab; sleep 1.5
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Частота, кГц=1" "Сопротивление, кОм=100"
+    mark "ru: Calculate C"; at 100 140; sleep 1.5
+    mark "ru: click the result"; at 100 111; sleep 2.5
+    mark "ru: click R"; at 100 84; sleep 1.5
+    mark "ru: type a letter into R"; xdotool type k; sleep 2
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Сопротивление, кОм=0"
+    mark "ru: raise the error dialog"; at 100 140; sleep 2.5
+    mark "ru: answer OK"; answer_dialog; sleep 1
+}
+
+if [[ ${LANG:-} == ru* ]]; then russian_round; else english_round; fi
 mark "end"
 # The log is complete only once Orca has ended; it may not end on the first signal.
 kill "$ORCA"
