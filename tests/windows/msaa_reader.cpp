@@ -6,6 +6,8 @@
 // against the names, roles, states, values and descriptions a blind user
 // must hear, and the change announcements caught with a WinEvent hook.
 // Prints what it reads; exit code 0 when all is as expected.
+// Usage: msaa_reader [en|de|ru]: the words of the user's language (German has
+// no translation: English with its region's decimal comma).
 #include "core/build_info.h"
 
 #include <windows.h>
@@ -153,28 +155,56 @@ struct Expected {
     LONG role;
 };
 
-const Expected kExpected[] = {
-    {kType2Picture, L"Type 2 circuit, two gates", ROLE_SYSTEM_GRAPHIC},
-    {kFrequency, L"Frequency, kHz", ROLE_SYSTEM_TEXT},
-    {kFrequencyLabel, L"F =", ROLE_SYSTEM_STATICTEXT},
-    {kResistance, L"Resistance, k\x03A9", ROLE_SYSTEM_TEXT},
-    {kResistanceLabel, L"R =", ROLE_SYSTEM_STATICTEXT},
-    {kCapacitance, L"Capacitance, pF", ROLE_SYSTEM_TEXT},
-    {kCapacitanceLabel, L"C =", ROLE_SYSTEM_STATICTEXT},
-    {kCalculateC, L"Calculate C", ROLE_SYSTEM_PUSHBUTTON},
-    {kCapacitanceUnit, L"pF", ROLE_SYSTEM_STATICTEXT},
-    {kResistanceUnit, L"k\x03A9", ROLE_SYSTEM_STATICTEXT},
-    {kFrequencyUnit, L"kHz", ROLE_SYSTEM_STATICTEXT},
-    {kType1Picture, L"Type 1 circuit, three gates", ROLE_SYSTEM_GRAPHIC},
-    {kType1, L"Type 1, three gates", ROLE_SYSTEM_RADIOBUTTON},
-    {kType2, L"Type 2, two gates", ROLE_SYSTEM_RADIOBUTTON},
-    {kVoltageLabel, L"Vdd =", ROLE_SYSTEM_STATICTEXT},
-    {kVoltageUnit, L"V", ROLE_SYSTEM_STATICTEXT},
-    {kVoltage, L"Supply voltage, V", ROLE_SYSTEM_TEXT},
-    {kLink, L"Visit the maker's website", ROLE_SYSTEM_LINK},
-    {kCalculateR, L"Calculate R", ROLE_SYSTEM_PUSHBUTTON},
-    {kVoltageArrows, L"Supply voltage, V", ROLE_SYSTEM_SPINBUTTON},
+// What a user hears in one language.
+struct Words {
+    const wchar_t *names[20];  // by control id from 100
+    const wchar_t *threeGates, *twoGates;
+    const wchar_t *press, *check, *jump;
+    const wchar_t *note, *pairs;
+    const wchar_t *timing, *timingType2;
+    const wchar_t *error, *pressAbort, *abort;
 };
+
+const Words kEnglish = {
+    {L"Type 2 circuit, two gates", L"Frequency, kHz", L"F =", L"Resistance, k\x03A9", L"R =", L"Capacitance, pF",
+     L"C =", L"Calculate C", L"pF", L"k\x03A9", L"kHz", L"Type 1 circuit, three gates", L"Type 1, three gates",
+     L"Type 2, two gates", L"Vdd =", L"V", L"Supply voltage, V", L"Visit the maker's website", L"Calculate R",
+     L"Supply voltage, V"},
+    L"Three NAND gates", L"Two NAND gates", L"Press", L"Check", L"Jump",
+    L"Standard capacitors near 5.4 nF", L"Closest standard pairs for 1 kHz",
+    L"With R 100 k\u03A9 and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms",
+    L"C 400 pF this circuit runs at 12 kHz",  // C repeated for 12 kHz
+    L"Floating point division by zero.", L"Press Abort", L"Abort"};
+
+Words WithDecimalComma(Words words)
+{
+    static std::wstring note = L"Standard capacitors near 5,4 nF";
+    static std::wstring timing =
+        L"With R 100 k\u03A9 and C 5,4 nF this circuit runs at 1 kHz: period 1 ms, output high 0,5 ms and low 0,5 ms";
+    words.note = note.c_str();
+    words.timing = timing.c_str();
+    return words;
+}
+
+const Words kRussian = {
+    {L"Схема типа 2, два элемента", L"Частота, кГц", L"F =", L"Сопротивление, кОм", L"R =", L"Ёмкость, пФ", L"C =",
+     L"Рассчитать C", L"пФ", L"кОм", L"кГц", L"Схема типа 1, три элемента", L"Тип 1, три элемента",
+     L"Тип 2, два элемента", L"Vdd =", L"В", L"Напряжение питания, В", L"Перейти на сайт производителя",
+     L"Рассчитать R", L"Напряжение питания, В"},
+    L"Три элемента И-НЕ", L"Два элемента И-НЕ", L"Нажать", L"Выбрать", L"Перейти",
+    L"Стандартные конденсаторы около 5,4 нФ", L"Ближайшие стандартные пары для 1 кГц",
+    L"С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц: период 1 мс, на выходе высокий уровень 0,5 мс и "
+    L"низкий 0,5 мс",
+    L"C 400 пФ эта схема работает на частоте 12 кГц",
+    L"Деление на ноль в операции с плавающей точкой.", L"Нажмите «Прервать»", L"Прервать"};
+
+Words words = kEnglish;
+
+const LONG kRoles[] = {ROLE_SYSTEM_GRAPHIC,    ROLE_SYSTEM_TEXT,        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,
+                       ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_PUSHBUTTON,
+                       ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT,  ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC,
+                       ROLE_SYSTEM_RADIOBUTTON, ROLE_SYSTEM_RADIOBUTTON, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT,
+                       ROLE_SYSTEM_TEXT,       ROLE_SYSTEM_LINK,        ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_SPINBUTTON};
 
 void Expect(bool ok, const std::string &what)
 {
@@ -186,14 +216,16 @@ bool Has(const std::wstring &text, const wchar_t *part) { return text.find(part)
 
 void CheckNamesAndRoles(std::map<int, Read> &reads, const char *moment)
 {
-    for (const Expected &e : kExpected) {
-        const Read &r = reads[e.id];
-        Expect(r.name == e.name, std::string(moment) + ": control " + std::to_string(e.id) + " is named \"" +
-                                     Utf8(r.name) + "\", not \"" + Utf8(e.name) + "\"");
-        Expect(r.role == e.role, std::string(moment) + ": control " + std::to_string(e.id) + " has the role " +
-                                     RoleText(r.role) + ", not " + RoleText(e.role));
+    for (int id = kType2Picture; id <= kVoltageArrows; ++id) {
+        const Read &r = reads[id];
+        const wchar_t *name = words.names[id - kType2Picture];
+        const LONG role = kRoles[id - kType2Picture];
+        Expect(r.name == name, std::string(moment) + ": control " + std::to_string(id) + " is named \"" +
+                                   Utf8(r.name) + "\", not \"" + Utf8(name) + "\"");
+        Expect(r.role == role, std::string(moment) + ": control " + std::to_string(id) + " has the role " +
+                                   RoleText(r.role) + ", not " + RoleText(role));
     }
-    Expect(controls.size() == std::size(kExpected), "the window has " + std::to_string(controls.size()) + " controls");
+    Expect(controls.size() == std::size(kRoles), "the window has " + std::to_string(controls.size()) + " controls");
 }
 
 // Events caught from the program's process.
@@ -269,8 +301,10 @@ HWND ErrorDialog()
     return search.found;
 }
 
-int main()
+int main(int argc, char **argv)
 {
+    const std::string language = argc > 1 ? argv[1] : "en";
+    words = language == "ru" ? kRussian : language == "de" ? WithDecimalComma(kEnglish) : kEnglish;
     for (int i = 0; i < 200 && !window; ++i) {
         window = FindWindowW(L"TForm1", L"CD4011 Resonaut");
         if (!window)
@@ -296,15 +330,16 @@ int main()
     Expect(!(reads[kType1Picture].state & STATE_SYSTEM_INVISIBLE), "start-up: the three-gate picture is visible");
     Expect(reads[kVoltage].value == L"5" && reads[kVoltageArrows].value == L"5", "start-up: the voltage reads 5");
     Expect(reads[kCapacitance].description.empty(), "start-up: C has no description");
-    Expect(Has(reads[kType1Picture].description, L"Three NAND gates") &&
-               Has(reads[kType2Picture].description, L"Two NAND gates"),
+    Expect(Has(reads[kType1Picture].description, words.threeGates) &&
+               Has(reads[kType2Picture].description, words.twoGates),
            "start-up: the pictures are described in words");
     Expect(Utf8(reads[kLink].value) == resonaut::kWebsite, "start-up: the link's value is the website");
     Expect(reads[kFrequency].state & STATE_SYSTEM_FOCUSED, "start-up: F has the focus");
     Expect(!(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),
            "start-up: a label is not focusable, a button is");
-    Expect(reads[kCalculateC].action == L"Press" && reads[kType2].action == L"Check" && reads[kLink].action == L"Jump",
-           "start-up: default actions Press, Check, Jump");
+    Expect(reads[kCalculateC].action == words.press && reads[kType2].action == words.check &&
+               reads[kLink].action == words.jump,
+           "start-up: default actions Press, Check, Jump (" + Utf8(reads[kCalculateC].action) + ")");
 
     // F = 1, R = 100, then "Calculate C" pressed as a screen reader presses it.
     SendMessageW(controls[kFrequency], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
@@ -317,15 +352,13 @@ int main()
     reads = ReadAll("after F = 1, R = 100, Calculate C");
     CheckNamesAndRoles(reads, "calculated");
     Expect(reads[kCapacitance].value == L"5400", "calculated: C's value is 5400 (" + Utf8(reads[kCapacitance].value) + ")");
-    Expect(Has(reads[kCapacitance].description, L"Standard capacitors near 5.4 nF") &&
-               Has(reads[kCapacitance].description, L"Closest standard pairs for 1 kHz"),
+    Expect(Has(reads[kCapacitance].description, words.note) && Has(reads[kCapacitance].description, words.pairs),
            "calculated: C is described by its standard parts");
     Expect(reads[kFrequency].description.empty() && reads[kResistance].description.empty(),
            "calculated: F and R have no description");
     Expect(Caught(EVENT_OBJECT_VALUECHANGE, kCapacitance), "calculated: C's value change announced");
     Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kCapacitance), "calculated: C's description change announced");
-    Expect(Has(reads[kType1Picture].description, L"With R 100 k\u03A9 and C 5.4 nF this circuit runs at 1 kHz: "
-                                                 L"period 1 ms, output high 0.5 ms and low 0.5 ms"),
+    Expect(Has(reads[kType1Picture].description, words.timing),
            "calculated: the picture tells the circuit's timing (" + Utf8(reads[kType1Picture].description) + ")");
     Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kType1Picture), "calculated: the picture's description change announced");
 
@@ -355,7 +388,7 @@ int main()
     Expect(!(reads[kType2Picture].state & STATE_SYSTEM_INVISIBLE), "type 2: the two-gate picture is visible");
     Expect(Caught(EVENT_OBJECT_STATECHANGE, kType1) && Caught(EVENT_OBJECT_STATECHANGE, kType2),
            "type 2: the state change of both types announced");
-    Expect(Has(reads[kType2Picture].description, L"C 400 pF this circuit runs at 12 kHz"),  // C repeated for 12 kHz
+    Expect(Has(reads[kType2Picture].description, words.timingType2),
            "type 2: the two-gate picture tells its timing (" + Utf8(reads[kType2Picture].description) + ")");
 
     // An error: the dialog's message is its text as readers take it, a static
@@ -381,12 +414,15 @@ int main()
         bool spoken = false;
         for (const Read &r : texts) {
             std::printf("error dialog static text: %s\n", Utf8(r.name).c_str());
-            spoken = spoken || (Has(r.name, L"Floating point division by zero.") && Has(r.name, L"Press Abort"));
+            spoken = spoken || (Has(r.name, words.error) && Has(r.name, words.pressAbort));
         }
         Expect(spoken, "error: a static text of the dialog holds the message");
         wchar_t shown[512] = {};
         GetDlgItemTextW(dialog, 100, shown, 512);
-        Expect(Has(shown, L"Floating point division by zero."), "error: the message view shows the message");
+        Expect(Has(shown, words.error), "error: the message view shows the message");
+        wchar_t abort[64] = {};
+        GetDlgItemTextW(dialog, IDABORT, abort, 64);
+        Expect(std::wstring(abort) == words.abort, "error: the Abort button reads " + Utf8(abort));
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         for (int i = 0; i < 50 && ErrorDialog(); ++i)
             PumpFor(100);
