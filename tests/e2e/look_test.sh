@@ -34,7 +34,12 @@ look adwaita "$LOOK" -style Adwaita
 look adwaita-dark "$LOOK" -style Adwaita-Dark
 look qt6ct-darker XDG_CONFIG_HOME="$QT6CT_HOME" QT_QPA_PLATFORMTHEME=qt6ct "$LOOK"
 look no-liberation FONTCONFIG_FILE="$HERE/no-liberation-fonts.conf" "$LOOK" -style Fusion
+# Russian, whose captions run longer, under a light and a dark style and without Liberation.
+RUSSIAN=(LANG=ru_RU.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
+look fusion-ru "${RUSSIAN[@]}" "$LOOK" -style Fusion
+look adwaita-dark-ru "${RUSSIAN[@]}" "$LOOK" -style Adwaita-Dark
+look no-liberation-ru "${RUSSIAN[@]}" FONTCONFIG_FILE="$HERE/no-liberation-fonts.conf" "$LOOK" -style Fusion
 # The focus ring at twice the density.
 look fusion-2x QT_SCALE_FACTOR=2 "$LOOK" -style Fusion focusRing
 look adwaita-dark-2x QT_SCALE_FACTOR=2 "$LOOK" -style Adwaita-Dark focusRing
-echo "ok: every text at 4.5:1 or better, every caption whole and every focus ringed under five desktops, and the ring at 2x; screenshots in $SHOTS"
+echo "ok: every text at 4.5:1 or better, every caption whole and every focus ringed under five desktops, in English and Russian, and the ring at 2x; screenshots in $SHOTS"

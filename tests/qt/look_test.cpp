@@ -4,6 +4,7 @@
 // (xcb under Xvfb) by tests/e2e/look_test.sh, once per desktop set-up; with
 // LOOK_SHOT set, the window's pixels are saved there to be looked at.
 #include "qt/form.h"
+#include "qt/language.h"
 #include "form_widgets.h"
 #include "qt/spin_edit.h"
 #include "qt/value_field.h"
@@ -102,6 +103,7 @@ private slots:
     void initTestCase()
     {
         resonaut::SetErrorDialogAvailable(true);
+        resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});  // the user's words, as in the program
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
