@@ -48,6 +48,11 @@ std::optional<std::string> CatalogueResource(HINSTANCE instance, const std::stri
 void UseUsersLanguage(HINSTANCE instance)
 {
     const std::vector<std::string> languages = UserLanguages();
+    UseLanguages(instance, languages);
+}
+
+void UseLanguages(HINSTANCE instance, std::span<const std::string> languages)
+{
     UseCatalogue(
         ChooseCatalogue(languages, [instance](const std::string &name) { return CatalogueResource(instance, name); })
             .catalogue);

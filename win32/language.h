@@ -4,10 +4,15 @@
 
 #include <windows.h>
 
+#include <span>
+#include <string>
+
 namespace resonaut::win32 {
 
 // Chooses the catalogue every text is translated by; English where the
 // program carries none for the user's languages. Call before any text is made.
 void UseUsersLanguage(HINSTANCE instance);
+// The same for the given languages in their order ("ru-RU").
+void UseLanguages(HINSTANCE instance, std::span<const std::string> languages);
 
 }  // namespace resonaut::win32

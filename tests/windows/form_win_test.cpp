@@ -6,8 +6,11 @@
 // answered.
 #include "core/build_info.h"
 #include "core/number_text.h"
+#include "core/translation.h"
+#include "core/window_description.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
+#include "win32/language.h"
 #include "win32/result_announcement.h"
 #include "win32/text.h"
 
@@ -788,6 +791,82 @@ TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
     Type(kFrequency, L"2");
     SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(text), L"");
+}
+
+}  // namespace
+
+namespace {
+
+// The window in Russian, from the catalogue the program file carries.
+class RussianFormTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        const std::string russian[] = {"ru-RU"};
+        UseLanguages(GetModuleHandleW(nullptr), russian);
+        FormTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FormTest::TearDown();
+        resonaut::UseCatalogue({});
+    }
+};
+
+// Every caption whole in its control, as wide as today's rule lets a label
+// and a radio button grow, and clear of the window's edge and the picture.
+TEST_F(RussianFormTest, CaptionsInRussianAreWhole)
+{
+    EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
+    EXPECT_EQ(Text(kCalculateC), L"Рассчитать C");
+    EXPECT_EQ(Text(kLink), L"Посетите сайт: " + Wide(resonaut::kWebsite));
+    RECT client, picture;
+    GetClientRect(form->Handle(), &client);
+    GetWindowRect(C(kType1Picture), &picture);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&picture), 2);
+    HDC dc = GetDC(form->Handle());
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
+        const std::wstring text = Text(ControlId(control.control));
+        if (text.empty() || control.kind == resonaut::ControlKind::SpinEdit ||
+            control.kind == resonaut::ControlKind::ValueField)
+            continue;
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(C(ControlId(control.control)), WM_GETFONT, 0, 0)));
+        SIZE ink{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &ink);
+        RECT box;
+        GetWindowRect(C(ControlId(control.control)), &box);
+        MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&box), 2);
+        // A button's caption keeps a few pixels of its frame; a radio button's
+        // follows its indicator.
+        const int needed = control.kind == resonaut::ControlKind::PushButton    ? ink.cx + 8
+                           : control.kind == resonaut::ControlKind::RadioButton ? ink.cx + GetSystemMetrics(SM_CXMENUCHECK) + 3
+                                                                                : ink.cx;
+        EXPECT_LE(needed, box.right - box.left) << resonaut::win32::Utf8(text);
+        EXPECT_LE(box.right, client.right) << resonaut::win32::Utf8(text);
+        if (control.control == WindowControl::FrequencyUnit || control.control == WindowControl::ResistanceUnit) {
+            EXPECT_LT(box.right, picture.left) << resonaut::win32::Utf8(text);
+        }
+    }
+    ReleaseDC(form->Handle(), dc);
+}
+
+TEST_F(RussianFormTest, ErrorDialogInRussian)
+{
+    static std::wstring ok, abort;
+    DialogAnswerer::inspect = [](HWND dialog) {
+        ok = WindowText(GetDlgItem(dialog, IDOK));
+        abort = WindowText(GetDlgItem(dialog, IDABORT));
+    };
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"1x5");
+    Click(kCalculateC);
+    DialogAnswerer::inspect = nullptr;
+    ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
+    EXPECT_EQ(DialogAnswerer::texts[0], L"\"1x5\" не является допустимым числом с плавающей точкой.\r\n\r\n"
+                                        L"Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
+                                        L"Нажмите «Прервать», чтобы завершить программу.");
+    EXPECT_EQ(ok, L"&ОК");
+    EXPECT_EQ(abort, L"Прервать");
 }
 
 }  // namespace
