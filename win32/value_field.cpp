@@ -94,8 +94,13 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
         GetWindowRect(field, &box);
         point = {box.left, box.bottom};
     }
+    // The note would stand over the menu, and the pointer resting while the
+    // menu is up would bring it back.
+    tooltip_->Hide();
+    menuOpen_ = true;
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD |
                                                                    TPM_NONOTIFY, point.x, point.y, 0, field, nullptr));
+    menuOpen_ = false;
     DestroyMenu(menu);
     switch (chosen) {
     case kUndo: SendMessageW(field, WM_UNDO, 0, 0); break;
@@ -121,7 +126,8 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         break;
     }
     case WM_MOUSEHOVER:
-        tooltip_->Show(field, false);
+        if (!menuOpen_)
+            tooltip_->Show(field, false);
         break;
     case WM_MOUSELEAVE:
         tooltip_->PointerLeft(field);

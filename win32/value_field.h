@@ -50,6 +50,7 @@ private:
     ResultsSource results_;
     TColor color_ = kMainWindow.fieldColor;
     std::wstring note_;
+    bool menuOpen_ = false;         // the field's menu is up: the note keeps away
     bool selectOnRelease_ = false;  // the left button went down while the focus was elsewhere
 };
 

@@ -136,9 +136,18 @@ run_at_density() {
     check "the popup closes as the pointer leaves at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
 
     # The result's menu ends with Copy results, which takes the results away.
+    # It opens over the note the resting pointer brought, which makes way and
+    # stays away while the pointer rests on under the menu. (At 192 dpi this
+    # screen has no room beside the field for the note, which then lies over
+    # it: the menu is asked for at once there.)
     probe clipboard-clear >/dev/null
-    xdotool mousemove $(( WIN_X + 150 * s )) $(( WIN_Y + 111 * s )) click 3; sleep 0.5
+    xdotool mousemove $(( WIN_X + 150 * s )) $(( WIN_Y + 111 * s ))
+    if [ "$s" -eq 1 ]; then
+        for _ in $(seq 30); do probe tip >/dev/null && break; sleep 0.1; done
+    fi
+    xdotool click 3; sleep 1
     screenshot "$OUT/menu-$dpi.png"
+    check "no note over the result's menu at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' tip >/dev/null 2>&1"
     xdotool key Up; sleep 0.1; xdotool key Return; sleep 0.5
     local copied
     copied=$(probe clipboard)
