@@ -19,10 +19,11 @@ bool IsUtf8(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length =
+            byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
         if (length == 0 || (length == 2 && byte < 0xC2) || i + length > text.size())
             return false;
-        for (int k = 1; k < length; ++k)
+        for (std::size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
                 return false;
         i += length;
@@ -67,7 +68,7 @@ private:
     std::uint32_t Word(std::size_t at, bool swapped) const
     {
         std::uint32_t w = 0;
-        for (int k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < 4; ++k) {
             const auto byte = static_cast<unsigned char>(bytes_[at + (swapped ? k : 3 - k)]);
             w = (w << 8) | byte;
         }
