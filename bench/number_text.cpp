@@ -6,12 +6,15 @@
 // for the closest pairs.
 #include "core/number_text.h"
 #include "core/standard_parts.h"
+#include "core/translation.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -136,6 +139,18 @@ void BM_StandardPartsNote(benchmark::State &state, resonaut::ComputedPart comput
                                                    capacitor ? CircuitType::Type1 : CircuitType::Type2, '.'));
 }
 
+// The same note in Russian: every text of it looked up in the catalogue.
+void BM_StandardPartsNoteRussian(benchmark::State &state)
+{
+    using namespace resonaut;
+    std::ifstream file(RESONAUT_RUSSIAN_CATALOGUE, std::ios::binary);
+    UseCatalogue(Catalogue::FromMessageFile(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StandardPartsNote(ComputedPart::Capacitor, 1.0, 100.0, 5, CircuitType::Type1, ','));
+    UseCatalogue({});
+}
+
 // The search alone over E24 x E12, the larger of the two.
 void BM_ClosestStandardPair(benchmark::State &state)
 {
@@ -181,6 +196,8 @@ int main(int argc, char **argv)
                                  resonaut::ComputedPart::Capacitor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StandardPartsNote/resistor", BM_StandardPartsNote,
                                  resonaut::ComputedPart::Resistor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StandardPartsNote/capacitor_ru", BM_StandardPartsNoteRussian)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ClosestStandardPair/E24xE12", BM_ClosestStandardPair)
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
@@ -198,6 +215,7 @@ int main(int argc, char **argv)
     ratio("ParseNumber/field", "from_chars/field", "(target at most 1.3)");
     ratio("ParseNumber/rendered", "from_chars/rendered", "(target at most 1.3)");
     ratio("FormatNumber/##", "to_chars/scientific_16", "(target at most 1.3)");
+    ratio("StandardPartsNote/capacitor_ru", "StandardPartsNote/capacitor", "(the note in Russian against English)");
     ratio("FormatNumber/##.##", "to_chars/scientific_16", "(target at most 1.3)");
     std::printf("For information, the returned string's own share (a string as long as the result):\n");
     ratio("to_chars+string/##", "to_chars/scientific_16", "");

@@ -1,6 +1,7 @@
-// The window in the user's language, as the desktop sets it: run once under
-// Russian, where every text is Russian and whole, and once under German, a
-// language without a catalogue, where every text is today's English.
+// The window in the user's language, as the desktop sets it: run under
+// settings that bring Russian, where every text is Russian and whole, and
+// under settings that bring German, a language without a catalogue, where
+// every text is today's English (WANTED names which).
 #include "core/errors.h"
 #include "form_fixture.h"
 #include "qt/guard.h"
@@ -44,9 +45,11 @@ class LanguageTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString language = QLocale::system().uiLanguages().value(0);
-        QVERIFY2(language.startsWith("ru") || language.startsWith("de"), qPrintable(language));
-        russian = language.startsWith("ru");
+        // The language the run's settings must bring, whatever the toolkit reads.
+        const QByteArray wanted = qgetenv("WANTED");
+        QVERIFY2(wanted == "ru" || wanted == "en", "WANTED names the language to show: ru or en");
+        russian = wanted == "ru";
+        qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
         resonaut::LoadNumberSettings();  // both languages' regions write a decimal comma
         resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});
         f = std::make_unique<FormFixture>();
