@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, checks its file
 # list, installs it with apt, runs the installed program once in a real
-# window (mapped, closed with exit code 0), and removes it again.
+# window (mapped, closed with exit code 0) and once in Russian over AT-SPI,
+# and removes it again.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
@@ -54,4 +55,8 @@ trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq resonaut 
 [ "$(command -v resonaut)" = /usr/bin/resonaut ] || { echo "FAIL: not installed"; exit 1; }
 QT_QPA_PLATFORM=xcb dbus-run-session -- bash "$HERE/../e2e/window_test.sh" /usr/bin/resonaut \
     "$BUILD/tests/e2e/wm_delete" "$BUILD/tests/packaging/shots"
+# The installed program finds its catalogue where the package put it.
+env QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= LC_NUMERIC= \
+    dbus-run-session -- bash "$HERE/../e2e/accessibility_test.sh" /usr/bin/resonaut "$BUILD/tests/e2e/wm_delete"
+echo "ok: the installed program speaks Russian under ru_RU"
 echo "package test passed"
