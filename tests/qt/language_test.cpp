@@ -51,7 +51,9 @@ private slots:
         russian = wanted == "ru";
         qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
         resonaut::LoadNumberSettings();  // both languages' regions write a decimal comma
-        resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});
+        // The build's catalogues, or those CATALOGUES names (a broken one, say).
+        const QString catalogues = qEnvironmentVariable("CATALOGUES", QStringLiteral(RESONAUT_LOCALE_DIR));
+        resonaut::UseUsersLanguage(*qApp, {catalogues});
         f = std::make_unique<FormFixture>();
     }
     void cleanupTestCase() { f.reset(); }
