@@ -186,7 +186,10 @@ int NoteTooltip::WidestLineWidth() const
     }
     SelectObject(dc, previous);
     ReleaseDC(tooltip_, dc);
-    constexpr int kInset = 3;  // the tooltip's own space beside its text
+    // The tooltip's own 3 pixels beside its text, and 3 more: wine draws a
+    // long line a few pixels wider than it measures (a Russian line of 95
+    // characters lost its last one).
+    constexpr int kInset = 6;
     return static_cast<int>(widest) + 2 * (Scale(kMargin, dpi_) + kInset) + 2 * GetSystemMetrics(SM_CXBORDER);
 }
 
