@@ -165,8 +165,17 @@ LRESULT NoteTooltip::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lPar
         return MA_NOACTIVATE;
     if (message == WM_WINDOWPOSCHANGING) {
         auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
-        if (!(place.flags & SWP_NOSIZE))
-            place.cx = std::max(place.cx, reinterpret_cast<const NoteTooltip *>(self)->WidestLineWidth());
+        if (!(place.flags & SWP_NOSIZE)) {
+            const int width = std::max(place.cx, reinterpret_cast<const NoteTooltip *>(self)->WidestLineWidth());
+            // The tooltip kept itself on the screen at its own width; so it
+            // stays at this one.
+            if (!(place.flags & SWP_NOMOVE) && width > place.cx) {
+                MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+                GetMonitorInfoW(MonitorFromPoint({place.x, place.y}, MONITOR_DEFAULTTONEAREST), &monitor);
+                place.x = std::max<int>(monitor.rcWork.left, std::min<int>(place.x, monitor.rcWork.right - width));
+            }
+            place.cx = width;
+        }
     }
     return CallPreviousProc(tooltip, message, wParam, lParam);
 }

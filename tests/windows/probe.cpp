@@ -219,9 +219,11 @@ int PrintTipFit(HWND window)
     }
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
-    RECT client{};
+    RECT client{}, box{};
     GetClientRect(tip, &client);
-    std::printf("client=%ld widest=%d\n", client.right - client.left, widest);
+    GetWindowRect(tip, &box);
+    std::printf("client=%ld widest=%d box=%ld,%ld,%ld,%ld\n", client.right - client.left, widest, box.left, box.top,
+                box.right, box.bottom);
     return 0;
 }
 
