@@ -5,6 +5,7 @@
 #include "core/part_limits.h"
 #include "core/translation.h"
 #include "core/unit_text.h"
+#include "core/window_description.h"
 
 #include <cmath>
 
@@ -77,8 +78,6 @@ std::string SwingText(const CircuitTiming &timing, char sep)
     return FillIn(Translate("the timing node swings from {0} to {1} and switches at {2}"),
                   {Volts(timing.nodeBottom(), sep), Volts(timing.nodeTop(), sep), Volts(timing.threshold(), sep)});
 }
-
-std::string_view TypeName(CircuitType type) { return Translate(type == CircuitType::Type1 ? "Type 1" : "Type 2"); }
 
 // The length of a UTF-8 text in characters.
 std::size_t Characters(std::string_view text)
@@ -342,7 +341,7 @@ Drawing TimingDrawing(const TimingReading &reading, char sep)
                                   {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep)})
                          : std::string(Translate("From the wanted F"));
         canvas.Text(6, 4 + 2 * kLine, kWidth - 12,
-                    FillIn(Translate("{0}; {1} at {2} V"), {source, TypeName(t->type), std::to_string(t->vdd)}));
+                    FillIn(Translate("{0}; {1} at {2} V"), {source, CaptionOf(TypeButtonOf(t->type)), std::to_string(t->vdd)}));
         DrawTiming(canvas, *t, sep);
         bottom = canvas.Lines(kAxis + 4 + kLine + 4, {std::string(Translate("Ideal gates drawn to the calculation's times."))});
     } else {

@@ -80,6 +80,12 @@ private:
     bool swapped_ = false;
 };
 
+// Whether a placeholder ("{0}" to "{9}") starts at `at`.
+bool PlaceholderAt(std::string_view text, std::size_t at)
+{
+    return at + 2 < text.size() && text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}';
+}
+
 // The header says which character set the texts are in; only UTF-8 is read.
 bool HeaderSaysUtf8(std::string_view header)
 {
@@ -135,8 +141,7 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
     std::string text;
     text.reserve(pattern.size() + 32);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9' &&
-            pattern[i + 2] == '}') {
+        if (PlaceholderAt(pattern, i)) {
             const auto n = static_cast<std::size_t>(pattern[i + 1] - '0');
             if (n < arguments.size()) {
                 text += arguments.begin()[n];
@@ -151,14 +156,14 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
 
 std::string PlaceholdersOf(std::string_view text)
 {
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i + 2 < text.size(); ++i)
-        if (text[i] == '{' && text[i + 1] >= '0' && text[i + 1] <= '9' && text[i + 2] == '}')
-            found.emplace_back(text.substr(i, 3));
-    std::sort(found.begin(), found.end());
+    std::string numbers;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (PlaceholderAt(text, i))
+            numbers += text[i + 1];
+    std::sort(numbers.begin(), numbers.end());
     std::string all;
-    for (const std::string &p : found)
-        all += p;
+    for (const char n : numbers)
+        all.append({'{', n, '}'});
     return all;
 }
 

@@ -1,5 +1,6 @@
 #include "qt/language.h"
 
+#include "core/build_info.h"
 #include "core/translation.h"
 
 #include <QFile>
@@ -22,7 +23,8 @@ QStringList ProgramCatalogueFolders()
 void UseUsersLanguage(QApplication &app, const QStringList &folders)
 {
     const auto load = [&folders](const std::string &name) -> std::optional<std::string> {
-        const QString path = QStringLiteral("/%1/LC_MESSAGES/resonaut.mo").arg(QString::fromStdString(name));
+        const QString path =
+            QStringLiteral("/%1/LC_MESSAGES/%2").arg(QString::fromStdString(name), QLatin1String(kCatalogueFile));
         for (const QString &folder : folders) {
             QFile file(folder + path);
             if (file.open(QIODevice::ReadOnly))
