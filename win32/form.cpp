@@ -392,8 +392,8 @@ void TForm1::OnEscape()
     keyHint_.Hide();
 }
 
-// A step of the voltage's arrows or of Up and Down. It is carried out once the
-// arrows have finished taking the press (their capture and repeat timer), so
+// A step of the voltage's arrows. It is carried out once the arrows have
+// finished taking the press (their capture and repeat timer), so
 // that an error it raises stops the repeat: one press, one step.
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 {

@@ -13,8 +13,10 @@ HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsI
 {
     window_ = window;
     edit_ = edit;
-    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
-                                  UDS_NOTHOUSANDS, 0, 0, 0, 0, window,
+    // Up and Down are the edit's own: the arrows' handling of them takes a
+    // second step when the pointer rests on the arrows.
+    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS,
+                                  0, 0, 0, 0, window,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(arrowsId)), instance, nullptr);
     if (!arrows)
         return nullptr;
@@ -66,6 +68,10 @@ LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
         return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
+        if (wParam == VK_UP || wParam == VK_DOWN) {
+            Step(wParam == VK_UP ? 1 : -1);
+            return 0;
+        }
         if (wParam == 'A' && ControlHeld())
             SendMessageW(edit, EM_SETSEL, 0, -1);
         break;
@@ -86,6 +92,8 @@ LRESULT SpinEdit::OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_MOUSEWHEEL)
         return 0;  // the wheel does not change the voltage
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN))
+        return OnEditMessage(edit_, message, wParam, lParam);  // as in the edit
     return CallPreviousProc(arrows, message, wParam, lParam);
 }
 

@@ -632,6 +632,30 @@ TEST_F(FormTest, FailingFirstStepIsOneStep)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// Up and Down with the pointer resting on the arrows: one step each, and a
+// step that fails one dialog, with nothing stepping behind it or after it.
+TEST_F(FormTest, KeysStepOnceWithThePointerOnTheArrows)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    SendMessageW(C(kVoltageArrowsId), WM_MOUSEMOVE, 0, UpArrowPoint());
+    SetFocus(C(kVoltage));
+    Key(kVoltage, VK_UP);
+    PumpFor(500);  // longer than the arrows keep an arrow drawn pressed
+    EXPECT_EQ(Text(kVoltage), L"6");
+    Key(kVoltage, VK_DOWN);
+    PumpFor(500);
+    EXPECT_EQ(Text(kVoltage), L"5");
+    EXPECT_EQ(Text(kCapacitance), L"5400");
+    SetText(kResistance, L"0");
+    Key(kVoltage, VK_DOWN);  // at the limit: nothing to calculate
+    Key(kVoltage, VK_UP);
+    PumpFor(500);
+    EXPECT_EQ(Text(kVoltage), L"6");
+    EXPECT_EQ(DialogAnswerer::texts.size(), 1u);
+}
+
 // The wheel over seV or its arrows leaves the voltage as it is.
 TEST_F(FormTest, WheelDoesNotChangeTheVoltage)
 {
@@ -684,18 +708,20 @@ TEST_F(FormTest, ControlThatCannotBeMadeLeavesNoWindow)
 {
     HHOOK hook = SetWindowsHookExW(WH_CBT, FailingButton::Hook, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
-    const int before = [] {
+    // This process's windows only: other programs in the prefix make their own.
+    const auto windowsHere = [] {
         int count = 0;
-        for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, kFormClass, nullptr));)
-            ++count;
+        for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, kFormClass, nullptr));) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(w, &process);
+            count += process == GetCurrentProcessId();
+        }
         return count;
-    }();
+    };
+    const int before = windowsHere();
     EXPECT_THROW(TForm1(GetModuleHandleW(nullptr), nullptr, 96), std::runtime_error);
     UnhookWindowsHookEx(hook);
-    int after = 0;
-    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, kFormClass, nullptr));)
-        ++after;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(windowsHere(), before);
     Pump();
 }
 

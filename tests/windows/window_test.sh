@@ -2,8 +2,9 @@
 # The Windows program under wine in a real (virtual) X server, driven from
 # outside with xdotool and read back with a probe program: a calculation and
 # its highlight, the repeat on a change of voltage and type, the error dialog
-# answered with Escape and then with Abort (exit code 0), at densities 96 and
-# 192 (wine's LogPixels).
+# answered with Escape and then with Abort (exit code 0), a key's step with
+# the pointer resting on the voltage's arrows, at densities 96 and 192
+# (wine's LogPixels).
 # Usage: window_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 EXE=$1 PROBE=$2 OUT=${3:-.}
@@ -181,6 +182,20 @@ run_at_density() {
     check "dialog gone after Escape" dialog_gone
     check "alive after Escape" kill -0 "$pid"
     check "nothing changed by the failed step" [ "$(probe)" = "F=. R=100 C=5136 V=12" ]
+
+    # Down with the pointer resting on the voltage's arrows takes one step,
+    # whose repeat fails: one dialog, and nothing steps behind it or after it.
+    at 295 21
+    xdotool mousemove $(( WIN_X + 322 * s )) $(( WIN_Y + 14 * s )); sleep 0.3
+    xdotool key Down
+    dlg=$(wait_dialog) || fail "no error dialog for the step at $dpi dpi"
+    sleep 0.6
+    check "alive under the step's dialog at $dpi dpi" kill -0 "$pid"
+    focus_dialog "$dlg"
+    xdotool key Escape
+    check "the step's dialog gone after Escape at $dpi dpi" dialog_gone
+    sleep 0.6
+    check "one step and no second dialog at $dpi dpi" [ "$(probe)" = "F=. R=100 C=5136 V=11" -a -z "$(error_dialogs)" ]
 
     # A text too long for a line: the dialog stays whole on the screen.
     at 100 84 && xdotool key ctrl+a && xdotool type --delay 8 "$(printf '7%.0s' $(seq 256))"
