@@ -6,6 +6,8 @@
 # probe named by WINDOW_PROBE); every error dialog answered with Escape.
 # After every step the program must be alive with its client size; at the
 # end a close request ends it with exit code 0. The seed is printed; SOAK_SEED replays a run exactly.
+# OUTDIR keeps the steps taken and the dialogs answered (soak-steps.log) and
+# what the program wrote to its error stream (program-stderr.log).
 # SOAK_RUNNER runs the program (/usr/bin/wine for the Windows program).
 # Usage: soak_test.sh RESONAUT WM_DELETE OUTDIR [STEPS]
 source "$(dirname "$0")/lib.sh"
@@ -18,8 +20,10 @@ start_x
 
 # The link line must not start a browser.
 # shellcheck disable=SC2086 # no runner, or one word
-BROWSER=true ${SOAK_RUNNER:-} "$PROGRAM" &
+BROWSER=true ${SOAK_RUNNER:-} "$PROGRAM" 2>"$OUT/program-stderr.log" &
 PID=$!
+STEPS_LOG="$OUT/soak-steps.log"
+: >"$STEPS_LOG"
 WID=$(wait_window "CD4011 Resonaut") || fail "no window"
 sleep 0.5
 geometry "$WID"
@@ -105,7 +109,7 @@ answer_dialogs() {
         kill -0 "$PID" 2>/dev/null || return 1
         dlg=$(error_dialogs | head -n 1)
         [ -n "$dlg" ] || return 0
-        [ "$dlg" = "$last" ] || DIALOGS=$(( DIALOGS + 1 ))  # one still up is not counted twice
+        [ "$dlg" = "$last" ] || { DIALOGS=$(( DIALOGS + 1 )); echo "  dialog $dlg answered" >>"$STEPS_LOG"; }
         last=$dlg
         # A click on the dialog's own ground gives it the keys, also where no
         # window manager hands the focus over.
@@ -117,14 +121,23 @@ answer_dialogs() {
     done
 }
 
+# The program ended on its own: how, and what it said.
+ended() {
+    local code=0
+    wait "$PID" || code=$?
+    sed 's/^/  program: /' "$OUT/program-stderr.log" >&2
+    fail "step $1: the program ended with exit code $code (seed $SEED; steps in $STEPS_LOG)"
+}
+
 for step in $(seq 1 "$STEPS"); do
     RESTORE_FAILED=0
     act
     what=$WHAT
+    echo "$step $what" >>"$STEPS_LOG"
     [ "$RESTORE_FAILED" -eq 0 ] || fail "step $step ($what) (seed $SEED)"
     sleep 0.08
-    answer_dialogs || fail "step $step ($what): the program ended (seed $SEED)"
-    kill -0 "$PID" 2>/dev/null || fail "step $step ($what): the program ended (seed $SEED)"
+    answer_dialogs || ended "$step ($what)"
+    kill -0 "$PID" 2>/dev/null || ended "$step ($what)"
     geometry "$WID"
     [ "$WIN_W" -eq 461 ] && [ "$WIN_H" -eq 232 ] || fail "step $step ($what): client size ${WIN_W}x${WIN_H} (seed $SEED)"
 done

@@ -9,6 +9,7 @@
 // Usage: msaa_reader [en|de|ru]: the words of the user's language (German has
 // no translation: English with its region's decimal comma).
 #include "core/build_info.h"
+#include "program_window.h"
 
 #include <windows.h>
 #include <oleacc.h>
@@ -306,7 +307,7 @@ int main(int argc, char **argv)
     const std::string language = argc > 1 ? argv[1] : "en";
     words = language == "ru" ? kRussian : language == "de" ? WithDecimalComma(kEnglish) : kEnglish;
     for (int i = 0; i < 200 && !window; ++i) {
-        window = FindWindowW(L"TForm1", L"CD4011 Resonaut");
+        window = program_window::Find();
         if (!window)
             Sleep(100);
     }

@@ -15,6 +15,8 @@
 // picture's rectangle ("popup=L,T,R,B picture=L,T,R,B"; exit 1 when none is
 // shown); "probe clipboard" prints the clipboard's text, and
 // "probe clipboard-clear" empties it.
+#include "program_window.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -107,13 +109,13 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::string(argv[1]) == "report") {
         // The error dialog's message, with or without a main window.
-        const HWND dialog = FindWindowW(L"#32770", nullptr);
+        const HWND dialog = program_window::Find(L"#32770", nullptr);
         if (!dialog)
             return 1;
         std::printf("%s\n", TextOf(dialog, 100).c_str());
         return 0;
     }
-    HWND window = FindWindowW(L"TForm1", L"CD4011 Resonaut");
+    HWND window = program_window::Find();
     if (!window)
         return 1;
     if (argc > 1 && std::string(argv[1]) == "close")
