@@ -130,6 +130,8 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
     if (control.fontPixels && !text.empty()) {
         SelectObject(measure, Font(control.fontPixels, control.underline));
         GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &caption);
+        if (control.kind == ControlKind::RadioButton)
+            caption.cx += RadioButtonRoomBesideCaption(measure, dpi_);
     }
     const int width = WidthForCaption(control, Scale(control.box.width, dpi_), caption.cx);
     PictureParams picture{CircuitShownBy(control.control), dpi_, kMainWindow.backgroundColor, WindowFaceName()};

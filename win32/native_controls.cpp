@@ -42,4 +42,11 @@ DWORD StyleOf(ControlKind kind)
     return kRadio;
 }
 
+int RadioButtonRoomBesideCaption(HDC dc, int dpi)
+{
+    INT digit = 0;
+    GetCharWidth32W(dc, L'0', L'0', &digit);
+    return MulDiv(12, dpi, 96) + 1 + digit / 2 + 1;
+}
+
 }  // namespace resonaut::win32

@@ -11,6 +11,7 @@
 // to the taskbar window; "probe dialog" prints the error dialog's rectangle,
 // the work area of its monitor, and where its OK and Abort buttons lie;
 // "probe report" prints the message of the error dialog that is up;
+// "probe radios" prints each radio button's screen rectangle, one a line;
 // "probe timing" prints the shown timing popup's rectangle and the
 // picture's rectangle ("popup=L,T,R,B picture=L,T,R,B"; exit 1 when none is
 // shown); "probe clipboard" prints the clipboard's text, and
@@ -162,6 +163,24 @@ int main(int argc, char **argv)
         GetWindowRect(shown, &picture);
         std::printf("popup=%ld,%ld,%ld,%ld picture=%ld,%ld,%ld,%ld\n", p.left, p.top, p.right, p.bottom, picture.left,
                     picture.top, picture.right, picture.bottom);
+        return 0;
+    }
+    if (command == "radios") {
+        // The screen rectangle of each radio button, in the window's order.
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM) {
+                wchar_t name[16] = {};
+                GetClassNameW(child, name, 16);
+                if (CompareStringOrdinal(name, -1, L"Button", -1, TRUE) == CSTR_EQUAL &&
+                    (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+                    RECT box{};
+                    GetWindowRect(child, &box);
+                    std::printf("%ld,%ld,%ld,%ld\n", box.left, box.top, box.right, box.bottom);
+                }
+                return TRUE;
+            },
+            0);
         return 0;
     }
     if (command == "clipboard-clear") {

@@ -3,8 +3,8 @@
 # outside with xdotool and read back with a probe program: a calculation and
 # its highlight, the repeat on a change of voltage and type, the error dialog
 # answered with Escape and then with Abort (exit code 0), a key's step with
-# the pointer resting on the voltage's arrows, at densities 96 and 192
-# (wine's LogPixels).
+# the pointer resting on the voltage's arrows, the types' captions whole, at
+# densities 96 and 192 (wine's LogPixels).
 # Usage: window_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 EXE=$1 PROBE=$2 OUT=${3:-.}
@@ -40,6 +40,15 @@ focus_dialog() {
     WIN_X=$save_x WIN_Y=$save_y WIN_W=$save_w WIN_H=$save_h
 }
 
+# ink_right FILE L T R B: the column after the rightmost pixel inside the box
+# that differs from the window's ground.
+ink_right() {
+    local trim
+    trim=$(convert "$1" -crop "$(( $4 - $2 ))x$(( $5 - $3 ))+$2+$3" +repage -fuzz 10% -format '%@' info:)
+    local width=${trim%%x*} x=${trim#*+}
+    echo $(( $2 + ${x%%+*} + width ))
+}
+
 run_at_density() {
     local dpi=$1 s=$(( $1 / 96 ))
     set_density "$dpi"
@@ -57,6 +66,13 @@ run_at_density() {
     check "window background at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 5 5)" = "78,78,78" ]
     check "white field at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 150 57)" = "255,255,255" ]
     check "three-gate picture's ground at $dpi dpi" [ "$(px "$OUT/first-$dpi.png" 436 180)" = "255,255,255" ]
+    # Each type's caption whole: its ink ends inside its radio button, where
+    # a caption cut by the button's edge would run up to it.
+    local l t r b ink
+    while IFS=, read -r l t r b; do
+        ink=$(ink_right "$OUT/first-$dpi.png" "$l" "$t" "$r" "$b")
+        check "type caption whole at $dpi dpi (ink to $ink, button $l..$r)" [ "$ink" -lt "$r" ]
+    done <<<"$(probe radios)"
 
     # The focus ring: around F where the focus starts, in the ring's colour on
     # all four sides; gone from F and around R after a Tab.
