@@ -9,6 +9,13 @@
 #include <commctrl.h>
 
 namespace resonaut::win32 {
+namespace {
+
+// The step a key asks for: Up one, Down minus one, any other none.
+int StepOfKey(WPARAM key) { return key == VK_UP ? 1 : key == VK_DOWN ? -1 : 0; }
+
+}  // namespace
+
 HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId)
 {
     window_ = window;
@@ -68,8 +75,8 @@ LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
         return CallPreviousProc(edit, WM_CHAR, static_cast<unsigned char>(key), lParam);
     }
     case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_DOWN) {
-            Step(wParam == VK_UP ? 1 : -1);
+        if (const int step = StepOfKey(wParam)) {
+            Step(step);
             return 0;
         }
         if (wParam == 'A' && ControlHeld())
@@ -92,7 +99,7 @@ LRESULT SpinEdit::OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_MOUSEWHEEL)
         return 0;  // the wheel does not change the voltage
-    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN))
+    if (message == WM_KEYDOWN && StepOfKey(wParam))
         return OnEditMessage(edit_, message, wParam, lParam);  // as in the edit
     return CallPreviousProc(arrows, message, wParam, lParam);
 }
