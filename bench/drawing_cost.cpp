@@ -3,8 +3,9 @@
 // counted from the field texts (reading them and laying the picture out)
 // and painted, against the three-gate circuit painted. Run on the offscreen
 // platform: bench/drawing_cost -platform offscreen
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 #include "core/circuit_timing.h"
+#include "core/window/timing_picture.h"
 #include "core/number_text.h"
 #include "qt/drawing_painter.h"
 

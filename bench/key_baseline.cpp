@@ -2,7 +2,7 @@
 // widgets, made from the window's description (places, captions, faces,
 // colours), with no key rules, no accessibility of its own and no logic
 // behind the fields. A key typed into F costs the toolkit this much.
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include <QApplication>
 #include <QLabel>

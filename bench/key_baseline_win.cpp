@@ -3,7 +3,7 @@
 // from the window's description, its faces), with no subclassing, no key
 // rules, no screen-reader objects and no logic behind the fields. Tab and
 // the arrows go through IsDialogMessage, as in the program.
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -4,7 +4,7 @@
 // underflow, a subnormal operand or an inexact result stays silent, and a quiet
 // NaN operand just gives NaN.
 
-#include "core/errors.h"
+#include "core/error_kinds.h"
 
 #include <cmath>
 

@@ -9,7 +9,6 @@
 // half ends at exactly T/2, as the circuit's constant says: the drawing never
 // contradicts the numbers.
 
-#include "core/circuit_drawing.h"
 #include "core/oscillator.h"
 
 #include <optional>
@@ -58,7 +57,14 @@ std::optional<CircuitTiming> TimingOf(double f, int vdd, CircuitType type);
 // within the two periods drawn, or beyond), and whether the output is high.
 double NodeVoltage(const CircuitTiming &timing, double tNs);
 bool OutputHigh(const CircuitTiming &timing, double tNs);
+// The node's voltage `sNs` into half period `half` (0 begins at a rising
+// edge), up to and including the half's end, before the next edge's jump.
+double NodeVoltageInHalf(const CircuitTiming &timing, int half, double sNs);
 
+// A time in the prefix of the period it belongs to, so that the figures read
+// side by side, and the largest prefix that keeps the period at 0.1 or more:
+// "0.5 ms" and "0.25 ms" rather than "500 µs" and "250 µs".
+std::string TimeText(double ns, double periodNs, char separator);
 // "period 1 ms, output high 0.5 ms and low 0.5 ms", in the user's separator.
 std::string PeriodText(const CircuitTiming &timing, char separator);
 // The figures in words, for screen readers: "With R 100 kΩ and C 5.4 nF this
@@ -66,11 +72,5 @@ std::string PeriodText(const CircuitTiming &timing, char separator);
 // timing node swings from −0.6 V to 5.6 V and switches at 2.5 V." Empty
 // when no field holds anything; else what is missing, then the warnings.
 std::string TimingInWords(const TimingReading &reading, char separator);
-
-// The timing picture: a heading with the figures, the output and the node
-// over one time axis of two periods, the threshold dashed, a line that says
-// the shape is the ideal gate's, and the warnings; or, with no timing, what
-// is missing.
-Drawing TimingDrawing(const TimingReading &reading, char separator);
 
 }  // namespace resonaut

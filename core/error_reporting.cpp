@@ -1,6 +1,6 @@
 #include "core/error_reporting.h"
 
-#include "core/errors.h"
+#include "core/error_kinds.h"
 
 #include <cstdio>
 #include <cstdlib>

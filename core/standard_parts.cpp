@@ -1,6 +1,6 @@
 #include "core/standard_parts.h"
 
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/circuit_timing.h"
 #include "core/number_text.h"
 #include "core/translation.h"

@@ -1,7 +1,7 @@
 // The two calculations on fuzzed field texts: each ends in a text, nothing,
 // or one of the four named error kinds; after every result, the standard
 // parts note is made from the same texts and raises nothing.
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 #include "core/oscillator.h"
 #include "core/standard_parts.h"

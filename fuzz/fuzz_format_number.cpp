@@ -3,7 +3,7 @@
 // with ParseNumber to within half a unit of the pattern's last place (beyond
 // the 17-digit rendering), or is the empty text of one that rounds to zero
 // units, or the refused "-" of a negative one.
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 
 #include <cmath>

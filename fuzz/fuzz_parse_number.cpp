@@ -1,6 +1,6 @@
 // ParseNumber on arbitrary bytes, under both separator pairs: it gives a
 // value, or refuses with EConvertError naming the unchanged text; nothing else.
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 
 #include <cstdint>

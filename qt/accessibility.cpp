@@ -1,6 +1,6 @@
 #include "qt/accessibility.h"
 
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include "qt/circuit_picture.h"
 #include "qt/clickable_label.h"

@@ -1,6 +1,6 @@
 #include "qt/circuit_picture.h"
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 #include "qt/drawing_painter.h"
 
 #include <QEvent>

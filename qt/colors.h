@@ -1,7 +1,7 @@
 #pragma once
 // The description's colours as Qt's.
 
-#include "core/color.h"
+#include "core/window/color.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 // its elements in its ink, at the painter's scale, so that it stays sharp at
 // any density.
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 
 class QFont;
 class QPainter;

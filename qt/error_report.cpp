@@ -2,7 +2,7 @@
 
 #include "qt/cancel_mode.h"
 #include "core/error_reporting.h"
-#include "core/error_text.h"
+#include "core/window/error_dialog.h"
 
 #include <QPushButton>
 #include <QApplication>

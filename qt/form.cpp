@@ -1,7 +1,7 @@
 #include "qt/form.h"
 
 #include "core/build_info.h"
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "qt/guard.h"
 #include "qt/web_address.h"
 #include "core/number_text.h"

@@ -4,8 +4,8 @@
 // shares with the Windows window (the calculations, the highlight, the
 // repetition), and forwards their events to that logic.
 
-#include "core/form_logic.h"
-#include "core/window_description.h"
+#include "core/window/form_logic.h"
+#include "core/window/window_description.h"
 
 #include <QRegion>
 #include <QWidget>

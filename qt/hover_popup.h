@@ -5,7 +5,7 @@
 // the popup (the pointer may cross the gap between them), until Escape or
 // what closes it for its control.
 
-#include "core/popup_place.h"
+#include "core/window/popup_place.h"
 
 #include <QPointer>
 #include <QTimer>

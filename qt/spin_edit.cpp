@@ -1,7 +1,7 @@
 #include "qt/spin_edit.h"
 
 #include "qt/cancel_mode.h"
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "qt/typed_character.h"
 
 #include <QHideEvent>

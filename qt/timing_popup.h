@@ -7,8 +7,9 @@
 // own pace, and where the screen has no room beside the picture it may lie
 // over it.
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 #include "core/circuit_timing.h"
+#include "core/window/timing_picture.h"
 
 #include "qt/hover_popup.h"
 

@@ -1,6 +1,6 @@
 #include "qt/typed_character.h"
 
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "qt/value_field.h"
 
-#include "core/input_rules.h"
-#include "core/window_description.h"
+#include "core/window/input_rules.h"
+#include "core/window/window_description.h"
 #include "qt/focus_announcement.h"
 #include "qt/typed_character.h"
 

@@ -2,7 +2,7 @@
 // The window's control ids and its private messages, shared by the window,
 // its controls' screen-reader objects and the tests.
 
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // its elements in its ink, scaled from 96 dpi to the window's density so
 // that lines stay one pixel per pixel of the layout and text stays sharp.
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 
 #include <windows.h>
 

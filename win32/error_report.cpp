@@ -1,6 +1,6 @@
 #include "win32/error_report.h"
 
-#include "core/error_text.h"
+#include "core/window/error_dialog.h"
 #include "win32/accessible.h"
 #include "win32/dpi.h"
 #include "win32/subclass.h"

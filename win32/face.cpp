@@ -1,6 +1,6 @@
 #include "win32/face.h"
 
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 #include "win32/text.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "win32/form.h"
 
 #include "core/build_info.h"
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "core/number_text.h"
 #include "win32/accessible.h"
 #include "win32/control_hooks.h"

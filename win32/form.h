@@ -6,8 +6,8 @@
 // reads and writes them for the logic it shares with the Qt window, and
 // routes its own messages to them and to that logic.
 
-#include "core/form_logic.h"
-#include "core/window_description.h"
+#include "core/window/form_logic.h"
+#include "core/window/window_description.h"
 #include "win32/control_ids.h"
 #include "win32/key_hint.h"
 #include "win32/link.h"

@@ -2,7 +2,7 @@
 // The native window class and style each kind of control is made of, and
 // the room the native radio button takes beside its caption.
 
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "win32/note_tooltip.h"
 
-#include "core/popup_place.h"
+#include "core/window/popup_place.h"
 #include "win32/dpi.h"
 #include "win32/subclass.h"
 #include "win32/text.h"

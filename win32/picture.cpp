@@ -1,6 +1,6 @@
 #include "win32/picture.h"
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 #include "win32/drawing_painter.h"
 #include "win32/error_report.h"
 #include "win32/window_class.h"

@@ -1,8 +1,8 @@
 #include "win32/timing_popup.h"
 
-#include "core/form_logic.h"
+#include "core/window/form_logic.h"
 #include "core/number_text.h"
-#include "core/popup_place.h"
+#include "core/window/popup_place.h"
 #include "win32/accessible.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"

@@ -7,8 +7,9 @@
 // on the popup itself, so that it can be read at one's own pace. It also
 // answers for the pictures' descriptions, which say the same in words.
 
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 #include "core/circuit_timing.h"
+#include "core/window/timing_picture.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "win32/value_field.h"
 
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "win32/accessible.h"
 #include "win32/control_ids.h"
 #include "win32/keyboard.h"

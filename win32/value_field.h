@@ -7,8 +7,8 @@
 // description for screen readers. While it holds the result, its menu is the
 // edit's own with "Copy results" at its end.
 
-#include "core/color.h"
-#include "core/window_description.h"
+#include "core/window/color.h"
+#include "core/window/window_description.h"
 
 #include <windows.h>
 

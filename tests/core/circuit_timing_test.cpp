@@ -2,6 +2,7 @@
 // C against the two calculations, the node's path against the threshold, the
 // picture's curves against its edges, and what the popup says of bad input.
 #include "core/circuit_timing.h"
+#include "core/window/timing_picture.h"
 #include "core/number_text.h"
 #include "core/oscillator.h"
 #include "core/unit_text.h"

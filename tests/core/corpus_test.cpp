@@ -1,7 +1,7 @@
 // The public parse-number-fxx corpus: each line holds the correctly rounded
 // double of a decimal text. The significand is built from 19 significant
 // digits, so texts with more may differ from the exact rounding by one step.
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The rules of the error report, with a frame that records what the report
 // asks of it instead of showing a dialog.
 #include "core/error_reporting.h"
-#include "core/error_text.h"
-#include "core/errors.h"
+#include "core/window/error_dialog.h"
+#include "core/error_kinds.h"
 
 #include <gtest/gtest.h>
 

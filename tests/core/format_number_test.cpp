@@ -1,4 +1,4 @@
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,14 @@
 // placeholders, choosing the catalogue for the user's languages, and the
 // core's texts in Russian from the catalogue that ships.
 #include "core/circuit_timing.h"
-#include "core/error_text.h"
-#include "core/errors.h"
-#include "core/input_rules.h"
+#include "core/window/timing_picture.h"
+#include "core/window/error_dialog.h"
+#include "core/error_kinds.h"
+#include "core/window/input_rules.h"
 #include "core/number_text.h"
 #include "core/standard_parts.h"
 #include "core/translation.h"
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 #include "tests/core/english_words.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // process exit codes of the frame.
 #include "qt/error_report.h"
 #include "qt/guard.h"
-#include "core/errors.h"
+#include "core/error_kinds.h"
 
 #include <QFontDatabase>
 #include <QLabel>

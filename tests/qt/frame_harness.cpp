@@ -4,7 +4,7 @@
 #include "qt/entry.h"
 #include "qt/error_report.h"
 #include "qt/guard.h"
-#include "core/errors.h"
+#include "core/error_kinds.h"
 
 #include <QApplication>
 #include <QMessageBox>

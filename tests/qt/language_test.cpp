@@ -2,7 +2,7 @@
 // settings that bring Russian, where every text is Russian and whole, and
 // under settings that bring German, a language without a catalogue, where
 // every text is today's English (WANTED names which).
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "form_fixture.h"
 #include "qt/guard.h"
 #include "qt/language.h"

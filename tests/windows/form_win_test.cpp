@@ -7,7 +7,7 @@
 #include "core/build_info.h"
 #include "core/number_text.h"
 #include "core/translation.h"
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
 #include "win32/language.h"

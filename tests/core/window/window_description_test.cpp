@@ -1,7 +1,7 @@
 // The window's one description as both windows read it: every control found
 // by a name of its own, heard by a name, and the labels naming the controls
 // they stand before.
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 #include "core/build_info.h"
 
 #include <gtest/gtest.h>

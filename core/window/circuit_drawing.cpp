@@ -1,4 +1,4 @@
-#include "core/circuit_drawing.h"
+#include "core/window/circuit_drawing.h"
 
 namespace resonaut {
 namespace {

@@ -6,7 +6,7 @@
 // build themselves from this table; their tests check it against the
 // layout's own figures.
 
-#include "core/color.h"
+#include "core/window/color.h"
 #include "core/oscillator.h"
 #include "core/translation.h"
 
@@ -97,7 +97,7 @@ inline constexpr WindowDescription kMainWindow{
     0xFFFFFF, 0xBBFFA4, 5,                 15,         5,  CircuitType::Type1};
 
 // The ring drawn around whichever control has the focus, outside it, in one
-// colour under any style: bright against the window's grey (5.8:1), at least
+// colour under any style: bright against the window's grey (5.74:1), at least
 // two pixels thick, and clear of every neighbour (the fields stand 6 pixels
 // apart, the push buttons 2).
 struct FocusRingDescription {
@@ -106,6 +106,19 @@ struct FocusRingDescription {
     int gap;        // between the control and the ring, at 96 dpi
 };
 inline constexpr FocusRingDescription kFocusRing{0x1FD2FF, 2, 0};  // RGB 255, 210, 31
+
+// The popups that explain a control under the resting pointer (a result's
+// note, the circuit's timing) and the word on a refused key, alike in every
+// window. A popup stands a small gap from what it explains; the pointer may
+// cross that gap: within the slack around the popup it is given the grace
+// time to arrive before the popup closes.
+struct PopupDescription {
+    int gap;                // between the popup and its control, at 96 dpi
+    int graceMilliseconds;  // the pointer's time to cross onto the popup
+    int slack;              // around the popup, at 96 dpi: the pointer on its way onto it
+    int keyHintMilliseconds;  // how long a refused key's word stays
+};
+inline constexpr PopupDescription kPopups{2, 300, 10, 4000};
 
 // The four bands of the ring (top, bottom, left, right) around a control
 // shown at `shown` in the window's pixels, `scale` window pixels to one at

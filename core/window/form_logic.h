@@ -1,16 +1,19 @@
 #pragma once
 // What the window decides, apart from how it draws it: the two calculations
 // with the marking of their result, the repetition of the last one when the
-// type or the voltage changes, the picture that follows the type, and the key
-// filter of the value fields. Each window implements FormControls over its
-// own controls and calls FormLogic from its handlers.
+// type or the voltage changes, the type's change events, the picture that
+// follows the type, what the pictures say of the timing, the key filters'
+// words and what "Copy results" copies. Each window implements FormControls
+// over its own controls and forwards its controls' events here.
 
 #include "core/circuit_timing.h"
-#include "core/color.h"
 #include "core/oscillator.h"
-#include "core/window_description.h"
+#include "core/window/color.h"
+#include "core/window/window_description.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,33 +29,38 @@ class FormControls {
 public:
     virtual ~FormControls() = default;
     virtual std::string FieldText(FormField field) const = 0;
+    // Writes a result; the window does not report it back as an edit.
     virtual void SetFieldText(FormField field, const std::string &text) = 0;
     virtual void SetFieldColor(FormField field, TColor color) = 0;
-    // The standard parts next to a result: the field's tooltip and description.
+    // The standard parts next to a result: the field's note and description.
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
     virtual int Voltage() const = 0;                     // the supply voltage
     virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
+    // The checked type changed: Tab's stop moves to it, and screen readers
+    // hear both buttons' new states where the toolkit does not tell them.
+    virtual void ShowCheckedType(CircuitType checked) = 0;
     virtual void ShowPicture(WindowControl picture, bool shown) = 0;
+    // A picture's description changed: screen readers read it, and hear of
+    // the change where the toolkit tells them.
+    virtual void SetPictureDescription(WindowControl picture, const std::string &description) = 0;
     // A new result told to screen readers where the user is, without moving
     // the focus and without drawing anything ("Capacitance 5400 pF").
     virtual void AnnounceResult(FormField field, const std::string &announcement) = 0;
-    // What the circuit does with the fields as they are: the pictures'
-    // descriptions (PictureDescription) and the timing popup follow it.
+    // What the circuit does with the fields as they are: the timing popup
+    // follows it.
     virtual void ShowTiming(const TimingReading &timing) = 0;
-    // A word beside a field on a character it refused, which takes no focus
-    // and is told to screen readers politely; an empty hint closes it.
-    virtual void ShowKeyHint(FormField field, const std::string &hint) = 0;
+    // A word beside a value field or the voltage on a character it refused,
+    // which takes no focus and is told to screen readers politely; an empty
+    // hint closes it.
+    virtual void ShowKeyHint(WindowControl control, const std::string &hint) = 0;
 };
 
-// The change events a click on a type button brings: a change of type fires
-// the change event of both buttons (the one unchecked first, each seeing the
-// new states), so the repeat rule runs twice, each run reported on its own;
-// a click on the checked button fires none.
-int TypeChangeEvents(CircuitType before, CircuitType after);
+// Runs one change event as a handler of its own: an error that leaves it is
+// reported (the window's error dialog) before the next event runs.
+using EventGuard = std::function<void(const std::function<void()> &event)>;
 
 // What a screen reader says of a new value in a field: its quantity, the
-// value and its unit, from the field's accessible name ("Capacitance, pF"
-// and "5400" give "Capacitance 5400 pF").
+// value and its unit ("Capacitance 5400 pF"), one text per field.
 std::string ResultAnnouncement(FormField field, std::string_view value);
 
 // What screen readers read of a circuit picture: the circuit in words, then
@@ -69,28 +77,36 @@ public:
     // nothing changes when a text is empty or an error is raised.
     void CalculateC();
     void CalculateR();
-    // The type changed: the pictures follow the checked type, then the timing
-    // and the repeat rule.
+    // A type button was clicked. A change of type fires the change event of
+    // both buttons (the one unchecked first, each seeing the new states):
+    // two runs of TypeChanged, each through `guard`, so that each error is
+    // reported on its own; a click on the checked button fires none.
+    void TypeClicked(const EventGuard &guard);
+    // One change event of a type button: the pictures follow the checked
+    // type, then the timing and the repeat rule.
     void TypeChanged();
     // The voltage changed: the timing, then the repeat rule.
     void VoltageChanged();
     // The repeat rule: the last successful calculation runs again.
     void RepeatLastCalculation();
-    // A field's text changed, typed or written: the timing follows it.
-    void FieldTextChanged();
+    // The user changed a field's text (typing, a paste, an undo): the timing
+    // follows it. A result the logic writes is not an edit.
+    void FieldEdited();
     // The key filter of a value field: the character the field receives (NUL
     // when refused), withdrawing the highlight where the rule says so. A
     // refused printable character is explained beside the field; the next
     // accepted one, or Escape, closes the word.
     char FilterKey(char key, FormField field);
+    // The voltage refused a printable character: the word on what it takes.
+    void VoltageKeyRefused();
 
     Calculation LastCalculation() const { return last_; }
-    // The field that holds the highlighted result, if one does.
-    std::optional<FormField> ResultField() const { return resultField_; }
-    // What "Copy results" puts on the clipboard: the type, the voltage, the
-    // three fields as they hold them with their units, the timing in words
-    // and the result's note. Never raises but for a lack of memory.
-    std::string ResultsText() const;
+    // What "Copy results" puts on the clipboard, asked for a field's menu:
+    // the type, the voltage, the three fields as they hold them with their
+    // units, the timing in words and the result's note; empty where the field
+    // holds no highlighted result (its menu has no such entry). Never raises
+    // but for a lack of memory.
+    std::string ResultsTextFor(FormField field) const;
 
 private:
     void ResetFieldColors();
@@ -99,8 +115,11 @@ private:
 
     FormControls &controls_;
     Calculation last_ = Calculation::None;
+    CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::optional<FormField> resultField_;
     std::string note_;  // the highlighted result's
+    // What the pictures' descriptions say now, Type1Picture's first.
+    std::array<std::string, 2> pictureDescriptions_;
     TColor highlightColor_ = 0;
     TColor normalColor_ = 0;
 };

@@ -24,4 +24,13 @@ enum class PopupSides { RightFirst, BelowFirst };
 // where none has room, below, moved onto `room` as far as it can be.
 ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, PopupSides sides, int gap);
 
+// What a popup opened by the pointer does when the pointer may have left it
+// or its control: it stays while the pointer is on either; within `slack`
+// pixels around the popup (on the way across the gap) it looks again after
+// the grace time; elsewhere it closes at once, so that a click beside it
+// never lands on it. A hidden control counts as not pointed at.
+enum class PointerVerdict { Stay, LookAgain, Close };
+PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup,
+                                   int slack);
+
 }  // namespace resonaut

@@ -1,6 +1,6 @@
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 
-#include "core/errors.h"
+#include "core/error_kinds.h"
 #include "core/number_text.h"
 #include "core/translation.h"
 

@@ -1,6 +1,6 @@
 // Field text to double.
-#include "core/errors.h"
-#include "core/number_settings.h"
+#include "core/error_kinds.h"
+#include "core/number_text_settings.h"
 #include "core/number_text.h"
 
 #include <fast_float/fast_float.h>

@@ -5,7 +5,7 @@
 // renders a description with its own painter, so it stays sharp at any
 // density.
 
-#include "core/color.h"
+#include "core/window/color.h"
 #include "core/oscillator.h"
 
 #include <string>

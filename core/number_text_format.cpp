@@ -1,8 +1,8 @@
 // Result to field text, by the patterns "##" and "##.##". The text is built
 // in place around the digits of the 17-digit rendering, in one char buffer,
 // and becomes a string once at the end.
-#include "core/errors.h"
-#include "core/number_settings.h"
+#include "core/error_kinds.h"
+#include "core/number_text_settings.h"
 #include "core/number_text.h"
 
 #include <charconv>

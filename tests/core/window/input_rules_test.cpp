@@ -1,4 +1,4 @@
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>

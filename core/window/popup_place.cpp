@@ -1,4 +1,4 @@
-#include "core/popup_place.h"
+#include "core/window/popup_place.h"
 
 #include <algorithm>
 
@@ -31,6 +31,20 @@ ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, Popup
     at.x = std::clamp(at.x, room.x, std::max(room.x, room.x + room.width - popup.width));
     at.y = std::clamp(at.y, room.y, std::max(room.y, room.y + room.height - popup.height));
     return at;
+}
+
+PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup,
+                                   int slack)
+{
+    const auto contains = [&pointer](ScreenBox box) {
+        return pointer.x >= box.x && pointer.x < box.x + box.width && pointer.y >= box.y &&
+               pointer.y < box.y + box.height;
+    };
+    if ((anchorShown && contains(anchor)) || contains(popup))
+        return PointerVerdict::Stay;
+    if (contains({popup.x - slack, popup.y - slack, popup.width + 2 * slack, popup.height + 2 * slack}))
+        return PointerVerdict::LookAgain;
+    return PointerVerdict::Close;
 }
 
 }  // namespace resonaut

@@ -1,26 +1,26 @@
-#include "core/form_logic.h"
+#include "core/window/form_logic.h"
 
-#include "core/input_rules.h"
+#include "core/window/input_rules.h"
 #include "core/number_text.h"
 #include "core/oscillator.h"
 #include "core/standard_parts.h"
 #include "core/translation.h"
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 namespace resonaut {
+namespace {
+
+constexpr std::array<WindowControl, 2> kPictures{WindowControl::Type1Picture, WindowControl::Type2Picture};
+
+}  // namespace
 
 std::string ResultAnnouncement(FormField field, std::string_view value)
 {
-    const std::string name = AccessibleNameOf(FieldOf(field));
-    const std::size_t comma = name.find(", ");
-    std::string announcement(name.substr(0, comma));
-    announcement += ' ';
-    announcement += value;
-    if (comma != std::string_view::npos) {
-        announcement += ' ';
-        announcement += name.substr(comma + 2);
-    }
-    return announcement;
+    // The quantity and its unit around the value, as a translator orders them.
+    constexpr std::array<std::string_view, 3> kWords{ForTranslation("Frequency {0} kHz"),
+                                                     ForTranslation("Resistance {0} kΩ"),
+                                                     ForTranslation("Capacitance {0} pF")};
+    return FillIn(Translate(kWords[static_cast<std::size_t>(field)]), {value});
 }
 
 std::string PictureDescription(WindowControl picture, const TimingReading &timing, char decimalSeparator)
@@ -32,11 +32,13 @@ std::string PictureDescription(WindowControl picture, const TimingReading &timin
     return description;
 }
 
-int TypeChangeEvents(CircuitType before, CircuitType after) { return before == after ? 0 : 2; }
-
 void FormLogic::FormCreate()
 {
     last_ = Calculation::None;
+    type_ = controls_.CheckedType();
+    // The windows make the pictures with the circuit's words alone.
+    for (std::size_t i = 0; i < pictureDescriptions_.size(); ++i)
+        pictureDescriptions_[i] = AccessibleDescriptionOf(kPictures[i]);
     highlightColor_ = kMainWindow.resultColor;
     normalColor_ = kMainWindow.fieldColor;
     ResetFieldColors();
@@ -69,6 +71,7 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
         result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);
     const std::string announcement = ResultAnnouncement(result, *outcome);
     controls_.SetFieldText(result, *outcome);
+    UpdateTiming();
     controls_.AnnounceResult(result, announcement);
     last_ = calculation;
     resultField_ = result;
@@ -91,10 +94,21 @@ void FormLogic::RepeatLastCalculation()
         CalculateR();
 }
 
+void FormLogic::TypeClicked(const EventGuard &guard)
+{
+    const CircuitType checked = controls_.CheckedType();
+    if (checked == type_)
+        return;
+    type_ = checked;
+    controls_.ShowCheckedType(checked);
+    for (int event = 0; event < 2; ++event)
+        guard([this] { TypeChanged(); });
+}
+
 void FormLogic::TypeChanged()
 {
     const CircuitType checked = controls_.CheckedType();
-    for (const WindowControl picture : {WindowControl::Type1Picture, WindowControl::Type2Picture})
+    for (const WindowControl picture : kPictures)
         controls_.ShowPicture(picture, PictureShown(picture, checked));
     UpdateTiming();
     RepeatLastCalculation();
@@ -106,16 +120,29 @@ void FormLogic::VoltageChanged()
     RepeatLastCalculation();
 }
 
-void FormLogic::FieldTextChanged() { UpdateTiming(); }
+void FormLogic::FieldEdited() { UpdateTiming(); }
 
+// The pictures' descriptions change only when their words do, so that screen
+// readers hear of a change once.
 void FormLogic::UpdateTiming()
 {
-    controls_.ShowTiming(ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
-                                    controls_.FieldText(FormField::C), controls_.Voltage(), controls_.CheckedType()));
+    const TimingReading timing =
+        ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
+                   controls_.FieldText(FormField::C), controls_.Voltage(), controls_.CheckedType());
+    for (std::size_t i = 0; i < pictureDescriptions_.size(); ++i) {
+        std::string description = PictureDescription(kPictures[i], timing, DecimalSeparator());
+        if (description != pictureDescriptions_[i]) {
+            pictureDescriptions_[i] = std::move(description);
+            controls_.SetPictureDescription(kPictures[i], pictureDescriptions_[i]);
+        }
+    }
+    controls_.ShowTiming(timing);
 }
 
-std::string FormLogic::ResultsText() const
+std::string FormLogic::ResultsTextFor(FormField field) const
 {
+    if (resultField_ != field)
+        return {};
     const auto line = [](WindowControl label, const std::string &value, WindowControl unit) {
         return CaptionOf(label) + " " + (value.empty() ? std::string(Translate("(empty)")) : value + " " + CaptionOf(unit)) + "\n";
     };
@@ -144,11 +171,17 @@ char FormLogic::FilterKey(char key, FormField field)
     if (verdict.resetColors)
         ResetFieldColors();
     if (verdict.key == '\0' && ExplainsRefusal(key))
-        controls_.ShowKeyHint(field, RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))), TypingExample(field),
-                                                    DecimalSeparator()));
+        controls_.ShowKeyHint(FieldOf(field), RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
+                                                             TypingExample(field), DecimalSeparator()));
     else if (verdict.key != '\0' || key == kEscapeKey)
-        controls_.ShowKeyHint(field, {});
+        controls_.ShowKeyHint(FieldOf(field), {});
     return verdict.key;
+}
+
+void FormLogic::VoltageKeyRefused()
+{
+    controls_.ShowKeyHint(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit),
+                                                                     kMainWindow.minVoltage, kMainWindow.maxVoltage));
 }
 
 }  // namespace resonaut

@@ -1,4 +1,4 @@
-#include "core/number_settings.h"
+#include "core/number_text_settings.h"
 #include "core/number_text.h"
 #include "core/separators.h"
 

@@ -1,4 +1,4 @@
-#include "core/window_description.h"
+#include "core/window/window_description.h"
 
 #include "core/build_info.h"
 #include "core/translation.h"

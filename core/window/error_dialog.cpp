@@ -1,4 +1,4 @@
-#include "core/error_text.h"
+#include "core/window/error_dialog.h"
 
 #include "core/translation.h"
 

@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# The core's layers: the model and the number text (core/) include nothing of
+# what the windows show (core/window/), and neither includes a window's own
+# folder. Run as: cmake -DSOURCE_DIR=<project> -P layers_check.cmake
+file(GLOB model ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.in)
+file(GLOB window ${SOURCE_DIR}/core/window/*.h ${SOURCE_DIR}/core/window/*.cpp)
+set(faults "")
+foreach(file IN LISTS model window)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "\"(qt|win32|web)/" OR (file IN_LIST model AND line MATCHES "\"core/window/"))
+            string(APPEND faults "\n  ${file}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+list(LENGTH model count)
+if(count LESS 10)
+    message(FATAL_ERROR "the core's files were not found under ${SOURCE_DIR}/core")
+endif()
+if(faults)
+    message(FATAL_ERROR "includes against the core's layers:${faults}")
+endif()
