@@ -2,6 +2,7 @@
 // placeholders, choosing the catalogue for the user's languages, and the
 // core's texts in Russian from the catalogue that ships.
 #include "core/circuit_timing.h"
+#include "core/window/form_logic.h"
 #include "core/window/timing_picture.h"
 #include "core/window/error_dialog.h"
 #include "core/error_kinds.h"
@@ -257,6 +258,10 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
     EXPECT_EQ(RefusedKeyHint(CaptionOf(WindowControl::ResistanceUnit), TypingExample(FormField::R), ','),
               "кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)");
     ExpectRussian(RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), 5, 15), "spin hint");
+    // A result as a screen reader hears it, the words around the value as the translator put them.
+    EXPECT_EQ(ResultAnnouncement(FormField::C, "5400"), "Ёмкость 5400 пФ");
+    EXPECT_EQ(ResultAnnouncement(FormField::R, "57,78"), "Сопротивление 57,78 кОм");
+    EXPECT_EQ(ResultAnnouncement(FormField::F, "1"), "Частота 1 кГц");
 
     try {
         ParseNumber("1x2");
