@@ -4,7 +4,7 @@
 // the rest of its messages, found through the control's own hook rather than
 // looked up at every message. No error leaves a hook: each is reported.
 
-#include "win32/accessible.h"
+#include "win32/accessibility.h"
 #include "win32/control_ids.h"
 #include "win32/error_report.h"
 #include "win32/subclass.h"

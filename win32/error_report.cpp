@@ -1,7 +1,7 @@
 #include "win32/error_report.h"
 
 #include "core/window/error_dialog.h"
-#include "win32/accessible.h"
+#include "win32/accessibility.h"
 #include "win32/dpi.h"
 #include "win32/subclass.h"
 #include "win32/text.h"

@@ -11,7 +11,7 @@
 #include "win32/control_ids.h"
 #include "win32/key_hint.h"
 #include "win32/link.h"
-#include "win32/note_tooltip.h"
+#include "win32/note_popup.h"
 #include "win32/spin_edit.h"
 #include "win32/timing_popup.h"
 #include "win32/value_field.h"
@@ -93,7 +93,7 @@ private:
     std::vector<RECT> focusRingBands_;  // its bands, which painting draws
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::array<ValueField, 3> fields_;            // F, R, C
-    NoteTooltip notes_;
+    NotePopup notes_;
     TimingPopup timing_;
     KeyHint keyHint_;
     SpinEdit voltage_{kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage};

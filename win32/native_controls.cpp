@@ -1,6 +1,6 @@
 #include "win32/native_controls.h"
 
-#include "win32/picture.h"
+#include "win32/circuit_picture.h"
 
 namespace resonaut::win32 {
 namespace {

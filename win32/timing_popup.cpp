@@ -3,7 +3,7 @@
 #include "core/window/form_logic.h"
 #include "core/number_text.h"
 #include "core/window/popup_place.h"
-#include "win32/accessible.h"
+#include "win32/accessibility.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
 #include "win32/drawing_painter.h"

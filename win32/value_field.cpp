@@ -1,10 +1,10 @@
 #include "win32/value_field.h"
 
 #include "core/window/input_rules.h"
-#include "win32/accessible.h"
+#include "win32/accessibility.h"
 #include "win32/control_ids.h"
 #include "win32/keyboard.h"
-#include "win32/note_tooltip.h"
+#include "win32/note_popup.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
 
@@ -15,7 +15,7 @@
 
 namespace resonaut::win32 {
 
-void ValueField::Attach(HWND field, NoteTooltip &tooltip)
+void ValueField::Attach(HWND field, NotePopup &tooltip)
 {
     field_ = field;
     tooltip_ = &tooltip;

@@ -18,7 +18,7 @@
 
 namespace resonaut::win32 {
 
-class NoteTooltip;
+class NotePopup;
 
 class ValueField {
 public:
@@ -26,7 +26,7 @@ public:
     using KeyHandler = std::function<void(char &)>;
 
     // The field's edit, once made, and the tooltip its note shows in.
-    void Attach(HWND field, NoteTooltip &tooltip);
+    void Attach(HWND field, NotePopup &tooltip);
     HWND Handle() const { return field_; }
     void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
     // What "Copy results" copies, asked as the menu opens; nothing when the
@@ -45,7 +45,7 @@ private:
     void ShowMenu(HWND field, LPARAM at, const std::string &results);
 
     HWND field_ = nullptr;
-    NoteTooltip *tooltip_ = nullptr;
+    NotePopup *tooltip_ = nullptr;
     KeyHandler key_;
     ResultsSource results_;
     TColor color_ = kMainWindow.fieldColor;

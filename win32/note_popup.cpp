@@ -1,4 +1,4 @@
-#include "win32/note_tooltip.h"
+#include "win32/note_popup.h"
 
 #include "core/window/popup_place.h"
 #include "win32/dpi.h"
@@ -29,13 +29,13 @@ TTTOOLINFOW ToolOf(HWND window, HWND field)
 
 }  // namespace
 
-void NoteTooltip::SetOwner(HWND window, int dpi)
+void NotePopup::SetOwner(HWND window, int dpi)
 {
     window_ = window;
     dpi_ = dpi;
 }
 
-void NoteTooltip::SetNote(HWND field, const std::wstring &note)
+void NotePopup::SetNote(HWND field, const std::wstring &note)
 {
     if (note.empty() && !tooltip_)
         return;
@@ -55,7 +55,7 @@ void NoteTooltip::SetNote(HWND field, const std::wstring &note)
         Hide();
 }
 
-void NoteTooltip::Show(HWND field, bool byKeyboard)
+void NotePopup::Show(HWND field, bool byKeyboard)
 {
     if (!tooltip_ || !noted_.count(field) || (shown_ == field && pinned_ == byKeyboard))
         return;
@@ -84,13 +84,13 @@ void NoteTooltip::Show(HWND field, bool byKeyboard)
         SetTimer(tooltip_, kPointerTimer, kPointerMilliseconds, CheckPointer);
 }
 
-void NoteTooltip::Dismiss(HWND field, bool focusLeft)
+void NotePopup::Dismiss(HWND field, bool focusLeft)
 {
     if (shown_ == field && (!focusLeft || pinned_))
         Hide();
 }
 
-void NoteTooltip::Hide()
+void NotePopup::Hide()
 {
     if (!tooltip_ || !shown_)
         return;
@@ -100,7 +100,7 @@ void NoteTooltip::Hide()
     shown_ = nullptr;
 }
 
-void NoteTooltip::PointerLeft(HWND field)
+void NotePopup::PointerLeft(HWND field)
 {
     if (shown_ == field && tooltip_)
         CheckPointer(tooltip_, 0, 0, 0);
@@ -109,9 +109,9 @@ void NoteTooltip::PointerLeft(HWND field)
 // A note opened by the pointer stays while the pointer is on its field or on
 // the note itself (a tooltip lets the pointer's messages through, so it is
 // looked for rather than told).
-void CALLBACK NoteTooltip::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
+void CALLBACK NotePopup::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
 {
-    auto *self = reinterpret_cast<NoteTooltip *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA));
+    auto *self = reinterpret_cast<NotePopup *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA));
     if (!self || !self->shown_ || self->pinned_)
         return;
     POINT pointer{};
@@ -125,7 +125,7 @@ void CALLBACK NoteTooltip::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
         self->Hide();
 }
 
-void NoteTooltip::Make()
+void NotePopup::Make()
 {
     if (tooltip_)
         return;
@@ -141,7 +141,7 @@ void NoteTooltip::Make()
     SetWindowLongPtrW(tooltip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void NoteTooltip::AddTool(HWND field) const
+void NotePopup::AddTool(HWND field) const
 {
     TTTOOLINFOW tool = ToolOf(window_, field);
     if (SendMessageW(tooltip_, TTM_GETTOOLCOUNT, 0, 0) > 0 &&
@@ -156,7 +156,7 @@ void NoteTooltip::AddTool(HWND field) const
 // Never narrower than the widest line measured here, with the margins and the
 // tooltip's own inset on both sides and its border: wine sizes it two pixels
 // short of what it then draws in, and clips the widest line's last character.
-LRESULT NoteTooltip::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT NotePopup::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
     // Clicks go through to what lies under the note, which never takes the focus.
     if (message == WM_NCHITTEST)
@@ -166,7 +166,7 @@ LRESULT NoteTooltip::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_WINDOWPOSCHANGING) {
         auto &place = *reinterpret_cast<WINDOWPOS *>(lParam);
         if (!(place.flags & SWP_NOSIZE)) {
-            const int width = std::max(place.cx, reinterpret_cast<const NoteTooltip *>(self)->WidestLineWidth());
+            const int width = std::max(place.cx, reinterpret_cast<const NotePopup *>(self)->WidestLineWidth());
             // The tooltip kept itself on the screen at its own width; so it
             // stays at this one.
             if (!(place.flags & SWP_NOMOVE) && width > place.cx) {
@@ -180,7 +180,7 @@ LRESULT NoteTooltip::Proc(HWND tooltip, UINT message, WPARAM wParam, LPARAM lPar
     return CallPreviousProc(tooltip, message, wParam, lParam);
 }
 
-int NoteTooltip::WidestLineWidth() const
+int NotePopup::WidestLineWidth() const
 {
     const std::wstring note = WindowText(tooltip_);
     const HDC dc = GetDC(tooltip_);

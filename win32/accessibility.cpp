@@ -1,4 +1,4 @@
-#include "win32/accessible.h"
+#include "win32/accessibility.h"
 
 #include "core/window/window_description.h"
 #include "win32/control_ids.h"

@@ -1,4 +1,4 @@
-#include "win32/picture.h"
+#include "win32/circuit_picture.h"
 
 #include "core/window/circuit_drawing.h"
 #include "win32/drawing_painter.h"

@@ -13,7 +13,7 @@
 
 namespace resonaut::win32 {
 
-class NoteTooltip {
+class NotePopup {
 public:
     // The window the fields lie in, and its density; nothing is made yet.
     void SetOwner(HWND window, int dpi);
