@@ -1,8 +1,9 @@
 #pragma once
 // Standard parts: the preferred-number series of IEC 60063, the nearest
-// values around a calculated part, the frequency each would give, and the
-// practical limits of a CD4011 RC oscillator. The text is what the window
-// shows with a result; nothing here changes a result or raises an error.
+// values around a calculated part, the frequency each would give, the best
+// pairs and the trimmer, and the note that says it all with the warnings of
+// the oscillator's limits (part_limits.h). The text is what the window shows
+// with a result; nothing here changes a result or raises an error.
 
 #include "core/oscillator.h"
 #include "core/part_limits.h"

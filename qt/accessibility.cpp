@@ -3,8 +3,8 @@
 #include "core/window/window_description.h"
 
 #include "qt/circuit_picture.h"
-#include "qt/clickable_label.h"
-#include "qt/result_announcer.h"
+#include "qt/link.h"
+#include "qt/result_announcement.h"
 #include "qt/spin_edit.h"
 
 #include <QAccessibleWidget>
@@ -201,7 +201,7 @@ private:
 // action clicks it.
 class LinkAccessible : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit LinkAccessible(Link *link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -213,14 +213,14 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit static_cast<ClickableLabel *>(widget())->clicked();
+            emit static_cast<Link *>(widget())->clicked();
     }
 };
 
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
-    if (auto *label = qobject_cast<ClickableLabel *>(object); label && label->isLink())
-        return new LinkAccessible(label);
+    if (auto *link = qobject_cast<Link *>(object))
+        return new LinkAccessible(link);
     if (auto *spin = qobject_cast<SpinEdit *>(object))
         return new LineAccessible(spin, spin->findChild<QLineEdit *>(), QAccessible::SpinBox);
     if (auto *edit = qobject_cast<QLineEdit *>(object))

@@ -1,66 +1,32 @@
 #include "qt/form.h"
 
 #include "core/build_info.h"
-#include "core/window/input_rules.h"
-#include "qt/guard.h"
-#include "qt/web_address.h"
 #include "core/number_text.h"
+#include "qt/accessibility.h"
 #include "qt/circuit_picture.h"
 #include "qt/colors.h"
-#include "qt/clickable_label.h"
 #include "qt/command_button.h"
-#include "qt/accessibility.h"
-#include "qt/result_announcer.h"
+#include "qt/face.h"
+#include "qt/guard.h"
+#include "qt/link.h"
 #include "qt/note_popup.h"
+#include "qt/result_announcement.h"
 #include "qt/spin_edit.h"
 #include "qt/timing_popup.h"
 #include "qt/type_button.h"
 #include "qt/value_field.h"
+#include "qt/web_address.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QRadioButton>
 
 #include <algorithm>
-#include <array>
 
 using resonaut::Guarded;
-
-namespace {
-
-std::string TextOf(const QLineEdit &field) { return field.text().toStdString(); }
-
-// The window's face, or Liberation Sans where it is missing: its widths are
-// close enough for every caption to fit its box. The choice is made once, from the
-// installed families: a font that names a missing face sends the toolkit
-// through the system's substitution and fallback search each time it is built.
-const QString &WindowFamily()
-{
-    static const QString preferred = QString::fromUtf8(resonaut::kMainWindow.fontFace);
-    static const QString family = QFontDatabase::families().contains(preferred, Qt::CaseInsensitive)
-                                      ? preferred
-                                      : QStringLiteral("Liberation Sans");
-    return family;
-}
-
-// The window's face, bold and unsmoothed as the description says.
-QFont WindowFont(int pixelSize, bool underline = false)
-{
-    QFont font(WindowFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(resonaut::kMainWindow.fontSmoothed ? QFont::PreferDefault : QFont::NoAntialias);
-    font.setBold(resonaut::kMainWindow.fontBold);
-    font.setPixelSize(pixelSize);
-    font.setUnderline(underline);
-    return font;
-}
-
-}  // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -71,7 +37,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFixedSize(resonaut::kMainWindow.clientWidth, resonaut::kMainWindow.clientHeight);
     InstallAccessibility();
     CreateWidgets();
-    KeepTabStopOnCheckedType();
+    ShowCheckedType(CheckedType());
     ConnectHandlers();  // only now: building the window fires no handler
     Guarded([this] { logic_.FormCreate(); })();
 }
@@ -121,8 +87,11 @@ void TForm1::CreateWidgets()
         widgets_[static_cast<std::size_t>(control.control)] = CreateWidget(control);
     control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
+    keyHint_ = std::make_unique<KeyHint>(*resultAnnouncer_);
     timingPopup_ = new TimingPopup(this);
     notePopup_ = new NotePopup(this);
+    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
+        Field(field).attachNotes(*notePopup_);
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -144,12 +113,13 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         break;
     }
     case K::Label:
+        widget = new QLabel(caption, this);
+        break;
     case K::Link: {
-        auto *label = new ClickableLabel(
-            this, control.kind == K::Link ? ClickableLabel::Kind::Link : ClickableLabel::Kind::Caption);
-        label->setAutoFillBackground(control.kind == K::Link);
-        label->setText(caption);
-        widget = label;
+        auto *link = new Link(this);
+        link->setAutoFillBackground(true);
+        link->setText(caption);
+        widget = link;
         break;
     }
     case K::PushButton:
@@ -204,14 +174,6 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     return widget;
 }
 
-// Only the checked type is reached by Tab, and the stop moves with the selection.
-void TForm1::KeepTabStopOnCheckedType()
-{
-    const resonaut::CircuitType checked = CheckedType();
-    for (const resonaut::WindowControl type : {resonaut::WindowControl::Type1, resonaut::WindowControl::Type2})
-        control(type)->setFocusPolicy(resonaut::TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 // Each control's event goes to the window's logic through the error trap;
 // captions and pictures take clicks that do nothing.
 void TForm1::ConnectHandlers()
@@ -223,69 +185,34 @@ void TForm1::ConnectHandlers()
             Guarded([this] { logic_.CalculateR(); }));
     for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C}) {
         Field(field).setKeyPressHandler(Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
-        connect(&Field(field), &QLineEdit::textChanged, this, Guarded([this] { logic_.FieldTextChanged(); }));
-        // The note under the resting pointer, or from the keyboard.
-        ValueField *edit = &Field(field);
-        connect(edit, &ValueField::noteRequested, this,
-                [this, edit](bool byKeyboard) { notePopup_->showNote(edit, edit->toolTip(), byKeyboard); });
-        connect(edit, &ValueField::noteDismissed, this, [this, edit](bool focusLeft) {
-            if (notePopup_->anchor() == edit && (!focusLeft || notePopup_->pinned()))
-                notePopup_->hide();
-        });
-        connect(edit, &ValueField::pointerLeft, notePopup_, &HoverPopup::hideUnlessPointed);
-        Field(field).setResultsSource([this, field]() -> std::optional<std::string> {
-            if (logic_.ResultField() != field)
-                return std::nullopt;
-            return logic_.ResultsText();
-        });
+        // Only the user's edits: a result the logic writes brings its timing itself.
+        connect(&Field(field), &QLineEdit::textEdited, this, Guarded([this] { logic_.FieldEdited(); }));
+        Field(field).setResultsSource([this, field] { return logic_.ResultsTextFor(field); });
     }
     // The circuit's timing opens beside the picture the pointer rests on.
     for (const C picture : {C::Type1Picture, C::Type2Picture}) {
         auto *shown = control<CircuitPicture>(picture);
-        connect(shown, &CircuitPicture::pointerRested, this, [this, shown] { timingPopup_->showBeside(shown); });
+        connect(shown, &CircuitPicture::pointerRested, this, Guarded([this, shown] { timingPopup_->showBeside(shown); }));
         connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &TimingPopup::hideUnlessPointed);
     }
-    // The button that becomes checked is told last, when both states are new.
+    // The button that becomes checked is told last, when both states are new;
+    // each change event is reported on its own.
     for (const C type : {C::Type1, C::Type2})
-        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                OnTypeChecked();
-        });
+        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, Guarded([this](bool checked) {
+                    if (checked)
+                        logic_.TypeClicked([](const std::function<void()> &event) { Guarded(event)(); });
+                }));
     connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this, Guarded([this] { logic_.VoltageChanged(); }));
-    connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this, [this] {
-        ShowHintBeside(control(C::Voltage),
-                       QString::fromStdString(resonaut::RefusedSpinKeyHint(resonaut::CaptionOf(C::VoltageUnit),
-                                                                           resonaut::kMainWindow.minVoltage,
-                                                                           resonaut::kMainWindow.maxVoltage)));
-    });
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this, Guarded([this] { logic_.VoltageKeyRefused(); }));
     // Escape closes the notes, wherever the focus is in the window.
     qApp->installEventFilter(this);
-    // The focus ring follows the focus, drawn on the window's own ground.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        const QRegion ring = FocusRingArea();
-        if (ring != focusRing_) {
-            update(focusRing_ + ring);
-            focusRing_ = ring;
-        }
-    });
-    connect(control<ClickableLabel>(C::Link), &ClickableLabel::clicked, this,
-            Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
-}
-
-// A change of type runs the type's change events, each reported on its own.
-void TForm1::OnTypeChecked()
-{
-    const resonaut::CircuitType type = CheckedType();
-    const int events = resonaut::TypeChangeEvents(type_, type);
-    type_ = type;
-    KeepTabStopOnCheckedType();
-    for (int i = 0; i < events; ++i)
-        Guarded([this] { logic_.TypeChanged(); })();
+    connect(qApp, &QApplication::focusChanged, this, [this] { focusRing_.follow(); });
+    connect(control<Link>(C::Link), &Link::clicked, this, Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
 
 ValueField &TForm1::Field(resonaut::FormField field) const { return *control<ValueField>(resonaut::FieldOf(field)); }
 
-std::string TForm1::FieldText(resonaut::FormField field) const { return TextOf(Field(field)); }
+std::string TForm1::FieldText(resonaut::FormField field) const { return Field(field).text().toStdString(); }
 
 void TForm1::SetFieldText(resonaut::FormField field, const std::string &text)
 {
@@ -301,11 +228,7 @@ void TForm1::SetFieldColor(resonaut::FormField field, resonaut::TColor color)
 
 void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
 {
-    const QString text = QString::fromStdString(note);
-    Field(field).setToolTip(text);
-    Field(field).setAccessibleDescription(text);
-    if (notePopup_->isVisible() && notePopup_->anchor() == &Field(field) && notePopup_->text() != text)
-        notePopup_->showNote(&Field(field), text, notePopup_->pinned());
+    Field(field).setNote(QString::fromStdString(note));
 }
 
 int TForm1::Voltage() const { return control<SpinEdit>(resonaut::WindowControl::Voltage)->value(); }
@@ -317,83 +240,44 @@ resonaut::CircuitType TForm1::CheckedType() const
                : resonaut::CircuitType::Type2;
 }
 
+// Only the checked type is reached by Tab, and the stop moves with the
+// selection; the toolkit tells screen readers of the new states itself.
+void TForm1::ShowCheckedType(resonaut::CircuitType checked)
+{
+    for (const resonaut::WindowControl type : {resonaut::WindowControl::Type1, resonaut::WindowControl::Type2})
+        control(type)->setFocusPolicy(resonaut::TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
+
+void TForm1::SetPictureDescription(resonaut::WindowControl picture, const std::string &description)
+{
+    control(picture)->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement)
 {
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
-void TForm1::ShowTiming(const resonaut::TimingReading &timing)
-{
-    for (const resonaut::WindowControl picture : {resonaut::WindowControl::Type1Picture, resonaut::WindowControl::Type2Picture}) {
-        const QString description =
-            QString::fromStdString(resonaut::PictureDescription(picture, timing, resonaut::DecimalSeparator()));
-        if (control(picture)->accessibleDescription() != description)
-            control(picture)->setAccessibleDescription(description);
-    }
-    timingPopup_->setTiming(timing);
-}
+void TForm1::ShowTiming(const resonaut::TimingReading &timing) { timingPopup_->setTiming(timing); }
 
-void TForm1::ShowKeyHint(resonaut::FormField field, const std::string &hint)
+void TForm1::ShowKeyHint(resonaut::WindowControl control, const std::string &hint)
 {
-    ShowHintBeside(&Field(field), QString::fromStdString(hint));
-}
-
-// The word shows under the control as a tooltip does: it takes no focus, and
-// the toolkit closes it at the next key, the focus moving, or after a few
-// seconds. Readers hear it as a notification, politely, where they are.
-void TForm1::ShowHintBeside(QWidget *control, const QString &hint)
-{
-    constexpr int kShownMilliseconds = 4000;
-    if (hint.isEmpty()) {
-        if (QToolTip::isVisible() && QToolTip::text() == keyHint_)
-            QToolTip::hideText();
-        return;
-    }
-    keyHint_ = hint;
-    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), hint, control, QRect(),
-                       kShownMilliseconds);
-    resultAnnouncer_->Announce(hint);
-}
-
-void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
-
-// The control that has the focus, as the description knows it: the focus
-// may be on a part of it, such as the spin box's line edit.
-const resonaut::ControlDescription *TForm1::FocusedControl() const
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w->parentWidget() == this)
-            for (const resonaut::ControlDescription &c : resonaut::WindowControls())
-                if (control(c.control) == w && resonaut::TakesFocus(c.control))
-                    return &c;
-    return nullptr;
-}
-
-QRegion TForm1::FocusRingArea() const
-{
-    QRegion ring;
-    if (const resonaut::ControlDescription *focused = FocusedControl(); focused && isActiveWindow()) {
-        const QRect g = control(focused->control)->geometry();
-        for (const resonaut::Box &b : resonaut::FocusRingBands(*focused, {g.x(), g.y(), g.width(), g.height()}, 1.0))
-            ring += QRect(b.x, b.y, b.width, b.height);
-    }
-    return ring;
+    keyHint_->show(this->control(control), QString::fromStdString(hint));
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const QRect &band : focusRing_)
-        painter.fillRect(band, ToQColor(resonaut::kFocusRing.color));
+    focusRing_.paint(painter);
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange) {
-        update(focusRing_ + FocusRingArea());
-        focusRing_ = FocusRingArea();
-    }
+    if (event->type() == QEvent::ActivationChange)
+        focusRing_.follow();
     if (event->type() == QEvent::LocaleChange)
         Guarded([] { resonaut::LoadNumberSettings(); })();
     QWidget::changeEvent(event);

@@ -1,16 +1,17 @@
 #pragma once
 // The program's one window: its widgets made from the window's description,
-// held by the control each one is. It reads and writes them for the logic it
-// shares with the Windows window (the calculations, the highlight, the
-// repetition), and forwards their events to that logic.
+// held by the control each one is. It implements the core's controls over
+// them and forwards their events to the core's logic, which decides.
 
 #include "core/window/form_logic.h"
 #include "core/window/window_description.h"
+#include "qt/focus_ring.h"
+#include "qt/key_hint.h"
 
-#include <QRegion>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class NotePopup;
 class ResultAnnouncer;
@@ -25,7 +26,7 @@ public:
     ~TForm1() override;
 
     // The widget made for a control, as the class its kind is made of
-    // (ValueField, SpinEdit, QPushButton, QRadioButton, ClickableLabel,
+    // (ValueField, SpinEdit, QPushButton, QRadioButton, QLabel, Link,
     // CircuitPicture).
     template <class Widget = QWidget>
     Widget *control(resonaut::WindowControl control) const
@@ -49,27 +50,23 @@ private:
     void SetFieldNote(resonaut::FormField field, const std::string &note) override;
     int Voltage() const override;
     resonaut::CircuitType CheckedType() const override;
+    void ShowCheckedType(resonaut::CircuitType checked) override;
     void ShowPicture(resonaut::WindowControl picture, bool shown) override;
+    void SetPictureDescription(resonaut::WindowControl picture, const std::string &description) override;
     void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
     void ShowTiming(const resonaut::TimingReading &timing) override;
-    void ShowKeyHint(resonaut::FormField field, const std::string &hint) override;
-    void ShowHintBeside(QWidget *control, const QString &hint);
+    void ShowKeyHint(resonaut::WindowControl control, const std::string &hint) override;
 
     ValueField &Field(resonaut::FormField field) const;
     void CreateWidgets();
     QWidget *CreateWidget(const resonaut::ControlDescription &control);
-    void KeepTabStopOnCheckedType();
     void ConnectHandlers();
-    void OnTypeChecked();
-    const resonaut::ControlDescription *FocusedControl() const;
-    QRegion FocusRingArea() const;
 
     std::array<QWidget *, resonaut::kWindowControlCount> widgets_{};
-    resonaut::CircuitType type_ = resonaut::kMainWindow.initialType;  // to tell a change from a repeated click
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
     NotePopup *notePopup_ = nullptr;
-    QRegion focusRing_;  // where the ring is drawn, placed as the focus and activation change
-    QString keyHint_;    // the refused key's word last shown
+    std::unique_ptr<KeyHint> keyHint_;
+    FocusRing focusRing_{*this, [this](resonaut::WindowControl c) { return control(c); }};
     resonaut::FormLogic logic_{*this};
 };

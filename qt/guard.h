@@ -1,7 +1,9 @@
 #pragma once
 // Qt's libraries are built without exception support: an exception must never
-// unwind through Qt's frames. Every handler of the window is connected through
-// Guarded(), which catches what escapes the handler and reports it.
+// unwind through Qt's frames. Every handler that runs the core's logic or
+// drawing is connected through Guarded(), which catches what escapes the
+// handler and reports it; the rest (the focus ring, a note shown or hidden)
+// only move widgets and raise nothing.
 
 #include "qt/error_report.h"
 

@@ -1,12 +1,14 @@
 #include "qt/hover_popup.h"
 
+#include "core/window/window_description.h"
+
 #include <QCursor>
 #include <QScreen>
 
 namespace {
-constexpr int kGraceMilliseconds = 300;  // to cross from the control onto the popup
-constexpr int kGap = 2;
-constexpr int kCrossing = 10;  // around the popup: the pointer on its way onto it
+
+resonaut::ScreenBox BoxOf(const QRect &rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
 }  // namespace
 
 HoverPopup::HoverPopup(QWidget *window, const QString &name) : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint)
@@ -16,7 +18,7 @@ HoverPopup::HoverPopup(QWidget *window, const QString &name) : QWidget(window, Q
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     grace_.setSingleShot(true);
-    grace_.setInterval(kGraceMilliseconds);
+    grace_.setInterval(resonaut::kPopups.graceMilliseconds);
     connect(&grace_, &QTimer::timeout, this, &HoverPopup::HideIfUnpointed);
 }
 
@@ -29,8 +31,7 @@ void HoverPopup::showBeside(const QWidget *anchor, resonaut::PopupSides sides, b
     const QScreen *screen = anchor->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), size() * 4);
     const resonaut::ScreenPoint at =
-        resonaut::PopupPlace({box.left(), box.top(), box.width(), box.height()},
-                             {room.left(), room.top(), room.width(), room.height()}, {width(), height()}, sides, kGap);
+        resonaut::PopupPlace(BoxOf(box), BoxOf(room), {width(), height()}, sides, resonaut::kPopups.gap);
     move(at.x, at.y);
     show();
     raise();
@@ -42,20 +43,16 @@ void HoverPopup::hideUnlessPointed()
         HideIfUnpointed();
 }
 
-// On the control or the popup, it stays; near the popup, on the way across
-// the gap, it looks again shortly; elsewhere it closes at once, so that a
-// click beside it never lands on it.
 void HoverPopup::HideIfUnpointed()
 {
     const QPoint pointer = QCursor::pos();
-    const bool onAnchor = anchor_ && anchor_->isVisible() &&
-                          QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()).contains(pointer);
-    if (onAnchor || geometry().contains(pointer))
-        return;
-    if (geometry().adjusted(-kCrossing, -kCrossing, kCrossing, kCrossing).contains(pointer))
-        grace_.start();
-    else
-        hide();
+    const QRect anchor = anchor_ ? QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()) : QRect();
+    switch (resonaut::PopupPointerVerdict({pointer.x(), pointer.y()}, BoxOf(anchor), anchor_ && anchor_->isVisible(),
+                                          BoxOf(geometry()), resonaut::kPopups.slack)) {
+    case resonaut::PointerVerdict::Stay: break;
+    case resonaut::PointerVerdict::LookAgain: grace_.start(); break;
+    case resonaut::PointerVerdict::Close: hide(); break;
+    }
 }
 
 void HoverPopup::leaveEvent(QEvent *event)

@@ -3,6 +3,7 @@
 #include "core/window/input_rules.h"
 #include "core/window/window_description.h"
 #include "qt/focus_announcement.h"
+#include "qt/note_popup.h"
 #include "qt/typed_character.h"
 
 #include <QClipboard>
@@ -14,13 +15,35 @@
 
 ValueField::ValueField(QWidget *parent) : QLineEdit(parent) {}
 
+// The note is also the field's tooltip text, which tools and tests read; an
+// open note follows a new one.
+void ValueField::setNote(const QString &note)
+{
+    setToolTip(note);
+    setAccessibleDescription(note);
+    if (notes_ && notes_->isVisible() && notes_->anchor() == this && notes_->text() != note)
+        notes_->showNote(this, note, notes_->pinned());
+}
+
+void ValueField::ShowNote(bool byKeyboard)
+{
+    if (notes_ && !toolTip().isEmpty())
+        notes_->showNote(this, toolTip(), byKeyboard);
+}
+
+// A key closes the note; the focus leaving closes only one the keyboard opened.
+void ValueField::DismissNote(bool focusLeft)
+{
+    if (notes_ && notes_->anchor() == this && (!focusLeft || notes_->pinned()))
+        notes_->hide();
+}
+
 // The note shows in a popup of the window's, which the pointer can move onto,
 // not in the toolkit's tooltip.
 bool ValueField::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        if (!toolTip().isEmpty())
-            emit noteRequested(false);
+        ShowNote(false);
         return true;
     }
     return QLineEdit::event(event);
@@ -28,13 +51,14 @@ bool ValueField::event(QEvent *event)
 
 void ValueField::focusOutEvent(QFocusEvent *event)
 {
-    emit noteDismissed(true);
+    DismissNote(true);
     QLineEdit::focusOutEvent(event);
 }
 
 void ValueField::leaveEvent(QEvent *event)
 {
-    emit pointerLeft();
+    if (notes_)
+        notes_->hideUnlessPointed();
     QLineEdit::leaveEvent(event);
 }
 
@@ -42,7 +66,7 @@ void ValueField::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)  // not a modifier alone
-        emit noteDismissed(false);
+        DismissNote(false);
     const std::optional<char> typed = TypedCharacter(*event);
     if (!typed) {
         if (InsertsWithoutTyping(*event))
@@ -97,8 +121,8 @@ void ValueField::focusInEvent(QFocusEvent *event)
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab && resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
         selectAll();
-    if (byTab && !toolTip().isEmpty())
-        emit noteRequested(true);
+    if (byTab)
+        ShowNote(true);
     selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
 }
 
@@ -118,11 +142,11 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions())
         action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
-    if (const std::optional<std::string> results = results_ ? results_() : std::nullopt) {
+    if (const std::string results = results_ ? results_() : std::string(); !results.empty()) {
         menu->addSeparator();
         QAction *copy = menu->addAction(QString::fromUtf8(resonaut::Translate(resonaut::kCopyResultsCaption)));
         copy->setObjectName(QStringLiteral("CopyResults"));
-        const QString text = QString::fromStdString(*results);
+        const QString text = QString::fromStdString(results);
         connect(copy, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

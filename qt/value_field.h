@@ -1,15 +1,19 @@
 #pragma once
 // A value field: a borderless edit that offers every typed character to its
 // key-press handler before acting on it (also each character an input
-// method composes), and selects its whole text when
-// entered by Tab or a left click and when Enter is released. While it holds
-// the result, its menu ends with "Copy results".
+// method composes), and selects its whole text when entered by Tab or a left
+// click and when Enter is released. It holds its note, which is its
+// description for screen readers and shows in the window's note popup under
+// the resting pointer, or when Tab brings the focus, until a key or the focus
+// leaving closes it. While it holds the result, its menu ends with "Copy
+// results".
 
 #include <QLineEdit>
 
 #include <functional>
-#include <optional>
 #include <string>
+
+class NotePopup;
 
 class ValueField : public QLineEdit {
     Q_OBJECT
@@ -18,21 +22,17 @@ public:
     using KeyPressHandler = std::function<void(char &)>;
 
     explicit ValueField(QWidget *parent = nullptr);
+    // The popup the note shows in, which the window's fields share.
+    void attachNotes(NotePopup &notes) { notes_ = &notes; }
 
     // The handler leaves the character, replaces it, or sets it to NUL to refuse it.
     void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
-    // What "Copy results" copies, asked as the menu opens; nothing when the
+    // What "Copy results" copies, asked as the menu opens; empty when the
     // field holds no result, and the menu has no such entry.
-    using ResultsSource = std::function<std::optional<std::string>()>;
+    using ResultsSource = std::function<std::string()>;
     void setResultsSource(ResultsSource source) { results_ = std::move(source); }
-
-signals:
-    // The pointer rested on the field, or the keyboard brought the focus to
-    // it: its note (its tooltip text) is due, if it has one.
-    void noteRequested(bool byKeyboard);
-    // A key was pressed in the field, or the focus left it.
-    void noteDismissed(bool focusLeft);
-    void pointerLeft();
+    // The standard parts next to a result; an empty note shows nothing.
+    void setNote(const QString &note);
 
 protected:
     bool event(QEvent *event) override;
@@ -47,7 +47,10 @@ protected:
 
 private:
     void Type(char typed);
+    void ShowNote(bool byKeyboard);
+    void DismissNote(bool focusLeft);
 
+    NotePopup *notes_ = nullptr;
     KeyPressHandler keyPress_;
     ResultsSource results_;
     bool selectOnRelease_ = false;

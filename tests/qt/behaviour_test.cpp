@@ -30,11 +30,15 @@ class BehaviourTest : public QObject {
 
     std::unique_ptr<FormFixture> f;
 
+    // The texts as a paste over each field's whole text puts them: an edit
+    // of the user's, past the key filter.
     void Fill(const QString &fText, const QString &rText, const QString &cText = {})
     {
-        f->ui().frequency->setText(fText);
-        f->ui().resistance->setText(rText);
-        f->ui().capacitance->setText(cText);
+        for (const auto &[field, text] : {std::pair{f->ui().frequency, fText}, std::pair{f->ui().resistance, rText},
+                                          std::pair{f->ui().capacitance, cText}}) {
+            field->selectAll();
+            field->insert(text);
+        }
     }
     void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 

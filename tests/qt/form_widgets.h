@@ -2,7 +2,7 @@
 // The window's widgets by name, as the tests reach them.
 
 #include "qt/circuit_picture.h"
-#include "qt/clickable_label.h"
+#include "qt/link.h"
 #include "qt/form.h"
 #include "qt/spin_edit.h"
 #include "qt/value_field.h"
@@ -13,22 +13,22 @@
 struct FormWidgets {
     CircuitPicture *type2Picture;
     ValueField *frequency;
-    ClickableLabel *frequencyLabel;
+    QLabel *frequencyLabel;
     ValueField *resistance;
-    ClickableLabel *resistanceLabel;
+    QLabel *resistanceLabel;
     ValueField *capacitance;
-    ClickableLabel *capacitanceLabel;
+    QLabel *capacitanceLabel;
     QPushButton *calculateC;
-    ClickableLabel *capacitanceUnit;
-    ClickableLabel *resistanceUnit;
-    ClickableLabel *frequencyUnit;
+    QLabel *capacitanceUnit;
+    QLabel *resistanceUnit;
+    QLabel *frequencyUnit;
     CircuitPicture *type1Picture;
     QRadioButton *type1;
     QRadioButton *type2;
-    ClickableLabel *voltageLabel;
-    ClickableLabel *voltageUnit;
+    QLabel *voltageLabel;
+    QLabel *voltageUnit;
     SpinEdit *voltage;
-    ClickableLabel *link;
+    Link *link;
     QPushButton *calculateR;
 };
 
@@ -47,13 +47,13 @@ inline FormWidgets WidgetsOf(const TForm1 &form)
 {
     using C = resonaut::WindowControl;
     return {WidgetAt<CircuitPicture>(form, C::Type2Picture),   WidgetAt<ValueField>(form, C::FrequencyField),
-            WidgetAt<ClickableLabel>(form, C::FrequencyLabel), WidgetAt<ValueField>(form, C::ResistanceField),
-            WidgetAt<ClickableLabel>(form, C::ResistanceLabel), WidgetAt<ValueField>(form, C::CapacitanceField),
-            WidgetAt<ClickableLabel>(form, C::CapacitanceLabel), WidgetAt<QPushButton>(form, C::CalculateC),
-            WidgetAt<ClickableLabel>(form, C::CapacitanceUnit), WidgetAt<ClickableLabel>(form, C::ResistanceUnit),
-            WidgetAt<ClickableLabel>(form, C::FrequencyUnit),  WidgetAt<CircuitPicture>(form, C::Type1Picture),
+            WidgetAt<QLabel>(form, C::FrequencyLabel), WidgetAt<ValueField>(form, C::ResistanceField),
+            WidgetAt<QLabel>(form, C::ResistanceLabel), WidgetAt<ValueField>(form, C::CapacitanceField),
+            WidgetAt<QLabel>(form, C::CapacitanceLabel), WidgetAt<QPushButton>(form, C::CalculateC),
+            WidgetAt<QLabel>(form, C::CapacitanceUnit), WidgetAt<QLabel>(form, C::ResistanceUnit),
+            WidgetAt<QLabel>(form, C::FrequencyUnit),  WidgetAt<CircuitPicture>(form, C::Type1Picture),
             WidgetAt<QRadioButton>(form, C::Type1),            WidgetAt<QRadioButton>(form, C::Type2),
-            WidgetAt<ClickableLabel>(form, C::VoltageLabel),   WidgetAt<ClickableLabel>(form, C::VoltageUnit),
-            WidgetAt<SpinEdit>(form, C::Voltage),              WidgetAt<ClickableLabel>(form, C::Link),
+            WidgetAt<QLabel>(form, C::VoltageLabel),   WidgetAt<QLabel>(form, C::VoltageUnit),
+            WidgetAt<SpinEdit>(form, C::Voltage),              WidgetAt<Link>(form, C::Link),
             WidgetAt<QPushButton>(form, C::CalculateR)};
 }

@@ -86,7 +86,7 @@ private slots:
     void captionsAreWhole()
     {
         for (QLabel *label : {f->ui().frequencyUnit, f->ui().resistanceUnit, f->ui().capacitanceUnit,
-                              f->ui().voltageUnit, f->ui().link}) {
+                              f->ui().voltageUnit, static_cast<QLabel *>(f->ui().link)}) {
             const int needed = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(label->width() >= needed, qPrintable(label->text()));
             QVERIFY2(label->geometry().right() < f->form->width(), qPrintable(label->text()));

@@ -3,7 +3,7 @@
 #include "qt/form.h"
 #include "form_widgets.h"
 #include "qt/circuit_picture.h"
-#include "qt/clickable_label.h"
+#include "qt/link.h"
 #include "qt/spin_edit.h"
 #include "qt/value_field.h"
 #include <QPushButton>

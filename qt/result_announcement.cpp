@@ -1,4 +1,4 @@
-#include "qt/result_announcer.h"
+#include "qt/result_announcement.h"
 
 ResultAnnouncer::ResultAnnouncer(QWidget *parent) : QWidget(parent)
 {

@@ -1,0 +1,19 @@
+#pragma once
+// The link line: a label with the hand cursor that opens the website on a
+// left click, and a link to screen readers, with a press action that clicks
+// it.
+
+#include <QLabel>
+
+class Link : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Link(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
