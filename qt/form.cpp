@@ -73,9 +73,9 @@ void TForm1::CreateWidgets()
     const QFont face = WindowFont(resonaut::kMainWindow.fontPixels);
     QApplication::setFont(face);
     setFont(face);
-    // The ground, and the white ring with its black mark of a radio button
-    // under any palette. Each control sets the colours its description gives
-    // it; the push buttons draw in the desktop's own text and ground.
+    // The ground, and black on white for what edits text, under any palette.
+    // Each control sets the colours its description gives it; the push
+    // buttons draw in the desktop's own text and ground.
     QPalette palette;
     palette.setColor(QPalette::Window, ToQColor(resonaut::kMainWindow.backgroundColor));
     palette.setColor(QPalette::Base, Qt::white);
@@ -158,8 +158,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     if (!control.accessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromStdString(resonaut::AccessibleDescriptionOf(control.control)));
     // Captions take the text colour; edits their ground too. Push buttons
-    // keep the system's text and ground together, and a radio button's ring
-    // keeps the form's white.
+    // keep the system's text and ground together.
     if (control.textColor != resonaut::kSystemColor && control.kind != K::Picture) {
         QPalette palette = widget->palette();
         const bool edit = control.kind == K::ValueField || control.kind == K::SpinEdit;

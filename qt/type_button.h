@@ -1,10 +1,11 @@
 #pragma once
-// The radio button of a circuit type. Its caption keeps the window's own
-// colour under every style: styles draw radio captions with the window's
-// text colour, the button's or the field text's, and the last also colours
-// the indicator's mark, which must keep the style's own.
+// The radio button of a circuit type. Its caption and its indicator keep the
+// window's own colours under every style: styles draw radio captions with the
+// window's text colour, the button's or the field text's, and fill the
+// indicator with their own light ground.
 
 #include <QColor>
+#include <QPainter>
 #include <QRadioButton>
 
 class TypeButton : public QRadioButton {
@@ -17,5 +18,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void DrawIndicator(QPainter &painter, const QRect &box, bool checked) const;
+
     QColor captionColor_;
 };

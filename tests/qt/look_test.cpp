@@ -213,6 +213,30 @@ private slots:
         QVERIFY(WidgetsOf(*form).type1->geometry().right() < WidgetsOf(*form).type2->x());
     }
 
+    // On the window's ground the unchecked type reads as empty and the
+    // checked one as marked: the middle of each indicator against the ground.
+    void typeMarks()
+    {
+        const QRgb ground = shot.pixel(2 * form->devicePixelRatio(), 2 * form->devicePixelRatio());
+        for (QRadioButton *button : {WidgetsOf(*form).type1, WidgetsOf(*form).type2}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator =
+                InWindow(button, button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button));
+            const qreal scale = form->devicePixelRatio();
+            const QPoint middle(qRound(indicator.center().x() * scale), qRound(indicator.center().y() * scale));
+            double contrast = 1.0;  // the brightest or darkest of the middle's 3 x 3 pixels against the ground
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    contrast = std::max(contrast, Contrast(shot.pixel(middle + QPoint(dx, dy)), ground));
+            qInfo("%-14s mark %5.2f:1 against the ground", qPrintable(button->text()), contrast);
+            if (button->isChecked())
+                QVERIFY2(contrast >= 3.0, qPrintable(button->text() + ": its mark does not stand out"));
+            else
+                QVERIFY2(contrast < 1.5, qPrintable(button->text() + ": reads as marked"));
+        }
+    }
+
     void pushButtons()
     {
         for (QPushButton *button : {WidgetsOf(*form).calculateC, WidgetsOf(*form).calculateR}) {
