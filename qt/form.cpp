@@ -8,6 +8,7 @@
 #include "qt/command_button.h"
 #include "qt/face.h"
 #include "qt/guard.h"
+#include "qt/key_hint.h"
 #include "qt/link.h"
 #include "qt/note_popup.h"
 #include "qt/result_announcement.h"
@@ -50,14 +51,16 @@ TForm1::~TForm1()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Escape closes a note or the timing that is open, and does nothing else: the
-// focus, the text and the highlight stay. In a dialog it keeps its meaning.
+// Escape closes a note, the timing or a refused key's word that is open, and
+// does nothing else: the focus, the text and the highlight stay. In a dialog it keeps its meaning.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
-        !QApplication::activeModalWidget() && (notePopup_->isVisible() || timingPopup_->isVisible())) {
+        !QApplication::activeModalWidget() &&
+        (notePopup_->isVisible() || timingPopup_->isVisible() || keyHint_->isVisible())) {
         notePopup_->hide();
         timingPopup_->hide();
+        keyHint_->hide();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -87,11 +90,14 @@ void TForm1::CreateWidgets()
         widgets_[static_cast<std::size_t>(control.control)] = CreateWidget(control);
     control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
-    keyHint_ = std::make_unique<KeyHint>(*resultAnnouncer_);
+    keyHint_ = new KeyHint(this, *resultAnnouncer_);
     timingPopup_ = new TimingPopup(this);
     notePopup_ = new NotePopup(this);
     for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
         Field(field).attachNotes(*notePopup_);
+    // Tab follows the creation order but for the link, which comes last.
+    const std::vector<resonaut::WindowControl> stops = resonaut::TabStops(resonaut::kMainWindow.initialType);
+    QWidget::setTabOrder(control(stops[stops.size() - 2]), control(stops.back()));
 }
 
 QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
@@ -118,6 +124,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     case K::Link: {
         auto *link = new Link(this);
         link->setAutoFillBackground(true);
+        link->setFocusPolicy(resonaut::TakesFocus(control.control) ? Qt::StrongFocus : Qt::NoFocus);
         link->setText(caption);
         widget = link;
         break;
@@ -205,7 +212,10 @@ void TForm1::ConnectHandlers()
     connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this, Guarded([this] { logic_.VoltageKeyRefused(); }));
     // Escape closes the notes, wherever the focus is in the window.
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { focusRing_.follow(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        focusRing_.follow();
+        keyHint_->followFocus(now);
+    });
     connect(control<Link>(C::Link), &Link::clicked, this, Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
 }
 

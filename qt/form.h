@@ -6,13 +6,12 @@
 #include "core/window/form_logic.h"
 #include "core/window/window_description.h"
 #include "qt/focus_ring.h"
-#include "qt/key_hint.h"
 
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
+class KeyHint;
 class NotePopup;
 class ResultAnnouncer;
 class TimingPopup;
@@ -66,7 +65,7 @@ private:
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
     NotePopup *notePopup_ = nullptr;
-    std::unique_ptr<KeyHint> keyHint_;
+    KeyHint *keyHint_ = nullptr;
     FocusRing focusRing_{*this, [this](resonaut::WindowControl c) { return control(c); }};
     resonaut::FormLogic logic_{*this};
 };

@@ -4,17 +4,50 @@
 #include "qt/result_announcement.h"
 
 #include <QToolTip>
-#include <QWidget>
+
+KeyHint::KeyHint(QWidget *window, ResultAnnouncer &announcer)
+    : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint), announcer_(announcer)
+{
+    setObjectName(QStringLiteral("KeyHint"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);  // a word quotes nothing as markup
+    // The desktop's tooltip look.
+    setPalette(QToolTip::palette());
+    setFont(QToolTip::font());
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(3);
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(resonaut::kPopups.keyHintMilliseconds);
+    connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
+}
 
 void KeyHint::show(QWidget *control, const QString &hint)
 {
     if (hint.isEmpty()) {
-        if (QToolTip::isVisible() && QToolTip::text() == shown_)
-            QToolTip::hideText();
+        hide();
+        expiry_.stop();
         return;
     }
-    shown_ = hint;
-    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), hint, control, QRect(),
-                       resonaut::kPopups.keyHintMilliseconds);
+    control_ = control;
+    setText(hint);
+    adjustSize();
+    move(control->mapToGlobal(QPoint(0, control->height() + resonaut::kPopups.gap)));
+    QWidget::show();
+    raise();
+    expiry_.start();
     announcer_.Announce(hint);
+}
+
+void KeyHint::followFocus(const QWidget *focused)
+{
+    if (!isVisible())
+        return;
+    for (const QWidget *w = focused; w; w = w->parentWidget())
+        if (w == control_)
+            return;
+    hide();
 }

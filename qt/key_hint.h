@@ -1,22 +1,30 @@
 #pragma once
-// The word beside a control on a character it refused, as a tooltip shows
-// under it: it takes no focus, and the toolkit closes it at the next key, the
-// focus moving, or after its time. Screen readers hear it as a notification,
-// politely, where they are.
+// The word beside a control on a character it refused: a small popup under
+// the control in the desktop's tooltip look that takes no focus and stays
+// its full time while typing goes on, so that a fast typist sees it; the
+// core closes it (Escape, a calculation), and so does the focus leaving the
+// control. Screen readers hear it as a notification, politely, where they
+// are. A tooltip would not do: the toolkit closes one at any key.
 
-#include <QString>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
-class QWidget;
 class ResultAnnouncer;
 
-class KeyHint {
+class KeyHint : public QLabel {
+    Q_OBJECT
+
 public:
-    explicit KeyHint(ResultAnnouncer &announcer) : announcer_(announcer) {}
+    KeyHint(QWidget *window, ResultAnnouncer &announcer);
 
     // Shows `hint` under `control`; an empty hint closes the word if it is up.
     void show(QWidget *control, const QString &hint);
+    // The focus moved: the word goes unless it stayed on the control.
+    void followFocus(const QWidget *focused);
 
 private:
     ResultAnnouncer &announcer_;
-    QString shown_;  // the word last shown
+    QPointer<QWidget> control_;  // the control it is shown beside
+    QTimer expiry_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The link line: a label with the hand cursor that opens the website on a
-// left click, and a link to screen readers, with a press action that clicks
-// it.
+// left click, or on Return or Space when it has the focus, and a link to
+// screen readers, with a press action that clicks it.
 
 #include <QLabel>
 
@@ -16,4 +16,5 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

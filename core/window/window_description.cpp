@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace resonaut {
 namespace {
@@ -167,6 +168,16 @@ bool TakesTab(WindowControl control, CircuitType checked)
     if (Describe(control).kind == ControlKind::RadioButton)
         return control == TypeButtonOf(checked);
     return TakesFocus(control);
+}
+
+std::vector<WindowControl> TabStops(CircuitType checked)
+{
+    std::vector<WindowControl> stops;
+    for (const ControlDescription &control : WindowControls())
+        if (TakesTab(control.control, checked) && control.kind != ControlKind::Link)
+            stops.push_back(control.control);
+    stops.push_back(WindowControl::Link);
+    return stops;
 }
 
 WindowControl TypeButtonOf(CircuitType type)

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace resonaut {
 
@@ -152,12 +153,15 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
 // At 96 dpi, from a control's left edge to the nearest control on its row to
 // the right, or to the window's edge.
 int RoomToTheRight(const ControlDescription &control);
-// Whether a control takes the focus at all: captions, the link and the
-// pictures are read, not reached.
+// Whether a control takes the focus at all: captions and the pictures are
+// read, not reached.
 bool TakesFocus(WindowControl control);
 // Whether Tab stops at a control while `checked` is the checked type: of the
 // two types, only the checked one takes the focus from the keyboard.
 bool TakesTab(WindowControl control, CircuitType checked);
+// The Tab stops in the order Tab follows: the window's controls in creation
+// order, then the link, so that a keyboard user can open the website too.
+std::vector<WindowControl> TabStops(CircuitType checked);
 
 // The button that chooses a circuit type, the picture that shows it, and
 // the field that holds a value.
