@@ -127,6 +127,8 @@ TimingReading ReadTiming(std::string_view fText, std::string_view rText, std::st
                 reading.missing.push_back(*problem);
             else if (!(reading.timing = TimingOf(f.value, vdd, type)))
                 reading.missing.emplace_back(Translate("F gives a period beyond what can be counted"));
+            else
+                reading.timing->fDigits = TypedDigits(fText);
         } else {
             for (const auto &[field, name] : {std::pair{&r, "R"}, std::pair{&c, "C"}, std::pair{&f, "F"}})
                 if (!field->empty)
@@ -163,16 +165,47 @@ bool OutputHigh(const CircuitTiming &timing, double tNs)
     return std::fmod(halves, 2.0) == 0;
 }
 
-std::string TimeText(double ns, double periodNs, char sep)
+namespace {
+
+constexpr int kPeriodDigits = 4;
+
+// The fewest digits, from the period's own, that write the halves so that
+// they add up to the period as it is written.
+int HalfDigits(const CircuitTiming &timing)
 {
-    return ns > 0 ? WithUnitOf(ns, periodNs * 10, kTimeUnits, 4, sep) : std::string("0");
+    const double p = timing.periodNs;
+    const double period = TimeAsWritten(p, p, kPeriodDigits);
+    for (int digits = kPeriodDigits; digits < 15; ++digits) {
+        const double sum = TimeAsWritten(TimeAsWritten(timing.highNs, p, digits) + TimeAsWritten(timing.lowNs, p, digits),
+                                         p, kPeriodDigits);
+        if (std::fabs(sum - period) <= 1e-9 * period)
+            return digits;
+    }
+    return 15;
+}
+
+}  // namespace
+
+std::string HighText(const CircuitTiming &timing, char sep)
+{
+    return TimeText(timing.highNs, timing.periodNs, sep, HalfDigits(timing));
+}
+
+std::string LowText(const CircuitTiming &timing, char sep)
+{
+    return TimeText(timing.lowNs, timing.periodNs, sep, HalfDigits(timing));
 }
 
 std::string PeriodText(const CircuitTiming &timing, char sep)
 {
     return FillIn(Translate("period {0}, output high {1} and low {2}"),
-                  {TimeText(timing.periodNs, timing.periodNs, sep), TimeText(timing.highNs, timing.periodNs, sep),
-                   TimeText(timing.lowNs, timing.periodNs, sep)});
+                  {TimeText(timing.periodNs, timing.periodNs, sep, kPeriodDigits), HighText(timing, sep),
+                   LowText(timing, sep)});
+}
+
+std::string FrequencyText(const CircuitTiming &timing, char sep)
+{
+    return WithUnit(timing.f, kFrequencyUnits, timing.fromParts ? 4 : timing.fDigits, sep);
 }
 
 std::string TimingInWords(const TimingReading &reading, char sep)
@@ -181,7 +214,7 @@ std::string TimingInWords(const TimingReading &reading, char sep)
         return {};
     std::string words;
     if (const std::optional<CircuitTiming> &t = reading.timing) {
-        const std::string f = WithUnit(t->f, kFrequencyUnits, 4, sep);
+        const std::string f = FrequencyText(*t, sep);
         words = t->fromParts ? FillIn(Translate("With R {0} and C {1} this circuit runs at {2}: {3}; {4}."),
                                       {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep),
                                        f, PeriodText(*t, sep), SwingText(*t, sep)})

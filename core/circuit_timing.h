@@ -10,6 +10,7 @@
 // contradicts the numbers.
 
 #include "core/oscillator.h"
+#include "core/unit_text.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct CircuitTiming {
     double r = 0;            // kΩ, when from the parts
     double c = 0;            // pF, when from the parts
     double f = 0;            // kHz
+    int fDigits = 4;         // the significant digits of the wanted F as typed
     double periodNs = 0;
     double highNs = 0;       // the output at Vdd
     double lowNs = 0;        // the output at 0 V
@@ -61,12 +63,16 @@ bool OutputHigh(const CircuitTiming &timing, double tNs);
 // edge), up to and including the half's end, before the next edge's jump.
 double NodeVoltageInHalf(const CircuitTiming &timing, int half, double sNs);
 
-// A time in the prefix of the period it belongs to, so that the figures read
-// side by side, and the largest prefix that keeps the period at 0.1 or more:
-// "0.5 ms" and "0.25 ms" rather than "500 µs" and "250 µs".
-std::string TimeText(double ns, double periodNs, char separator);
+// The times high and low in the period's prefix, with a digit more where
+// needed so that their sum, rounded as the period is written, is the period:
+// "12.497 µs" beside "24.99 µs", never "12.5 µs".
+std::string HighText(const CircuitTiming &timing, char separator);
+std::string LowText(const CircuitTiming &timing, char separator);
 // "period 1 ms, output high 0.5 ms and low 0.5 ms", in the user's separator.
 std::string PeriodText(const CircuitTiming &timing, char separator);
+// The frequency as the timing writes it: the parts' with four significant
+// digits, the wanted F with as many as were typed.
+std::string FrequencyText(const CircuitTiming &timing, char separator);
 // The figures in words, for screen readers: "With R 100 kΩ and C 5.4 nF this
 // circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms; the
 // timing node swings from −0.6 V to 5.6 V and switches at 2.5 V." Empty

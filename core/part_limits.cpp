@@ -36,12 +36,16 @@ std::vector<std::string> LimitWarnings(std::optional<double> r, std::optional<do
     if (c && *c > kMaxCapacitanceP)
         lines.emplace_back(Translate("C is above 1 µF: the timing node swings to both sides of the capacitor, so it "
                                      "must be a film or ceramic part, never an electrolytic."));
-    if (f > 0 && !PeriodLongEnough(f, vdd))
+    // Both times in the prefix and digits the timing writes the period in, so
+    // that a text holding both reads one figure for the period.
+    if (f > 0 && !PeriodLongEnough(f, vdd)) {
+        const double periodNs = 1e6 / f;
         lines.push_back(FillIn(Translate("The period of {0} is shorter than 50 gate delays ({1} at {2} V): the gates' "
                                          "switching time slows the oscillator."),
-                               {WithUnit(1e6 / f, kTimeUnits, 3, sep),
-                                WithUnit(kMinPeriodInDelays * GatePropagationDelayNs(vdd), kTimeUnits, 3, sep),
+                               {TimeText(periodNs, periodNs, sep),
+                                TimeText(kMinPeriodInDelays * GatePropagationDelayNs(vdd), periodNs, sep),
                                 std::to_string(vdd)}));
+    }
     return lines;
 }
 

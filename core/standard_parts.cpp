@@ -42,15 +42,29 @@ constexpr double kPairReach = 2.0;
 // The chips spread by 10-20 %; a trimmed R covers this much either way.
 constexpr double kTrimRange = 0.2;
 
-// "+14.9 %", "-3.6 %", "0 %".
+// The standard parts one can buy (pF, kΩ): a value of a series beyond them
+// is no part.
+constexpr double kStockMinC = 1.0;   // 1 pF
+constexpr double kStockMaxC = 1e10;  // 10000 µF
+constexpr double kStockMinR = 1e-3;  // 1 Ω
+constexpr double kStockMaxR = 22e3;  // 22 MΩ
+
+bool InStock(double value, bool capacitor)
+{
+    const double low = capacitor ? kStockMinC : kStockMinR;
+    const double high = capacitor ? kStockMaxC : kStockMaxR;
+    return value >= low * (1 - kSameValue) && value <= high * (1 + kSameValue);
+}
+
+// "+14.9 %", "−3.6 %", "0 %", with the words' minus sign.
 std::string Deviation(double frequency, double wanted, char separator)
 {
     const double percent = (frequency - wanted) / wanted * 100.0;
     const double rounded = std::round(percent * 10.0) / 10.0;
     if (rounded == 0.0)
         return "0 %";
-    std::string text(1, rounded > 0 ? '+' : '-');
-    return text + Fixed(std::fabs(rounded), 1, separator) + " %";
+    const std::string sign = rounded > 0 ? std::string("+") : std::string(kMinusSign);
+    return sign + Fixed(std::fabs(rounded), 1, separator) + " %";
 }
 
 const char *SeriesName(ESeries series)
@@ -105,11 +119,11 @@ std::string SeriesPercent(ESeries series, char separator)
 // "E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)" and, indented below,
 // the range the parts' tolerances allow.
 std::string PairLines(ESeries rSeries, ESeries cSeries, const std::optional<StandardPair> &pair, double f,
-                      char sep)
+                      const std::string &wanted, char sep)
 {
     const std::string stock = std::string(SeriesName(rSeries)) + " × " + SeriesName(cSeries) + ": ";
     if (!pair)
-        return stock + FillIn(Translate("none within a factor of 2 of {0}"), {WithUnit(f, kFrequencyUnits, 4, sep)});
+        return stock + FillIn(Translate("none within a factor of 2 of {0}"), {wanted});
     return stock +
            FillIn(Translate("{0} with {1} gives {2} ({3})"),
                   {WithUnit(pair->r, kResistanceUnits, 3, sep), WithUnit(pair->c, kCapacitanceUnits, 3, sep),
@@ -256,7 +270,7 @@ std::optional<std::string> NoPartFits(bool capacitor, double f, double given, do
 }  // namespace
 
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
-                              char decimalSeparator)
+                              char decimalSeparator, NoteStyle style)
 {
     const bool capacitor = computed == ComputedPart::Capacitor;
     double result = 0;
@@ -272,36 +286,54 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
         return *why;
 
     const Units &units = capacitor ? kCapacitanceUnits : kResistanceUnits;
-    std::string note = FillIn(capacitor ? Translate("Standard capacitors near {0} (wanted {1}):")
-                                        : Translate("Standard resistors near {0} (wanted {1}):"),
-                              {WithUnit(result, units, 4, sep), WithUnit(f, kFrequencyUnits, 4, sep)});
+    const std::string wanted = WithUnit(f, kFrequencyUnits, style.wantedDigits, sep);
     const ESeries fitting[2] = {capacitor ? ESeries::E6 : ESeries::E24, capacitor ? ESeries::E12 : ESeries::E96};
-    for (const ESeries series : fitting) {
-        const Neighbours near = NearestStandardValues(result, series);
-        note += std::string("\n") + SeriesName(series) + ":";
-        bool first = true;
-        for (const auto &part : {near.below, near.above}) {
-            if (!part || (!first && near.below && *near.below == *part))
-                continue;  // a standard result is listed once
-            note += first ? " " : "; ";
-            first = false;
-            const std::string value = WithUnit(*part, units, 3, sep);
-            if (const auto fs = FrequencyWith(computed, *part, given, vdd, type))
-                note += FillIn(Translate("{0} gives {1} ({2})"),
-                               {value, WithUnit(*fs, kFrequencyUnits, 4, sep), Deviation(*fs, f, sep)});
-            else
-                note += value;
+    std::string note;
+    if (!InStock(result, capacitor)) {
+        // Far beyond the stock the series go on, but no one makes those parts.
+        note = FillIn(capacitor ? Translate("No standard capacitor fits {0} (wanted {1}): standard capacitors run from "
+                                            "{2} to {3}.")
+                                : Translate("No standard resistor fits {0} (wanted {1}): standard resistors run from "
+                                            "{2} to {3}."),
+                      {WithUnit(result, units, 4, sep), wanted,
+                       WithUnit(capacitor ? kStockMinC : kStockMinR, units, 3, sep),
+                       // "10000 µF", as the largest capacitors are labelled
+                       capacitor ? WithUnitOf(kStockMaxC, 1e6, units, 3, sep) : WithUnit(kStockMaxR, units, 3, sep)});
+    } else {
+        note = FillIn(capacitor ? Translate("Standard capacitors near {0} (wanted {1}):")
+                                : Translate("Standard resistors near {0} (wanted {1}):"),
+                      {WithUnit(result, units, 4, sep), wanted});
+        for (const ESeries series : fitting) {
+            const Neighbours near = NearestStandardValues(result, series);
+            note += std::string("\n") + SeriesName(series) + ":";
+            bool first = true;
+            for (const auto &part : {near.below, near.above}) {
+                if (!part || (!first && near.below && *near.below == *part))
+                    continue;  // a standard result is listed once
+                if (!InStock(*part, capacitor))
+                    continue;  // E96's 22.1 MΩ, above the largest resistor
+                note += first ? " " : "; ";
+                first = false;
+                const std::string value = WithUnit(*part, units, 3, sep);
+                if (const auto fs = FrequencyWith(computed, *part, given, vdd, type))
+                    note += FillIn(Translate("{0} gives {1} ({2})"),
+                                   {value, WithUnit(*fs, kFrequencyUnits, 4, sep), Deviation(*fs, f, sep)});
+                else
+                    note += value;
+            }
         }
     }
 
     const double r = capacitor ? given : result;
     const double c = capacitor ? result : given;
-    for (const std::string &warning : LimitWarnings(r, c, f, vdd, sep))
-        note += "\n" + warning;
+    // Beside the parts' timing, its warnings stand for these.
+    if (!style.besidePartsTiming)
+        for (const std::string &warning : LimitWarnings(r, c, f, vdd, sep))
+            note += "\n" + warning;
     note += "\n";
     note += Translate("The real frequency of such an oscillator spreads by about 10-20 % between chips.");
 
-    note += "\n\n" + FillIn(Translate("Closest standard pairs for {0}:"), {WithUnit(f, kFrequencyUnits, 4, sep)});
+    note += "\n\n" + FillIn(Translate("Closest standard pairs for {0}:"), {wanted});
     if (!PeriodLongEnough(f, vdd)) {
         note += "\n";
         note += Translate("none, the wanted period is shorter than 50 gate delays.");
@@ -309,30 +341,35 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
         const std::pair<ESeries, ESeries> stocks[] = {{ESeries::E24, ESeries::E12}, {ESeries::E12, ESeries::E6}};
         for (const auto &[rSeries, cSeries] : stocks) {
             note += '\n';
-            note += PairLines(rSeries, cSeries, ClosestStandardPair(f, r, vdd, type, rSeries, cSeries), f, sep);
+            note += PairLines(rSeries, cSeries, ClosestStandardPair(f, r, vdd, type, rSeries, cSeries), f, wanted, sep);
         }
     }
 
-    if (const std::optional<Trimming> trim = TrimmingFor(r))
+    // A fixed part or a trimmer beyond the stock is no part either.
+    const std::optional<Trimming> trim = TrimmingFor(r);
+    if (trim && InStock(trim->fixed, false) && InStock(trim->trimmer, false))
         note += "\n\n" + std::string(Translate("Trimming R for the spread:")) + "\n" +
                 FillIn(Translate("{0} fixed in series with a {1} trimmer covers {2} .. {3}"),
                        {WithUnit(trim->fixed, kResistanceUnits, 3, sep), WithUnit(trim->trimmer, kResistanceUnits, 3, sep),
                         WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep),
                         WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep)});
 
-    if (const std::optional<CircuitTiming> timing = TimingOf(f, vdd, type))
-        note += "\n\n" + FillIn(Translate("The circuit's timing at {0}: {1}."),
-                                  {WithUnit(f, kFrequencyUnits, 4, sep), PeriodText(*timing, sep)});
+    // Beside the parts' timing, a second timing for the wanted F would give
+    // the period twice, in two figures.
+    if (!style.besidePartsTiming)
+        if (const std::optional<CircuitTiming> timing = TimingOf(f, vdd, type))
+            note += "\n\n" + FillIn(Translate("The timing at the wanted {0}: {1}."), {wanted, PeriodText(*timing, sep)});
     return note;
 }
 
 std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText,
-                              int vdd, CircuitType type)
+                              int vdd, CircuitType type, bool besidePartsTiming)
 {
     try {
         const double given = ParseNumber(givenText);
         const double f = ParseNumber(fText);
-        return StandardPartsNote(computed, f, given, vdd, type, DecimalSeparator());
+        return StandardPartsNote(computed, f, given, vdd, type, DecimalSeparator(),
+                                 NoteStyle{TypedDigits(fText), besidePartsTiming});
     } catch (const std::exception &) {
         return {};
     }

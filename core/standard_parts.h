@@ -66,6 +66,15 @@ std::optional<Trimming> TrimmingFor(double r);
 
 enum class ComputedPart { Capacitor, Resistor };
 
+// How a note writes what it shares with a text around it.
+struct NoteStyle {
+    // The wanted F's significant digits, as typed (TypedDigits).
+    int wantedDigits = 4;
+    // The text gives the timing of the parts as they stand, with their
+    // warnings: the note leaves out its own warnings and its closing timing.
+    bool besidePartsTiming = false;
+};
+
 // The note shown with a result: for the computed part, the standard values
 // around it in the series that fit it (capacitors E6 and E12, resistors E24
 // and E96), each with the frequency the circuit gives with it and the other
@@ -73,16 +82,19 @@ enum class ComputedPart { Capacitor, Resistor };
 // practical limit crossed; the spread between chips; the closest standard
 // pairs for f, with the range their tolerances allow; and the fixed resistor
 // and trimmer for the R of the calculation; last, the period and the times
-// high and low. Values carry unit prefixes and `decimalSeparator`. For a
-// result no part can be (from a negative F or part, or one that rounds to
-// nothing in the field), a line that says why; empty when the result is not
-// a number.
+// high and low at the wanted F. Values carry unit prefixes and
+// `decimalSeparator`. Only parts one can buy are listed (capacitors of 1 pF
+// to 10000 µF, resistors of 1 Ω to 22 MΩ): for a result beyond them, a
+// sentence says that no standard part fits. For a result no part can be
+// (from a negative F or part, or one that rounds to nothing in the field), a
+// line that says why; empty when the result is not a number.
 std::string StandardPartsNote(ComputedPart computed, double f, double given, int vdd, CircuitType type,
-                              char decimalSeparator);
+                              char decimalSeparator, NoteStyle style = {});
 
 // The same from the field texts of a calculation that succeeded, with the
-// current decimal separator; empty when a text does not give a part.
+// current decimal separator and the wanted F's digits as typed; empty when a
+// text does not give a part.
 std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText,
-                              int vdd, CircuitType type);
+                              int vdd, CircuitType type, bool besidePartsTiming = false);
 
 }  // namespace resonaut

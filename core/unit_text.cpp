@@ -14,13 +14,16 @@ constexpr std::string_view kFarads[] = {ForTranslation("pF"), ForTranslation("nF
                                         ForTranslation("mF"), ForTranslation("F")};
 constexpr std::string_view kOhms[] = {ForTranslation("mΩ"), ForTranslation("Ω"), ForTranslation("kΩ"),
                                       ForTranslation("MΩ"), ForTranslation("GΩ")};
-constexpr std::string_view kHertz[] = {ForTranslation("mHz"), ForTranslation("Hz"), ForTranslation("kHz"),
-                                       ForTranslation("MHz"), ForTranslation("GHz")};
+// No millihertz: "825.9 mHz" reads as megahertz at a glance, so a frequency
+// below 1 Hz is written in hertz ("0.8259 Hz").
+constexpr std::string_view kHertz[] = {ForTranslation("Hz"), ForTranslation("kHz"), ForTranslation("MHz"),
+                                       ForTranslation("GHz")};
 constexpr std::string_view kSeconds[] = {ForTranslation("ps"), ForTranslation("ns"), ForTranslation("µs"),
                                          ForTranslation("ms"), ForTranslation("s")};
 
-// `value` as "5.4e-292" with at most `digits` significant digits: for values
-// far beyond the unit prefixes, which would otherwise fill a line with zeros.
+// `value` as "5.4e−292" with at most `digits` significant digits: for
+// values far beyond the unit prefixes, which would otherwise fill a line with
+// zeros. The exponent's minus is the true minus sign of the words ("−0.6 V").
 std::string Scientific(double value, int digits, char separator)
 {
     char buffer[64];
@@ -28,14 +31,17 @@ std::string Scientific(double value, int digits, char separator)
     std::string text(buffer, end);
     const auto exponent = text.find('e');
     std::string mantissa = Fixed(std::stod(text.substr(0, exponent)), digits - 1, separator);
-    return mantissa + text.substr(exponent);
+    std::string power = text.substr(exponent);
+    if (power.size() > 1 && power[1] == '-')
+        power.replace(1, 1, std::string(kMinusSign));
+    return mantissa + power;
 }
 
 }  // namespace
 
 const Units kCapacitanceUnits{kFarads, 0};  // pF
 const Units kResistanceUnits{kOhms, 2};     // kΩ
-const Units kFrequencyUnits{kHertz, 2};     // kHz
+const Units kFrequencyUnits{kHertz, 1};     // kHz
 const Units kTimeUnits{kSeconds, 1};        // ns
 
 std::string Fixed(double value, int decimals, char separator)
@@ -87,14 +93,35 @@ int RungOf(double value, const Units &units, int digits)
     return rung;
 }
 
+// Whether a value in its prefix is written as "5.4e-292" rather than in full.
+bool WrittenScientific(int magnitude) { return magnitude < -3 || magnitude > 5; }
+
 std::string InRung(double value, const Units &units, int rung, int digits, char separator)
 {
     const double scaled = Scaled(value, units, rung);
     const int magnitude = Magnitude(scaled);
     const std::string_view name = Translate(units.names[static_cast<std::size_t>(rung)]);
-    if (magnitude < -3 || magnitude > 5)
+    if (WrittenScientific(magnitude))
         return Scientific(scaled, digits, separator) + " " + std::string(name);
     return Fixed(Rounded(scaled, digits), std::max(0, digits - 1 - magnitude), separator) + " " + std::string(name);
+}
+
+// The value InRung writes, back in the field unit.
+double InRungAsWritten(double value, const Units &units, int rung, int digits)
+{
+    const double scaled = Scaled(value, units, rung);
+    if (!(scaled > 0) || !std::isfinite(scaled))
+        return value;
+    const int magnitude = Magnitude(scaled);
+    // In full, the whole digits all stand; in powers of ten, `digits` significant ones.
+    double rounded = Rounded(scaled, digits);
+    if (WrittenScientific(magnitude)) {
+        char buffer[64];
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, scaled, std::chars_format::scientific, digits - 1).ptr;
+        std::from_chars(buffer, end, rounded);
+    }
+    return rounded * std::pow(1000.0, rung - units.fieldRung);
 }
 
 }  // namespace
@@ -109,12 +136,37 @@ std::string WithUnitOf(double value, double like, const Units &units, int digits
     return InRung(value, units, RungOf(like, units, digits), digits, separator);
 }
 
+std::string TimeText(double ns, double periodNs, char separator, int digits)
+{
+    return ns > 0 ? WithUnitOf(ns, periodNs * 10, kTimeUnits, digits, separator) : std::string("0");
+}
+
+double TimeAsWritten(double ns, double periodNs, int digits)
+{
+    return ns > 0 ? InRungAsWritten(ns, kTimeUnits, RungOf(periodNs * 10, kTimeUnits, digits), digits) : 0.0;
+}
+
+int TypedDigits(std::string_view typed)
+{
+    // The significand's digits from the first that is not zero; the
+    // exponent's are no digits of the value.
+    int digits = 0;
+    bool leading = true;
+    for (const char c : typed.substr(0, typed.find_first_of("eE"))) {
+        if (c < '0' || c > '9')
+            continue;
+        leading = leading && c == '0';
+        digits += leading ? 0 : 1;
+    }
+    return std::clamp(digits, 4, 15);
+}
+
 std::string Volts(double value, char separator)
 {
     // 0.04 V and -0.04 V both read "0 V".
     const double rounded = std::round(value * 10.0) / 10.0;
     const std::string magnitude = Fixed(std::fabs(rounded), 1, separator);
-    return (rounded < 0 ? "\u2212" : "") + magnitude + " " + std::string(Translate("V"));
+    return (rounded < 0 ? std::string(kMinusSign) : "") + magnitude + " " + std::string(Translate("V"));
 }
 
 }  // namespace resonaut

@@ -49,6 +49,7 @@ void FormLogic::ResetFieldColors()
     // The note on standard parts goes with the highlight.
     resultField_.reset();
     note_.clear();
+    noteBesideTiming_.clear();
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
         controls_.SetFieldColor(field, normalColor_);
         controls_.SetFieldNote(field, {});
@@ -67,8 +68,9 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
         return;
     // Everything the window shows of the result is made before any of it is
     // shown, so that nothing can leave the window half updated.
-    const std::string note = StandardPartsNote(
-        result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor, fText, givenText, vdd, type);
+    const ComputedPart part = result == FormField::C ? ComputedPart::Capacitor : ComputedPart::Resistor;
+    const std::string note = StandardPartsNote(part, fText, givenText, vdd, type);
+    std::string noteBesideTiming = StandardPartsNote(part, fText, givenText, vdd, type, true);
     const std::string announcement = ResultAnnouncement(result, *outcome);
     controls_.SetFieldText(result, *outcome);
     UpdateTiming();
@@ -76,6 +78,7 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     last_ = calculation;
     resultField_ = result;
     note_ = note;
+    noteBesideTiming_ = std::move(noteBesideTiming);
     for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
         controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
         controls_.SetFieldNote(field, field == result ? note : std::string());
@@ -154,14 +157,15 @@ std::string FormLogic::ResultsTextFor(FormField field) const
     text += line(WindowControl::FrequencyLabel, controls_.FieldText(FormField::F), WindowControl::FrequencyUnit);
     text += line(WindowControl::ResistanceLabel, controls_.FieldText(FormField::R), WindowControl::ResistanceUnit);
     text += line(WindowControl::CapacitanceLabel, controls_.FieldText(FormField::C), WindowControl::CapacitanceUnit);
-    const std::string timing =
-        TimingInWords(ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
-                                 controls_.FieldText(FormField::C), vdd, type),
-                      DecimalSeparator());
+    const TimingReading reading = ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
+                                             controls_.FieldText(FormField::C), vdd, type);
+    const std::string timing = TimingInWords(reading, DecimalSeparator());
     if (!timing.empty())
         text += "\n" + timing + "\n";
-    if (!note_.empty())
-        text += "\n" + note_ + "\n";
+    // The parts' timing, with the parts' warnings, stands for the note's.
+    const std::string &note = reading.timing && reading.timing->fromParts ? noteBesideTiming_ : note_;
+    if (!note.empty())
+        text += "\n" + note + "\n";
     return text;
 }
 

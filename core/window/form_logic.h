@@ -103,9 +103,10 @@ public:
     Calculation LastCalculation() const { return last_; }
     // What "Copy results" puts on the clipboard, asked for a field's menu:
     // the type, the voltage, the three fields as they hold them with their
-    // units, the timing in words and the result's note; empty where the field
-    // holds no highlighted result (its menu has no such entry). Never raises
-    // but for a lack of memory.
+    // units, the timing in words and the result's note, each figure read
+    // once: beside the parts' timing the note leaves out its own timing and
+    // warnings. Empty where the field holds no highlighted result (its menu
+    // has no such entry). Never raises but for a lack of memory.
     std::string ResultsTextFor(FormField field) const;
 
 private:
@@ -118,6 +119,7 @@ private:
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::optional<FormField> resultField_;
     std::string note_;  // the highlighted result's
+    std::string noteBesideTiming_;  // the same beside the parts' timing, for "Copy results"
     // What the pictures' descriptions say now, Type1Picture's first.
     std::array<std::string, 2> pictureDescriptions_;
     TColor highlightColor_ = 0;

@@ -148,10 +148,9 @@ Drawing TimingDrawing(const TimingReading &reading, char sep)
     int bottom = 4;
     if (const std::optional<CircuitTiming> &t = reading.timing) {
         canvas.Text(6, 4, kWidth - 12,
-                    "F = " + WithUnit(t->f, kFrequencyUnits, 4, sep) + "     T = " + TimeText(t->periodNs, t->periodNs, sep));
+                    "F = " + FrequencyText(*t, sep) + "     T = " + TimeText(t->periodNs, t->periodNs, sep));
         canvas.Text(6, 4 + kLine, kWidth - 12,
-                    FillIn(Translate("Output high {0}, low {1}"),
-                           {TimeText(t->highNs, t->periodNs, sep), TimeText(t->lowNs, t->periodNs, sep)}));
+                    FillIn(Translate("Output high {0}, low {1}"), {HighText(*t, sep), LowText(*t, sep)}));
         const std::string source =
             t->fromParts ? FillIn(Translate("From R {0} and C {1}"),
                                   {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep)})

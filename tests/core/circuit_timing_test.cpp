@@ -63,17 +63,26 @@ TEST_F(TimingTest, FiguresInTheUnitThatReadsBest)
         {"2", "abc", "", 5, CircuitType::Type1, "2 kHz", "period 0.5 ms, output high 0.25 ms and low 0.25 ms"},
         {"0.002", "", "", 5, CircuitType::Type1, "2 Hz", "period 0.5 s, output high 0.25 s and low 0.25 s"},
         {"38", "", "", 5, CircuitType::Type1, "38 kHz", "period 26.32 µs, output high 13.16 µs and low 13.16 µs"},
+        // Below 1 Hz in hertz, never in millihertz, which reads as megahertz.
+        {"0.0001", "", "", 5, CircuitType::Type1, "0.1 Hz", "period 10 s, output high 5 s and low 5 s"},
+        {"", "680", "1000000", 9, CircuitType::Type1, "0.8259 Hz", "period 1.211 s, output high 0.6054 s and low 0.6054 s"},
+        // The wanted F with every digit typed.
+        {"32.768", "", "", 5, CircuitType::Type1, "32.768 kHz", "period 30.52 \u00B5s, output high 15.26 \u00B5s and low 15.26 \u00B5s"},
+        // Halves that add up to the period as written: 12.5 + 12.5 would be 25.
+        {"", "14.44", "1000", 12, CircuitType::Type1, "40.01 kHz",
+         "period 24.99 \u00B5s, output high 12.496 \u00B5s and low 12.496 \u00B5s"},
+        {"", "109.09", "10000", 5, CircuitType::Type2, "440 Hz", "period 2.273 ms, output high 1.1364 ms and low 1.1364 ms"},
         // Far beyond the prefixes: still a short text, nothing overflows.
         {"", "1e-3", "1e-3", 5, CircuitType::Type1, "540000 GHz",
-         "period 0.001852 ps, output high 9.259e-04 ps and low 9.259e-04 ps"},
-        {"", "1000", "1e9", 5, CircuitType::Type1, "0.54 mHz", "period 1852 s, output high 925.9 s and low 925.9 s"},
+         "period 0.001852 ps, output high 9.259e\u221204 ps and low 9.259e\u221204 ps"},
+        {"", "1000", "1e9", 5, CircuitType::Type1, "5.4e\u221204 Hz", "period 1852 s, output high 925.9 s and low 925.9 s"},
         // A period near the largest double: ten times it, which picks the prefix, is beyond the doubles.
-        {"1e-302", "", "", 5, CircuitType::Type1, "1e-296 mHz", "period 1e+299 s, output high 5e+298 s and low 5e+298 s"},
+        {"1e-302", "", "", 5, CircuitType::Type1, "1e\u2212299 Hz", "period 1e+299 s, output high 5e+298 s and low 5e+298 s"},
     };
     for (const Figures &row : rows) {
         const TimingReading reading = ReadTiming(row.f, row.r, row.c, row.vdd, row.type);
         ASSERT_TRUE(reading.timing) << row.r << " " << row.c;
-        EXPECT_EQ(WithUnit(reading.timing->f, kFrequencyUnits, 4, '.'), row.frequency);
+        EXPECT_EQ(FrequencyText(*reading.timing, '.'), row.frequency);
         EXPECT_EQ(PeriodText(*reading.timing, '.'), row.period);
         EXPECT_EQ(reading.timing->highNs, reading.timing->lowNs);
         // The picture's figures too: its time axis runs to two periods.

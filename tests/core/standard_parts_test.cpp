@@ -102,6 +102,7 @@ struct NoteCase {
     CircuitType type;
     char separator;
     const char *note;
+    NoteStyle style = {};
 };
 
 class StandardPartsNoteTest : public testing::TestWithParam<NoteCase> {};
@@ -113,7 +114,7 @@ constexpr const char *kSpread = "\nThe real frequency of such an oscillator spre
 TEST_P(StandardPartsNoteTest, Text)
 {
     const NoteCase &c = GetParam();
-    const std::string note = StandardPartsNote(c.computed, c.f, c.given, c.vdd, c.type, c.separator);
+    const std::string note = StandardPartsNote(c.computed, c.f, c.given, c.vdd, c.type, c.separator, c.style);
     const std::string head = std::string(c.note) + kSpread;
     EXPECT_EQ(note.substr(0, head.size()), head);
     EXPECT_EQ(note.substr(head.size(), 29), "\n\nClosest standard pairs for ");
@@ -130,21 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NoteCase{"capacitor_point", ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 5.4 nF (wanted 1 kHz):"
-                 "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)"
-                 "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (-3.6 %)"},
+                 "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (−20.6 %)"
+                 "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (−3.6 %)"},
         NoteCase{"capacitor_comma", ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, ',',
                  "Standard capacitors near 5,4 nF (wanted 1 kHz):"
-                 "\nE6: 4,7 nF gives 1,149 kHz (+14,9 %); 6,8 nF gives 794,1 Hz (-20,6 %)"
-                 "\nE12: 4,7 nF gives 1,149 kHz (+14,9 %); 5,6 nF gives 964,3 Hz (-3,6 %)"},
+                 "\nE6: 4,7 nF gives 1,149 kHz (+14,9 %); 6,8 nF gives 794,1 Hz (−20,6 %)"
+                 "\nE12: 4,7 nF gives 1,149 kHz (+14,9 %); 5,6 nF gives 964,3 Hz (−3,6 %)"},
         NoteCase{"resistor_12V", ComputedPart::Resistor, 10, 1000, 12, CircuitType::Type1, '.',
                  "Standard resistors near 57.78 kΩ (wanted 10 kHz):"
-                 "\nE24: 56 kΩ gives 10.32 kHz (+3.2 %); 62 kΩ gives 9.319 kHz (-6.8 %)"
-                 "\nE96: 57.6 kΩ gives 10.03 kHz (+0.3 %); 59 kΩ gives 9.793 kHz (-2.1 %)"},
+                 "\nE24: 56 kΩ gives 10.32 kHz (+3.2 %); 62 kΩ gives 9.319 kHz (−6.8 %)"
+                 "\nE96: 57.6 kΩ gives 10.03 kHz (+0.3 %); 59 kΩ gives 9.793 kHz (−2.1 %)"},
         // 48 kΩ for two gates at 10 kHz and 1 nF; 47 and 51 kΩ in E24.
         NoteCase{"resistor_two_gates", ComputedPart::Resistor, 10, 1000, 5, CircuitType::Type2, '.',
                  "Standard resistors near 48 kΩ (wanted 10 kHz):"
-                 "\nE24: 47 kΩ gives 10.21 kHz (+2.1 %); 51 kΩ gives 9.412 kHz (-5.9 %)"
-                 "\nE96: 47.5 kΩ gives 10.11 kHz (+1.1 %); 48.7 kΩ gives 9.856 kHz (-1.4 %)"},
+                 "\nE24: 47 kΩ gives 10.21 kHz (+2.1 %); 51 kΩ gives 9.412 kHz (−5.9 %)"
+                 "\nE96: 47.5 kΩ gives 10.11 kHz (+1.1 %); 48.7 kΩ gives 9.856 kHz (−1.4 %)"},
         // 100 kΩ is standard: listed once, with no deviation.
         NoteCase{"standard_result", ComputedPart::Resistor, 1, 5400, 5, CircuitType::Type1, '.',
                  "Standard resistors near 100 kΩ (wanted 1 kHz):"
@@ -153,31 +154,76 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 kHz with 1 kΩ needs 0.54 uF; R is too small for the gates.
         NoteCase{"small_resistor", ComputedPart::Capacitor, 1, 1, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 540 nF (wanted 1 kHz):"
-                 "\nE6: 470 nF gives 1.149 kHz (+14.9 %); 680 nF gives 794.1 Hz (-20.6 %)"
-                 "\nE12: 470 nF gives 1.149 kHz (+14.9 %); 560 nF gives 964.3 Hz (-3.6 %)"
+                 "\nE6: 470 nF gives 1.149 kHz (+14.9 %); 680 nF gives 794.1 Hz (−20.6 %)"
+                 "\nE12: 470 nF gives 1.149 kHz (+14.9 %); 560 nF gives 964.3 Hz (−3.6 %)"
                  "\nR is below 10 kΩ: the gates' output resistance adds to it."},
         // 100 Hz with 2.2 MΩ: 2454.5 pF; R above 1 MΩ.
         NoteCase{"large_resistor", ComputedPart::Capacitor, 0.1, 2200, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 2.455 nF (wanted 100 Hz):"
-                 "\nE6: 2.2 nF gives 111.6 Hz (+11.6 %); 3.3 nF gives 74.38 Hz (-25.6 %)"
-                 "\nE12: 2.2 nF gives 111.6 Hz (+11.6 %); 2.7 nF gives 90.91 Hz (-9.1 %)"
+                 "\nE6: 2.2 nF gives 111.6 Hz (+11.6 %); 3.3 nF gives 74.38 Hz (−25.6 %)"
+                 "\nE12: 2.2 nF gives 111.6 Hz (+11.6 %); 2.7 nF gives 90.91 Hz (−9.1 %)"
                  "\nR is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."},
         // 200 kHz with 10 kΩ: 270 pF, period 5 us, shorter than 50 x 120 ns at
         // 5 V; at 15 V (50 x 35 ns) the period is long enough.
         NoteCase{"fast_at_5V", ComputedPart::Capacitor, 200, 10, 5, CircuitType::Type1, '.',
                  "Standard capacitors near 270 pF (wanted 200 kHz):"
-                 "\nE6: 220 pF gives 245.5 kHz (+22.7 %); 330 pF gives 163.6 kHz (-18.2 %)"
+                 "\nE6: 220 pF gives 245.5 kHz (+22.7 %); 330 pF gives 163.6 kHz (−18.2 %)"
                  "\nE12: 270 pF gives 200 kHz (0 %)"
                  "\nThe period of 5 µs is shorter than 50 gate delays (6 µs at 5 V): the gates' switching "
                  "time slows the oscillator."},
         // 1 MHz with 100 kΩ: 5.4 pF, too small, and 1 us against 50 x 35 ns.
         NoteCase{"tiny_capacitor_15V", ComputedPart::Capacitor, 1000, 100, 15, CircuitType::Type1, '.',
                  "Standard capacitors near 5.94 pF (wanted 1 MHz):"
-                 "\nE6: 4.7 pF gives 1.264 MHz (+26.4 %); 6.8 pF gives 873.5 kHz (-12.6 %)"
-                 "\nE12: 5.6 pF gives 1.061 MHz (+6.1 %); 6.8 pF gives 873.5 kHz (-12.6 %)"
+                 "\nE6: 4.7 pF gives 1.264 MHz (+26.4 %); 6.8 pF gives 873.5 kHz (−12.6 %)"
+                 "\nE12: 5.6 pF gives 1.061 MHz (+6.1 %); 6.8 pF gives 873.5 kHz (−12.6 %)"
                  "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."
                  "\nThe period of 1 µs is shorter than 50 gate delays (1.75 µs at 15 V): the gates' switching "
-                 "time slows the oscillator."}),
+                 "time slows the oscillator."},
+        // 2 MHz with 10 kΩ: 27 pF; the period of 500 ns in the prefix the timing writes it in.
+        NoteCase{"period_as_the_timing_writes_it", ComputedPart::Capacitor, 2000, 10, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 27 pF (wanted 2 MHz):"
+                 "\nE6: 22 pF gives 2.455 MHz (+22.7 %); 33 pF gives 1.636 MHz (−18.2 %)"
+                 "\nE12: 27 pF gives 2 MHz (0 %)"
+                 "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."
+                 "\nThe period of 0.5 µs is shorter than 50 gate delays (6 µs at 5 V): the gates' switching "
+                 "time slows the oscillator."},
+        // A clock's 32.768 kHz with every digit typed: 74.91 pF with 220 kΩ.
+        NoteCase{"wanted_as_typed", ComputedPart::Capacitor, 32.768, 220, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 74.91 pF (wanted 32.768 kHz):"
+                 "\nE6: 68 pF gives 36.1 kHz (+10.2 %); 100 pF gives 24.55 kHz (−25.1 %)"
+                 "\nE12: 68 pF gives 36.1 kHz (+10.2 %); 82 pF gives 29.93 kHz (−8.7 %)"
+                 "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it.",
+                 NoteStyle{5}},
+        // Beside the parts' timing the warnings are the timing's.
+        NoteCase{"beside_the_parts_timing", ComputedPart::Capacitor, 32.768, 220, 5, CircuitType::Type1, '.',
+                 "Standard capacitors near 74.91 pF (wanted 32.768 kHz):"
+                 "\nE6: 68 pF gives 36.1 kHz (+10.2 %); 100 pF gives 24.55 kHz (−25.1 %)"
+                 "\nE12: 68 pF gives 36.1 kHz (+10.2 %); 82 pF gives 29.93 kHz (−8.7 %)",
+                 NoteStyle{5, true}},
+        // A 1 Hz blinker's 680 nF: hertz below 1 Hz, never millihertz.
+        NoteCase{"below_one_hertz", ComputedPart::Capacitor, 0.001, 1000, 9, CircuitType::Type1, '.',
+                 "Standard capacitors near 561.6 nF (wanted 1 Hz):"
+                 "\nE6: 470 nF gives 1.195 Hz (+19.5 %); 680 nF gives 0.8259 Hz (−17.4 %)"
+                 "\nE12: 560 nF gives 1.003 Hz (+0.3 %); 680 nF gives 0.8259 Hz (−17.4 %)"},
+        // 21.6 MΩ for 1 kHz and 25 pF: E96's 22.1 MΩ is above the largest resistor sold.
+        NoteCase{"top_of_the_stock", ComputedPart::Resistor, 1, 25, 5, CircuitType::Type1, '.',
+                 "Standard resistors near 21.6 MΩ (wanted 1 kHz):"
+                 "\nE24: 20 MΩ gives 1.08 kHz (+8 %); 22 MΩ gives 981.8 Hz (−1.8 %)"
+                 "\nE96: 21.5 MΩ gives 1.005 kHz (+0.5 %)"
+                 "\nR is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."
+                 "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."},
+        // 5.4e+11 F for 1e-17 Hz and 100 kΩ: far beyond any capacitor made.
+        NoteCase{"beyond_the_stock", ComputedPart::Capacitor, 1e-20, 100, 5, CircuitType::Type1, '.',
+                 "No standard capacitor fits 5.4e+11 F (wanted 1e−17 Hz): standard capacitors run from 1 pF to "
+                 "10000 µF."
+                 "\nC is above 1 µF: the timing node swings to both sides of the capacitor, so it must be a film or "
+                 "ceramic part, never an electrolytic."},
+        // 0.54 pF for 100 kHz and 10 MΩ: whole picofarads can hold it, but no capacitor is that small.
+        NoteCase{"below_the_stock", ComputedPart::Capacitor, 100, 10000, 5, CircuitType::Type1, '.',
+                 "No standard capacitor fits 0.54 pF (wanted 100 kHz): standard capacitors run from 1 pF to "
+                 "10000 µF."
+                 "\nR is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."
+                 "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."}),
     [](const testing::TestParamInfo<NoteCase> &p) { return std::string(p.param.name); });
 
 // The closest pairs, worked out by hand from f = K / ((C / factor) * R * 1000)
@@ -274,20 +320,20 @@ TEST(StandardPartsNote, PairsAndTrimmingForACapacitor)
 {
     EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, 1, 100, 5, CircuitType::Type1, '.'),
               "Standard capacitors near 5.4 nF (wanted 1 kHz):"
-              "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)"
-              "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (-3.6 %)"
+              "\nE6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (−20.6 %)"
+              "\nE12: 4.7 nF gives 1.149 kHz (+14.9 %); 5.6 nF gives 964.3 Hz (−3.6 %)"
               "\nThe real frequency of such an oscillator spreads by about 10-20 % between chips."
               "\n"
               "\nClosest standard pairs for 1 kHz:"
               "\nE24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)"
               "\n    with ±5 % and ±10 % parts: 865.8 Hz .. 1.17 kHz"
-              "\nE12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)"
+              "\nE12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (−3.2 %)"
               "\n    with ±10 % and ±20 % parts: 733.7 Hz .. 1.345 kHz"
               "\n"
               "\nTrimming R for the spread:"
               "\n75 kΩ fixed in series with a 50 kΩ trimmer covers 80 kΩ .. 120 kΩ"
               "\n"
-              "\nThe circuit's timing at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms.");
+              "\nThe timing at the wanted 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms.");
 }
 
 TEST(StandardPartsNote, PairsAndTrimmingForAResistorWithComma)
@@ -297,7 +343,7 @@ TEST(StandardPartsNote, PairsAndTrimmingForAResistorWithComma)
     const std::string tail =
         "\n"
         "\nClosest standard pairs for 10 kHz:"
-        "\nE24 × E12: 43 kΩ with 1,2 nF gives 9,953 kHz (-0,5 %)"
+        "\nE24 × E12: 43 kΩ with 1,2 nF gives 9,953 kHz (−0,5 %)"
         "\n    with ±5 % and ±10 % parts: 8,618 kHz .. 11,64 kHz"
         "\nE12 × E6: 15 kΩ with 3,3 nF gives 10,38 kHz (+3,8 %)"
         "\n    with ±10 % and ±20 % parts: 7,86 kHz .. 14,41 kHz"
@@ -305,7 +351,7 @@ TEST(StandardPartsNote, PairsAndTrimmingForAResistorWithComma)
         "\nTrimming R for the spread:"
         "\n8,2 kΩ fixed in series with a 5 kΩ trimmer covers 8,74 kΩ .. 13,1 kΩ"
         "\n"
-        "\nThe circuit's timing at 10 kHz: period 0,1 ms, output high 0,05 ms and low 0,05 ms.";
+        "\nThe timing at the wanted 10 kHz: period 0,1 ms, output high 0,05 ms and low 0,05 ms.";
     ASSERT_GE(note.size(), std::string_view(tail).size()) << note;
     EXPECT_EQ(note.substr(note.size() - tail.size()), tail) << note;
     EXPECT_EQ(note.substr(0, note.find('\n')), "Standard resistors near 10,93 kΩ (wanted 10 kHz):");
@@ -325,8 +371,8 @@ TEST(StandardPartsNote, PairOutOfReachIsSaid)
 {
     // 1 mHz with 100 kΩ: 5.4 mF; the slowest pair gives 54 mHz.
     const std::string note = StandardPartsNote(ComputedPart::Capacitor, 1e-6, 100, 5, CircuitType::Type1, '.');
-    EXPECT_NE(note.find("\nE24 × E12: none within a factor of 2 of 1 mHz"
-                        "\nE12 × E6: none within a factor of 2 of 1 mHz"),
+    EXPECT_NE(note.find("\nE24 × E12: none within a factor of 2 of 0.001 Hz"
+                        "\nE12 × E6: none within a factor of 2 of 0.001 Hz"),
               std::string::npos)
         << note;
 }
@@ -376,15 +422,18 @@ TEST(StandardPartsNote, ResultsThatAreNoPartsSayWhy)
               "No resistor fits this result: 5,4 mΩ rounds to nothing in hundredths of a kΩ.");
 }
 
-TEST(StandardPartsNote, ExtremeResultsStillListNeighbours)
+TEST(StandardPartsNote, ExtremeResultsListNoPartBeyondTheStock)
 {
-    // C = 5.4e-295 pF rounds to nothing; R = 5.4e302 kΩ is a part no one
-    // sells, but the note still lists its neighbours, in powers of ten.
+    // C = 5.4e-295 pF rounds to nothing; R = 5.4e305 kΩ is a part no one
+    // sells: the note lists no series value and no trimming for it.
     const std::string tiny = StandardPartsNote(ComputedPart::Capacitor, 1e200, 1e100, 5, CircuitType::Type1, '.');
-    EXPECT_EQ(tiny, "No capacitor fits this result: 5.4e-295 pF rounds to nothing in whole picofarads.");
+    EXPECT_EQ(tiny, "No capacitor fits this result: 5.4e\u2212295 pF rounds to nothing in whole picofarads.");
     const std::string huge = StandardPartsNote(ComputedPart::Resistor, 1e-150, 1e-150, 5, CircuitType::Type1, '.');
-    EXPECT_NE(huge.find("\nE24: "), std::string::npos) << huge;
-    EXPECT_NE(huge.find("GΩ (wanted "), std::string::npos) << huge;
+    EXPECT_TRUE(huge.starts_with("No standard resistor fits 5.4e+299 GΩ (wanted 1e\u2212147 Hz): standard resistors "
+                                 "run from 1 Ω to 22 MΩ.\n"))
+        << huge;
+    EXPECT_EQ(huge.find("\nE24: "), std::string::npos) << huge;
+    EXPECT_EQ(huge.find("Trimming"), std::string::npos) << huge;
     for (const std::string &note : {tiny, huge})
         for (const char ch : note)
             EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << note;

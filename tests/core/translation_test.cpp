@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -230,6 +231,8 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
         {ComputedPart::Capacitor, 5000, 100, 5},    // too fast for the gates, C tiny
         {ComputedPart::Capacitor, 1, 1e300, 5},     // nothing fits
         {ComputedPart::Resistor, -1, 100, 5},       // a pasted sign
+        {ComputedPart::Capacitor, 1e-20, 100, 5},   // beyond any capacitor made
+        {ComputedPart::Resistor, 1e-150, 1e-150, 5},  // beyond any resistor made
     };
     for (const auto &n : notes)
         ExpectRussian(StandardPartsNote(n.part, n.f, n.given, n.vdd, CircuitType::Type1, ','),
@@ -278,6 +281,59 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
     while (longMessage.size() < 600)
         longMessage += "слово ";
     ExpectRussian(SpokenErrorDialogText(longMessage), "spoken dialog");
+}
+
+// The window's controls as "Copy results" reads them.
+class Fields : public FormControls {
+public:
+    std::map<FormField, std::string> texts;
+    int voltage = 5;
+    CircuitType type = CircuitType::Type1;
+    std::string FieldText(FormField field) const override { return texts.count(field) ? texts.at(field) : ""; }
+    void SetFieldText(FormField field, const std::string &text) override { texts[field] = text; }
+    void SetFieldColor(FormField, TColor) override {}
+    void SetFieldNote(FormField, const std::string &) override {}
+    int Voltage() const override { return voltage; }
+    CircuitType CheckedType() const override { return type; }
+    void ShowCheckedType(CircuitType) override {}
+    void ShowPicture(WindowControl, bool) override {}
+    void SetPictureDescription(WindowControl, const std::string &) override {}
+    void AnnounceResult(FormField, const std::string &) override {}
+    void ShowTiming(const TimingReading &) override {}
+    void ShowKeyHint(WindowControl, const std::string &) override {}
+};
+
+// Five designs copied in Russian: every word Russian, one timing, hertz below 1 Hz.
+TEST_F(RussianTest, ResultsTextsAreRussian)
+{
+    SetNumberSettings(',', ' ');
+    const struct {
+        const char *f, *r, *c;
+        int vdd;
+        CircuitType type;
+        const char *wanted;
+    } designs[] = {{"0,001", "1000", "", 9, CircuitType::Type1, "(нужно 1 Гц)"},
+                   {"0,44", "", "10000", 5, CircuitType::Type2, "(нужно 440 Гц)"},
+                   {"40", "", "1000", 12, CircuitType::Type1, "(нужно 40 кГц)"},
+                   {"32,768", "220", "", 5, CircuitType::Type1, "(нужно 32,768 кГц)"},
+                   {"0,0001", "1000", "", 5, CircuitType::Type1, "(нужно 0,1 Гц)"}};
+    for (const auto &d : designs) {
+        Fields fields;
+        fields.voltage = d.vdd;
+        fields.type = d.type;
+        fields.texts = {{FormField::F, d.f}, {FormField::R, d.r}, {FormField::C, d.c}};
+        FormLogic logic(fields);
+        logic.FormCreate();
+        const FormField result = *d.r ? FormField::C : FormField::R;
+        result == FormField::C ? logic.CalculateC() : logic.CalculateR();
+        const std::string text = logic.ResultsTextFor(result);
+        ExpectRussian(text, std::string("results for F ") + d.f);
+        EXPECT_NE(text.find(d.wanted), std::string::npos) << text;
+        EXPECT_EQ(text.find("мГц"), std::string::npos) << text;
+        EXPECT_EQ(text.find("на выходе высокий уровень"), text.rfind("на выходе высокий уровень")) << text;
+        EXPECT_EQ(text.find("Временные параметры"), std::string::npos) << text;
+    }
+    SetNumberSettings('.', ',');
 }
 
 }  // namespace

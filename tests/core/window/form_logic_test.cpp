@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <set>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -190,8 +195,12 @@ TEST_F(FormLogicTest, ResultsTextHoldsTheFieldsTheTimingAndTheNote)
     EXPECT_EQ(text.substr(0, text.find("\n\n")),
               "CD4011 Resonaut\nType 1, three gates; Vdd = 5 V\nF = 1 kHz\nR = 100 k\u03A9\nC = 5400 pF");
     EXPECT_NE(text.find("this circuit runs at 1 kHz: period 1 ms"), std::string::npos);
-    EXPECT_NE(text.find(controls.notes[FormField::C]), std::string::npos);
-    EXPECT_FALSE(controls.notes[FormField::C].empty());
+    // The note but its closing timing, for which the parts' timing stands.
+    const std::string &note = controls.notes[FormField::C];
+    const std::string closing = "\n\nThe timing at the wanted 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms.";
+    ASSERT_TRUE(note.ends_with(closing)) << note;
+    EXPECT_NE(text.find(note.substr(0, note.size() - closing.size()) + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("The timing at the wanted"), std::string::npos) << text;
 
     logic.FilterKey('5', FormField::F);  // typing withdraws the result and its note
     EXPECT_EQ(logic.ResultsTextFor(FormField::C), "");
@@ -285,6 +294,123 @@ TEST_F(FormLogicTest, TheVoltagesRefusedKeyWord)
 {
     logic.VoltageKeyRefused();
     EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, std::string("V: a whole number from 5 to 15")));
+}
+
+// Real designs, each calculated and copied: every figure reads once.
+struct Design {
+    const char *name;
+    const char *f, *r, *c;  // the given part's text; the other is calculated
+    int vdd;
+    CircuitType type;
+    const char *wanted;  // the wanted F as the words write it
+};
+
+class DesignResultsTest : public testing::TestWithParam<Design> {
+protected:
+    void SetUp() override
+    {
+        SetNumberSettings('.', ',');
+        logic.FormCreate();
+    }
+    FakeControls controls;
+    FormLogic logic{controls};
+};
+
+std::size_t Count(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+TEST_P(DesignResultsTest, OneFigurePerQuantity)
+{
+    const Design &d = GetParam();
+    controls.voltage = d.vdd;
+    controls.type = d.type;
+    controls.texts = {{FormField::F, d.f}, {FormField::R, d.r}, {FormField::C, d.c}};
+    const FormField result = *d.r ? FormField::C : FormField::R;
+    result == FormField::C ? logic.CalculateC() : logic.CalculateR();
+    const std::string text = logic.ResultsTextFor(result);
+    ASSERT_FALSE(text.empty());
+    const std::string words = text.substr(text.find("\n\n"));  // past the field lines
+
+    EXPECT_EQ(text.find("mHz"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "output high"), 1u) << "one timing: " << text;
+    for (const char *warning : {"R is below 10 k", "R is above 1 M", "C is below 100 pF", "C is above 1 \u00B5F",
+                                "shorter than 50 gate delays ("})
+        EXPECT_LE(Count(text, warning), 1u) << warning << " in " << text;
+    // One minus sign in the words: "−3.7 %" as "−0.6 V", a range's hyphen apart ("10-20 %").
+    EXPECT_NE(words.find("\u2212"), std::string::npos);
+    for (std::size_t at = words.find('-'); at != std::string::npos; at = words.find('-', at + 1)) {
+        const bool afterFigure = at > 0 && std::isalnum(static_cast<unsigned char>(words[at - 1]));
+        EXPECT_FALSE(!afterFigure && at + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[at + 1])))
+            << words.substr(at, 12);
+    }
+    // The halves add up to the period as it is written.
+    std::smatch timing;
+    ASSERT_TRUE(std::regex_search(text, timing,
+                                  std::regex("period ([0-9.]+) (\\S+), output high ([0-9.]+) (\\S+) and low ([0-9.]+) (\\S+);")))
+        << text;
+    EXPECT_EQ(timing[2], timing[4]);
+    EXPECT_EQ(timing[2], timing[6]);
+    const std::string period = timing[1];
+    const std::size_t point = period.find('.');
+    const double scale = std::pow(10.0, point == std::string::npos ? 0 : double(period.size() - point - 1));
+    EXPECT_EQ(std::round((std::stod(timing[3]) + std::stod(timing[5])) * scale) / scale, std::stod(period)) << text;
+    // Every time in the words in one unit.
+    const std::regex time("([0-9][0-9.]*) (ps|ns|\u00B5s|ms|s)(?![A-Za-z])");
+    std::set<std::string> units;
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), time); it != std::sregex_iterator(); ++it)
+        units.insert((*it)[2]);
+    EXPECT_EQ(units.size(), 1u) << text;
+    // The wanted F as typed, wherever it is named.
+    EXPECT_NE(text.find(std::string("(wanted ") + d.wanted + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("Closest standard pairs for ") + d.wanted + ":"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignResultsTest,
+    testing::Values(Design{"blinker_1Hz_9V", "0.001", "1000", "", 9, CircuitType::Type1, "1 Hz"},
+                    Design{"tone_440Hz_type2", "0.44", "", "10000", 5, CircuitType::Type2, "440 Hz"},
+                    Design{"driver_40kHz_12V", "40", "", "1000", 12, CircuitType::Type1, "40 kHz"},
+                    Design{"clock_32768Hz", "32.768", "220", "", 5, CircuitType::Type1, "32.768 kHz"},
+                    Design{"flasher_0_1Hz", "0.0001", "1000", "", 5, CircuitType::Type1, "0.1 Hz"},
+                    // Too fast for the gates: the period and its warning in one unit.
+                    Design{"fast_2MHz", "2000", "10", "", 5, CircuitType::Type1, "2 MHz"}),
+    [](const testing::TestParamInfo<Design> &p) { return std::string(p.param.name); });
+
+// One design's copy whole: the parts' timing with its halves to the period's
+// figure, and the note without a timing or warnings of its own.
+TEST_F(FormLogicTest, ResultsTextOfA40kHzDriver)
+{
+    controls.voltage = 12;
+    controls.texts = {{FormField::F, "40"}, {FormField::C, "1000"}};
+    logic.CalculateR();
+    EXPECT_EQ(logic.ResultsTextFor(FormField::R),
+              "CD4011 Resonaut\n"
+              "Type 1, three gates; Vdd = 12 V\n"
+              "F = 40 kHz\n"
+              "R = 14.44 k\u03A9\n"
+              "C = 1000 pF\n"
+              "\n"
+              "With R 14.44 k\u03A9 and C 1 nF this circuit runs at 40.01 kHz: period 24.99 \u00B5s, output high "
+              "12.496 \u00B5s and low 12.496 \u00B5s; the timing node swings from \u22120.6 V to 12.6 V and switches at 6 V.\n"
+              "\n"
+              "Standard resistors near 14.44 k\u03A9 (wanted 40 kHz):\n"
+              "E24: 13 k\u03A9 gives 44.45 kHz (+11.1 %); 15 k\u03A9 gives 38.52 kHz (\u22123.7 %)\n"
+              "E96: 14.3 k\u03A9 gives 40.41 kHz (+1 %); 14.7 k\u03A9 gives 39.31 kHz (\u22121.7 %)\n"
+              "The real frequency of such an oscillator spreads by about 10-20 % between chips.\n"
+              "\n"
+              "Closest standard pairs for 40 kHz:\n"
+              "E24 \u00D7 E12: 12 k\u03A9 with 1.2 nF gives 40.13 kHz (+0.3 %)\n"
+              "    with \u00B15 % and \u00B110 % parts: 34.74 kHz .. 46.93 kHz\n"
+              "E12 \u00D7 E6: 22 k\u03A9 with 680 pF gives 38.62 kHz (\u22123.4 %)\n"
+              "    with \u00B110 % and \u00B120 % parts: 29.26 kHz .. 53.64 kHz\n"
+              "\n"
+              "Trimming R for the spread:\n"
+              "11 k\u03A9 fixed in series with a 10 k\u03A9 trimmer covers 11.6 k\u03A9 .. 17.3 k\u03A9\n");
 }
 
 TEST(ResultAnnouncement, EachFieldsQuantityValueAndUnit)
