@@ -1,5 +1,9 @@
 #include "core/window/circuit_drawing.h"
 
+#include "core/translation.h"
+
+#include <string>
+
 namespace resonaut {
 namespace {
 
@@ -57,12 +61,13 @@ public:
         Label(centre - 20, y + 7, 40, 12, label);
     }
 
-    // The output arrow from (x1, y) to (x2, y), captioned "Выход" (output) above it.
+    // The output arrow from (x1, y) to (x2, y), captioned above it in the
+    // user's language, as the timing names the output.
     void OutputArrow(int x1, int x2, int y)
     {
         Line(x1, y, x2, y);
         Add(Shape(Kind::Triangle, {x2, y}, {x2 - 6, y - 3}, {x2 - 6, y + 3}));
-        Label(x1 + 2, y - 16, x2 - x1, 12, "Выход", false);
+        Label(x1 + 2, y - 16, x2 - x1, 12, std::string(Translate("Output")), false);
     }
 
 private:
@@ -125,8 +130,15 @@ Drawing TwoGates()
 
 const Drawing &CircuitDrawing(CircuitType type)
 {
-    static const Drawing three = ThreeGates();
-    static const Drawing two = TwoGates();
+    // Made again in place when the language changed, so that a window keeping
+    // a reference draws the caption it now has.
+    static Drawing three{0, 0, 0, {}}, two{0, 0, 0, {}};
+    static std::string caption;
+    if (three.elements.empty() || caption != Translate("Output")) {
+        caption = Translate("Output");
+        three = ThreeGates();
+        two = TwoGates();
+    }
     return type == CircuitType::Type1 ? three : two;
 }
 

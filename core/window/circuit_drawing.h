@@ -58,7 +58,8 @@ struct Drawing {
     TColor ink = 0x000000;
 };
 
-// Type1: three gates, 229 x 136; Type2: two gates, 205 x 130.
+// Type1: three gates, 229 x 136; Type2: two gates, 205 x 130. The output's
+// caption is in the catalogue's language.
 const Drawing &CircuitDrawing(CircuitType type);
 
 }  // namespace resonaut

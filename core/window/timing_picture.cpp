@@ -46,7 +46,9 @@ constexpr int kWidth = 440;
 constexpr int kLine = 15;                // a line of text
 constexpr std::size_t kLineChars = 64;   // what fits in a line, at the labels' size
 constexpr int kPlotLeft = 60;
-constexpr int kPlotRight = kWidth - 16;
+constexpr int kAxisLabel = 80;  // a time label's box, centred on its mark: "4,545 мс" in bold
+// The last mark's label stays within the picture.
+constexpr int kPlotRight = kWidth - 4 - kAxisLabel / 2;
 constexpr int kOutputHigh = 70;
 constexpr int kOutputLow = 94;
 constexpr int kNodeCaption = 104;
@@ -135,7 +137,7 @@ void DrawTiming(Canvas &canvas, const CircuitTiming &timing, char sep)
         canvas.Line(xAt(k), kAxis, xAt(k), kAxis + 3);
         // Two periods near the largest double are beyond it: that mark goes unlabelled.
         if (const double t = k * half; std::isfinite(t))
-            canvas.Text(xAt(k) - 40, kAxis + 4, 80, TimeText(t, timing.periodNs, sep), true);
+            canvas.Text(xAt(k) - kAxisLabel / 2, kAxis + 4, kAxisLabel, TimeText(t, timing.periodNs, sep), true);
     }
 }
 

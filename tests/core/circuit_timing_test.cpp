@@ -142,6 +142,47 @@ TEST_F(TimingTest, WarningsOfTheParts)
     EXPECT_TRUE(ReadTiming("1", "", "", 5, CircuitType::Type1).warnings.empty());
 }
 
+// Every text of the picture lies within its width, and the time labels' boxes,
+// centred on their marks, hold their text at about 7 pixels a bold character.
+TEST_F(TimingTest, PictureTextsStayWithinTheDrawing)
+{
+    const struct {
+        const char *f, *r, *c;
+        int vdd;
+        CircuitType type;
+        char separator;
+    } rows[] = {
+        {"", "109.09", "10000", 5, CircuitType::Type2, '.'},  // 4.545 ms at the last mark
+        {"", "14.44", "1000", 12, CircuitType::Type1, ','},    // 49,98 µs
+        {"", "1000", "561600", 9, CircuitType::Type1, '.'},
+        {"0.0001", "", "", 5, CircuitType::Type1, '.'},
+        {"", "4.7", "47", 5, CircuitType::Type1, '.'},  // the warnings too
+        {"1e-302", "", "", 5, CircuitType::Type1, '.'},
+        {"", "0", "", 5, CircuitType::Type1, '.'},      // what is missing
+    };
+    const auto characters = [](const std::string &text) {
+        return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                              [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    };
+    for (const auto &row : rows) {
+        const TimingReading reading = ReadTiming(row.f, row.r, row.c, row.vdd, row.type);
+        const Drawing d = TimingDrawing(reading, row.separator);
+        const DrawElement *last = nullptr;
+        for (const DrawElement &e : d.elements) {
+            if (e.kind != DrawElement::Kind::Text)
+                continue;
+            EXPECT_GE(e.a.x, 0) << e.text;
+            EXPECT_LE(e.b.x, d.width) << e.text;
+            if (e.centred && (!last || e.a.x > last->a.x))
+                last = &e;
+        }
+        if (reading.timing) {
+            ASSERT_NE(last, nullptr) << row.r;
+            EXPECT_GE(last->b.x - last->a.x, 7 * std::max(9, characters(last->text))) << last->text;
+        }
+    }
+}
+
 // The node meets the threshold at the end of each half period, jumps to a
 // clamp at each edge, and follows the output as each circuit wires it.
 TEST_F(TimingTest, NodeCrossesTheThresholdAtEachEdge)

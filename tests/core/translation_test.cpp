@@ -2,6 +2,7 @@
 // placeholders, choosing the catalogue for the user's languages, and the
 // core's texts in Russian from the catalogue that ships.
 #include "core/circuit_timing.h"
+#include "core/window/circuit_drawing.h"
 #include "core/window/form_logic.h"
 #include "core/window/timing_picture.h"
 #include "core/window/error_dialog.h"
@@ -281,6 +282,23 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
     while (longMessage.size() < 600)
         longMessage += "слово ";
     ExpectRussian(SpokenErrorDialogText(longMessage), "spoken dialog");
+}
+
+// Both pictures name the output in the catalogue's language, as the timing does.
+TEST_F(RussianTest, ThePicturesOutputIsRussian)
+{
+    for (const CircuitType type : {CircuitType::Type1, CircuitType::Type2}) {
+        const Drawing &drawing = CircuitDrawing(type);
+        std::size_t outputs = 0;
+        for (const DrawElement &element : drawing.elements) {
+            ExpectRussian(element.text, "circuit picture");
+            outputs += element.text == "Выход";
+        }
+        EXPECT_EQ(outputs, 1u);
+    }
+    UseCatalogue({});
+    const auto &english = CircuitDrawing(CircuitType::Type2).elements;
+    EXPECT_EQ(std::count_if(english.begin(), english.end(), [](const DrawElement &e) { return e.text == "Output"; }), 1);
 }
 
 // The window's controls as "Copy results" reads them.
