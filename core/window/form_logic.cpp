@@ -56,7 +56,7 @@ void FormLogic::ResetFieldColors()
     }
 }
 
-void FormLogic::Calculate(FormField given, FormField result, Calculation calculation)
+void FormLogic::Calculate(FormField given, FormField result, Calculation calculation, bool voltageTyping)
 {
     const int vdd = controls_.Voltage();
     const CircuitType type = controls_.CheckedType();
@@ -72,6 +72,11 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     const std::string note = StandardPartsNote(part, fText, givenText, vdd, type);
     std::string noteBesideTiming = StandardPartsNote(part, fText, givenText, vdd, type, true);
     const std::string announcement = ResultAnnouncement(result, *outcome);
+    // A word on a key is stale beside a new result; the voltage's own word
+    // stays while typing goes on there, and its word on the limits while its
+    // text stands.
+    if (word_ && !(word_->control == WindowControl::Voltage && (word_->limits || voltageTyping)))
+        CloseWord();
     controls_.SetFieldText(result, *outcome);
     UpdateTiming();
     controls_.AnnounceResult(result, announcement);
@@ -85,16 +90,18 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     }
 }
 
-void FormLogic::CalculateC() { Calculate(FormField::R, FormField::C, Calculation::Capacitance); }
+void FormLogic::CalculateC() { Calculate(FormField::R, FormField::C, Calculation::Capacitance, false); }
 
-void FormLogic::CalculateR() { Calculate(FormField::C, FormField::R, Calculation::Resistance); }
+void FormLogic::CalculateR() { Calculate(FormField::C, FormField::R, Calculation::Resistance, false); }
 
-void FormLogic::RepeatLastCalculation()
+void FormLogic::RepeatLastCalculation() { Repeat(false); }
+
+void FormLogic::Repeat(bool voltageTyping)
 {
     if (last_ == Calculation::Capacitance)
-        CalculateC();
+        Calculate(FormField::R, FormField::C, Calculation::Capacitance, voltageTyping);
     else if (last_ == Calculation::Resistance)
-        CalculateR();
+        Calculate(FormField::C, FormField::R, Calculation::Resistance, voltageTyping);
 }
 
 void FormLogic::TypeClicked(const EventGuard &guard)
@@ -119,8 +126,40 @@ void FormLogic::TypeChanged()
 
 void FormLogic::VoltageChanged()
 {
+    // The word first: a repeated calculation that raises leaves it said.
+    FollowVoltageLimits();
     UpdateTiming();
-    RepeatLastCalculation();
+    Repeat(true);
+}
+
+// The results use a limit while the text still shows a voltage beyond it,
+// until the focus leaves: said once the text cannot come back by typing on.
+void FormLogic::FollowVoltageLimits()
+{
+    const int min = kMainWindow.minVoltage, max = kMainWindow.maxVoltage;
+    if (const std::optional<int> used = SpinLimitUsed(controls_.VoltageText(), min, max)) {
+        const std::string text = SpinLimitHint(CaptionOf(WindowControl::VoltageUnit), min, max, *used);
+        // Said again only when it says something new: each showing is heard.
+        if (!word_ || !word_->limits || word_->text != text)
+            ShowWord(WindowControl::Voltage, text, true);
+    } else if (word_ && word_->limits) {
+        CloseWord();
+    }
+}
+
+void FormLogic::ShowWord(WindowControl control, const std::string &text, bool limits)
+{
+    controls_.ShowKeyHint(control, text);
+    word_ = KeyWord{control, text, limits};
+}
+
+void FormLogic::CloseWord()
+{
+    if (!word_)
+        return;
+    const WindowControl control = word_->control;
+    word_.reset();
+    controls_.ShowKeyHint(control, {});
 }
 
 void FormLogic::FieldEdited() { UpdateTiming(); }
@@ -174,18 +213,23 @@ char FormLogic::FilterKey(char key, FormField field)
     const KeyVerdict verdict = FilterValueKey(key, controls_.FieldText(field), DecimalSeparator());
     if (verdict.resetColors)
         ResetFieldColors();
-    if (verdict.key == '\0' && ExplainsRefusal(key))
-        controls_.ShowKeyHint(FieldOf(field), RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
-                                                             TypingExample(field), DecimalSeparator()));
-    else if (verdict.key != '\0' || key == kEscapeKey)
+    // An accepted key leaves the word open: "4k7" typed quickly still reads it.
+    if (verdict.key == '\0' && ExplainsRefusal(key)) {
+        const std::string shortcut = ShortcutKeyHint(key);
+        ShowWord(FieldOf(field), shortcut.empty() ? RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
+                                                                   TypingExample(field), DecimalSeparator())
+                                                  : shortcut);
+    } else if (key == kEscapeKey) {
+        word_.reset();
         controls_.ShowKeyHint(FieldOf(field), {});
+    }
     return verdict.key;
 }
 
 void FormLogic::VoltageKeyRefused()
 {
-    controls_.ShowKeyHint(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit),
-                                                                     kMainWindow.minVoltage, kMainWindow.maxVoltage));
+    ShowWord(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), kMainWindow.minVoltage,
+                                                        kMainWindow.maxVoltage));
 }
 
 }  // namespace resonaut

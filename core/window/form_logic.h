@@ -35,6 +35,11 @@ public:
     // The standard parts next to a result: the field's note and description.
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
     virtual int Voltage() const = 0;                     // the supply voltage
+    // The voltage's text as it stands in the spin edit, which may lie beyond
+    // the limits until the focus leaves ("20" while 15 V is used). A window
+    // that does not give it has the value's own text, never beyond them, and
+    // so no word on them.
+    virtual std::string VoltageText() const { return std::to_string(Voltage()); }
     virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
     // The checked type changed: Tab's stop moves to it, and screen readers
     // hear both buttons' new states where the toolkit does not tell them.
@@ -50,8 +55,9 @@ public:
     // follows it.
     virtual void ShowTiming(const TimingReading &timing) = 0;
     // A word beside a value field or the voltage on a character it refused,
-    // which takes no focus and is told to screen readers politely; an empty
-    // hint closes it.
+    // or on a voltage beyond its limits, which takes no focus and is told to
+    // screen readers politely; an empty hint closes it. It stays its full
+    // time while typing goes on; the window closes it when the focus leaves.
     virtual void ShowKeyHint(WindowControl control, const std::string &hint) = 0;
 };
 
@@ -74,7 +80,9 @@ public:
     // Nothing calculated yet, the two colours set, all fields white.
     void FormCreate();
     // "Calculate C" and "Calculate R": the voltage first, then the texts;
-    // nothing changes when a text is empty or an error is raised.
+    // nothing changes when a text is empty or an error is raised. A result
+    // closes the key word, but for the voltage's word on its limits, which
+    // stands while the voltage's text does.
     void CalculateC();
     void CalculateR();
     // A type button was clicked. A change of type fires the change event of
@@ -85,7 +93,11 @@ public:
     // One change event of a type button: the pictures follow the checked
     // type, then the timing and the repeat rule.
     void TypeChanged();
-    // The voltage changed: the timing, then the repeat rule.
+    // The voltage's text changed (typing, a step, a paste, the rewrite when
+    // the focus leaves): the word on its limits when the text stands beyond
+    // them for good (VoltageText), else that word closed; then the timing and
+    // the repeat rule, whose result leaves the voltage's own word open, since
+    // typing goes on there.
     void VoltageChanged();
     // The repeat rule: the last successful calculation runs again.
     void RepeatLastCalculation();
@@ -94,8 +106,8 @@ public:
     void FieldEdited();
     // The key filter of a value field: the character the field receives (NUL
     // when refused), withdrawing the highlight where the rule says so. A
-    // refused printable character is explained beside the field; the next
-    // accepted one, or Escape, closes the word.
+    // refused printable character or clipboard shortcut is explained beside
+    // the field; the word stays while typing goes on, and Escape closes it.
     char FilterKey(char key, FormField field);
     // The voltage refused a printable character: the word on what it takes.
     void VoltageKeyRefused();
@@ -110,9 +122,22 @@ public:
     std::string ResultsTextFor(FormField field) const;
 
 private:
+    // The key word open beside a control, so that it is closed where it was
+    // shown; `limits` for the voltage's word on its limits.
+    struct KeyWord {
+        WindowControl control;
+        std::string text;
+        bool limits = false;
+    };
+
     void ResetFieldColors();
     void UpdateTiming();
-    void Calculate(FormField given, FormField result, Calculation calculation);
+    // `voltageTyping`: the repeat rule runs for the voltage's own change.
+    void Calculate(FormField given, FormField result, Calculation calculation, bool voltageTyping);
+    void Repeat(bool voltageTyping);
+    void ShowWord(WindowControl control, const std::string &text, bool limits = false);
+    void CloseWord();
+    void FollowVoltageLimits();
 
     FormControls &controls_;
     Calculation last_ = Calculation::None;
@@ -120,6 +145,7 @@ private:
     std::optional<FormField> resultField_;
     std::string note_;  // the highlighted result's
     std::string noteBesideTiming_;  // the same beside the parts' timing, for "Copy results"
+    std::optional<KeyWord> word_;
     // What the pictures' descriptions say now, Type1Picture's first.
     std::array<std::string, 2> pictureDescriptions_;
     TColor highlightColor_ = 0;

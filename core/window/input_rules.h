@@ -35,9 +35,15 @@ KeyVerdict FilterValueKey(char key, std::string_view fieldText, char decimalSepa
 
 // Whether a refused character deserves a word: a printable one (a letter,
 // a sign, a space, punctuation, a second separator, "?" for a character
-// outside ASCII). The control keys a field refuses (Enter, Escape, the
-// clipboard shortcuts) stay silent.
+// outside ASCII), and the clipboard and undo shortcuts Ctrl+C, V, X and Z,
+// which a value field refuses although the user expects them to work. The
+// other control keys (Enter, Escape, Ctrl+A) stay silent.
 bool ExplainsRefusal(char key);
+
+// The word for a refused clipboard or undo shortcut, naming what does the
+// work in a value field: "Ctrl+C: copy with Ctrl+Insert here"; empty for
+// any other key.
+std::string ShortcutKeyHint(char key);
 
 // The word a value field gives for a refused character, in the field's unit
 // and the user's separator: "kΩ: digits and one decimal point only (4k7 is
@@ -46,6 +52,16 @@ std::string RefusedKeyHint(std::string_view unit, std::string_view example, char
 
 // The word the spin edit gives: "V: a whole number from 5 to 15".
 std::string RefusedSpinKeyHint(std::string_view unit, int min, int max);
+
+// The limit the spin edit uses for its text while the text stands beyond
+// min..max and no digits typed after it can bring it back ("20", "16" and
+// "2" with 5 to 15); nothing for a text within them, one on its way into
+// them ("1" on the way to "12", "0" to "07"), or one that is no number.
+std::optional<int> SpinLimitUsed(std::string_view text, int min, int max);
+
+// The word beside the spin edit while its text stands beyond the limits:
+// "V: 5 to 15; 15 is used".
+std::string SpinLimitHint(std::string_view unit, int min, int max, int used);
 
 // The moments at which a value field might select its whole text.
 enum class FieldMoment {

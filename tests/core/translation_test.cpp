@@ -262,6 +262,12 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
     EXPECT_EQ(RefusedKeyHint(CaptionOf(WindowControl::ResistanceUnit), TypingExample(FormField::R), ','),
               "кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)");
     ExpectRussian(RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), 5, 15), "spin hint");
+    for (const char key : {kCopyKey, kPasteKey, kCutKey, kUndoKey}) {
+        ExpectRussian(ShortcutKeyHint(key), "shortcut hint");
+        EXPECT_NE(ShortcutKeyHint(key), ShortcutKeyHint('\0'));
+    }
+    EXPECT_EQ(ShortcutKeyHint(kCopyKey), "Ctrl+C: здесь копирует Ctrl+Insert");
+    EXPECT_EQ(SpinLimitHint(CaptionOf(WindowControl::VoltageUnit), 5, 15, 15), "В: от 5 до 15; используется 15");
     // A result as a screen reader hears it, the words around the value as the translator put them.
     EXPECT_EQ(ResultAnnouncement(FormField::C, "5400"), "Ёмкость 5400 пФ");
     EXPECT_EQ(ResultAnnouncement(FormField::R, "57,78"), "Сопротивление 57,78 кОм");

@@ -43,6 +43,8 @@ public:
     }
     void SetFieldNote(FormField field, const std::string &note) override { notes[field] = note; }
     int Voltage() const override { return voltage; }
+    std::optional<std::string> voltageText;  // as typed; else the voltage's own
+    std::string VoltageText() const override { return voltageText ? *voltageText : std::to_string(voltage); }
     CircuitType CheckedType() const override { return type; }
     void ShowCheckedType(CircuitType checked) override { checkedShown.push_back(checked); }
     std::vector<CircuitType> checkedShown;
@@ -206,8 +208,9 @@ TEST_F(FormLogicTest, ResultsTextHoldsTheFieldsTheTimingAndTheNote)
     EXPECT_EQ(logic.ResultsTextFor(FormField::C), "");
 }
 
-// A refused printable character is explained in the field's unit; the
-// control keys stay silent; an accepted key or Escape closes the word.
+// A refused printable character is explained in the field's unit, a refused
+// clipboard shortcut by what works there; Return and Ctrl+A stay silent; the
+// word stays while typing goes on, and Escape closes it.
 TEST_F(FormLogicTest, RefusedKeysAreExplained)
 {
     controls.texts[FormField::R] = "4";
@@ -215,11 +218,19 @@ TEST_F(FormLogicTest, RefusedKeysAreExplained)
     ASSERT_EQ(controls.hints.size(), 1u);
     EXPECT_EQ(controls.hints.back(),
               std::pair(WindowControl::ResistanceField, std::string("k\u03A9: digits and one decimal point only (4k7 is 4.7)")));
-    for (const char silent : {'\r', '\x03', '\x16'})
+    for (const char silent : {'\r', '\x01'})
         EXPECT_EQ(logic.FilterKey(silent, FormField::R), '\0');
     EXPECT_EQ(controls.hints.size(), 1u);
     EXPECT_EQ(logic.FilterKey('7', FormField::R), '7');
-    EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::ResistanceField, std::string()));
+    EXPECT_EQ(controls.hints.size(), 1u) << "typing on leaves the word open";
+    const std::pair<char, const char *> shortcuts[] = {{'\x03', "Ctrl+C: copy with Ctrl+Insert here"},
+                                                       {'\x16', "Ctrl+V: paste with Shift+Insert here"},
+                                                       {'\x18', "Ctrl+X: cut with Shift+Delete here"},
+                                                       {'\x1a', "Ctrl+Z: use Undo in the field's menu here"}};
+    for (const auto &[key, word] : shortcuts) {
+        EXPECT_EQ(logic.FilterKey(key, FormField::R), '\0') << word;
+        EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::ResistanceField, std::string(word)));
+    }
 
     SetNumberSettings(',', ' ');
     controls.texts[FormField::C] = "4,7";
@@ -294,6 +305,84 @@ TEST_F(FormLogicTest, TheVoltagesRefusedKeyWord)
 {
     logic.VoltageKeyRefused();
     EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, std::string("V: a whole number from 5 to 15")));
+}
+
+// A key word lasts while typing goes on; a result closes it beside the
+// control it was shown at, but for the voltage's own word while the voltage
+// is being typed; a calculation that gives nothing changes nothing.
+TEST_F(FormLogicTest, AResultClosesTheKeyWordWhereItWasShown)
+{
+    const auto closed = [](WindowControl control) { return std::pair(control, std::string()); };
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "4"}};
+    logic.FilterKey('k', FormField::R);
+    logic.FilterKey('7', FormField::R);
+    controls.texts[FormField::R] = "47";
+    logic.FieldEdited();
+    logic.CalculateC();
+    EXPECT_EQ(controls.hints.size(), 2u);
+    EXPECT_EQ(controls.hints.back(), closed(WindowControl::ResistanceField));
+    logic.CalculateC();
+    EXPECT_EQ(controls.hints.size(), 2u) << "nothing open, nothing closed";
+
+    logic.FilterKey('x', FormField::F);
+    controls.voltage = 6;
+    logic.VoltageChanged();  // the repeat rule's result
+    EXPECT_EQ(controls.hints.back(), closed(WindowControl::FrequencyField));
+
+    logic.VoltageKeyRefused();
+    const std::size_t shown = controls.hints.size();
+    controls.voltage = 7;
+    logic.VoltageChanged();  // typing goes on in the voltage
+    EXPECT_EQ(controls.hints.size(), shown);
+    logic.TypeChanged();
+    EXPECT_EQ(controls.hints.back(), closed(WindowControl::Voltage));
+
+    logic.FilterKey('x', FormField::C);
+    const std::size_t open = controls.hints.size();
+    controls.texts[FormField::R] = "";
+    logic.CalculateC();  // no result
+    EXPECT_EQ(controls.hints.size(), open);
+}
+
+// The voltage's text beyond 5 to 15 is said beside it, with the limit the
+// results use, once no digit typed on can bring it back; said again only when
+// the word changes, closed when the text comes back, and left open by a result.
+TEST_F(FormLogicTest, AVoltageBeyondItsLimitsIsSaidWithTheLimitUsed)
+{
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    logic.CalculateC();
+    struct Step {
+        const char *text;
+        int used;
+        std::optional<std::string> word;  // a new word sent, "" to close it
+    };
+    const Step steps[] = {
+        {"1", 5, std::nullopt},   {"12", 12, std::nullopt},
+        {"", 12, std::nullopt},   {"2", 5, "V: 5 to 15; 5 is used"},
+        {"20", 15, "V: 5 to 15; 15 is used"}, {"200", 15, std::nullopt},
+        {"20", 15, std::nullopt}, {"2", 5, "V: 5 to 15; 5 is used"},
+        {"", 5, ""},              {"16", 15, "V: 5 to 15; 15 is used"},
+    };
+    for (const Step &step : steps) {
+        const std::size_t before = controls.hints.size();
+        controls.voltageText = step.text;
+        controls.voltage = step.used;
+        logic.VoltageChanged();
+        if (!step.word) {
+            EXPECT_EQ(controls.hints.size(), before) << step.text;
+            continue;
+        }
+        ASSERT_EQ(controls.hints.size(), before + 1) << step.text;
+        EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, *step.word)) << step.text;
+    }
+    EXPECT_EQ(controls.texts[FormField::C], "5940") << "the results use 15 V";
+    const std::size_t open = controls.hints.size();
+    logic.CalculateC();
+    logic.TypeChanged();
+    EXPECT_EQ(controls.hints.size(), open) << "the word stands while the text does";
+    controls.voltageText = "15";  // the focus left: the text rewritten
+    logic.VoltageChanged();
+    EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, std::string()));
 }
 
 // Real designs, each calculated and copied: every figure reads once.

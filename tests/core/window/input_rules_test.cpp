@@ -56,6 +56,43 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
     KeyCase{"colon", ':', "", '.', '\0', false}),
     [](const auto &p) { return std::string(p.param.name); });
 
+struct RefusalCase {
+    const char *name;
+    char key;
+    bool explained;
+    const char *shortcutHint;  // the word for a shortcut, else empty
+};
+
+class ExplainsRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+// Printable characters and the clipboard and undo shortcuts get a word; the
+// other control keys stay silent.
+TEST_P(ExplainsRefusalTest, WordOrSilence)
+{
+    const RefusalCase &c = GetParam();
+    EXPECT_EQ(resonaut::ExplainsRefusal(c.key), c.explained);
+    EXPECT_EQ(resonaut::ShortcutKeyHint(c.key), c.shortcutHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExplainsRefusalTest, testing::Values(
+    RefusalCase{"letter", 'k', true, ""},
+    RefusalCase{"space", ' ', true, ""},
+    RefusalCase{"minus", '-', true, ""},
+    RefusalCase{"tilde", '~', true, ""},
+    RefusalCase{"outside_ascii", '?', true, ""},
+    RefusalCase{"ctrl_c", '\x03', true, "Ctrl+C: copy with Ctrl+Insert here"},
+    RefusalCase{"ctrl_v", '\x16', true, "Ctrl+V: paste with Shift+Insert here"},
+    RefusalCase{"ctrl_x", '\x18', true, "Ctrl+X: cut with Shift+Delete here"},
+    RefusalCase{"ctrl_z", '\x1a', true, "Ctrl+Z: use Undo in the field's menu here"},
+    RefusalCase{"ctrl_a", '\x01', false, ""},
+    RefusalCase{"ctrl_b", '\x02', false, ""},
+    RefusalCase{"enter", '\r', false, ""},
+    RefusalCase{"escape", '\x1b', false, ""},
+    RefusalCase{"tab", '\t', false, ""},
+    RefusalCase{"del_char", '\x7f', false, ""},
+    RefusalCase{"nul", '\0', false, ""}),
+    [](const auto &p) { return std::string(p.param.name); });
+
 struct SpinKeyCase {
     const char *name;
     char key;
@@ -123,6 +160,58 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinValueTest, testing::Values(
     SpinCase{"nan_keeps", "nan", 6, 6},
     SpinCase{"infinity", "inf", 6, 15}),
     [](const auto &p) { return std::string(p.param.name); });
+
+struct LimitCase {
+    const char *name;
+    std::string text;
+    std::optional<int> used;  // the limit the results use, once said
+};
+
+class SpinLimitUsedTest : public testing::TestWithParam<LimitCase> {
+protected:
+    void SetUp() override { resonaut::SetNumberSettings('.', ','); }
+};
+
+// With 5 to 15: a text beyond the limits is said once no digits typed after
+// it can bring it back.
+TEST_P(SpinLimitUsedTest, SaidOnlyWhenTypingOnCannotHelp)
+{
+    const LimitCase &c = GetParam();
+    EXPECT_EQ(resonaut::SpinLimitUsed(c.text, 5, 15), c.used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinLimitUsedTest, testing::Values(
+    LimitCase{"in_range", "12", std::nullopt},
+    LimitCase{"at_min", "5", std::nullopt},
+    LimitCase{"at_max", "15", std::nullopt},
+    LimitCase{"on_the_way_to_12", "1", std::nullopt},
+    LimitCase{"zero_on_the_way_to_07", "0", std::nullopt},
+    LimitCase{"zeros_on_the_way_to_005", "00", std::nullopt},
+    LimitCase{"leading_zeros_in_range", "007", std::nullopt},
+    LimitCase{"plus_on_the_way", "+1", std::nullopt},
+    LimitCase{"fraction_in_range", "12.5", std::nullopt},
+    LimitCase{"two_only_grows", "2", 5},
+    LimitCase{"three", "3", 5},
+    LimitCase{"plus_two", "+2", 5},
+    LimitCase{"twenty", "20", 15},
+    LimitCase{"sixteen", "16", 15},
+    LimitCase{"one_hundred_fifty", "150", 15},
+    LimitCase{"negative", "-1", 5},
+    LimitCase{"negative_zero", "-0", 5},
+    LimitCase{"fraction_below", "4.9", 5},
+    LimitCase{"fraction_above", "15.4", 15},
+    LimitCase{"infinity", "inf", 15},
+    LimitCase{"empty", "", std::nullopt},
+    LimitCase{"sign_alone", "-", std::nullopt},
+    LimitCase{"letters", "abc", std::nullopt},
+    LimitCase{"nan", "nan", std::nullopt}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST(SpinLimitHint, NamesTheLimitsAndTheOneUsed)
+{
+    EXPECT_EQ(resonaut::SpinLimitHint("V", 5, 15, 15), "V: 5 to 15; 15 is used");
+    EXPECT_EQ(resonaut::SpinLimitHint("V", 5, 15, 5), "V: 5 to 15; 5 is used");
+}
 
 // A step moves within the limits; at a limit it gives nothing, so that the
 // window changes nothing and fires nothing.
