@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QToolTip>
+#include <QLabel>
 
 namespace {
 
@@ -221,9 +221,12 @@ private slots:
         QCOMPARE(f->ui().resistance->text(), QString("2."));
     }
 
+    // The word beside a control on a refused key: a popup of the window's.
+    QLabel *Hint() const { return f->form->findChild<QLabel *>(QStringLiteral("KeyHint")); }
+
     // A refused printable character is explained beside the field in its
-    // unit; the field keeps what the key rules leave; control keys stay
-    // silent; the next accepted key closes the word.
+    // unit; the field keeps what the key rules leave; the word stays while
+    // typing goes on, and Escape closes it.
     void refusedKeysAreExplained_data()
     {
         QTest::addColumn<QString>("field");
@@ -244,27 +247,46 @@ private slots:
         QLineEdit *edit = Field(field);
         edit->clear();
         edit->setFocus();
-        QToolTip::hideText();
+        Hint()->hide();
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), left);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), hint);
+        QTRY_VERIFY(Hint()->isVisible());
+        QCOMPARE(Hint()->text(), hint);
         QTest::keyClick(edit, Qt::Key_7);
-        QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(edit->text(), left + "7");
+        QVERIFY2(Hint()->isVisible(), "the word closed at the next digit");
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!Hint()->isVisible());
 
-        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::qWait(50);
-        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!Hint()->isVisible());  // Return refused, and silent
+    }
+
+    // What closes the word: the focus leaving its control, or a calculation.
+    void theWordGoesWithTheFocusOrACalculation()
+    {
+        Field("edF")->setText("1");
+        QLineEdit *edit = Field("edR");
+        edit->setText("100");
+        edit->setFocus();
+        QTest::keyClicks(edit, "k");
+        QTRY_VERIFY(Hint()->isVisible());
+        Field("edF")->setFocus();
+        QTRY_VERIFY(!Hint()->isVisible());
+        edit->setFocus();
+        QTest::keyClicks(edit, "k");
+        QTRY_VERIFY(Hint()->isVisible());
+        f->ui().calculateC->click();  // the focus stays in R
+        QTRY_VERIFY(!Hint()->isVisible());
     }
 
     void refusedVoltageKeysAreExplained()
     {
         f->ui().voltage->setFocus();
         QTest::keyClick(f->ui().voltage, Qt::Key_A);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QString("V: a whole number from 5 to 15"));
+        QTRY_VERIFY(Hint()->isVisible());
+        QCOMPARE(Hint()->text(), QString("V: a whole number from 5 to 15"));
         QCOMPARE(f->ui().voltage->value(), 5);
     }
 };
