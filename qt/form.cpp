@@ -242,6 +242,11 @@ void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
 
 int TForm1::Voltage() const { return control<SpinEdit>(resonaut::WindowControl::Voltage)->value(); }
 
+std::string TForm1::VoltageText() const
+{
+    return control<SpinEdit>(resonaut::WindowControl::Voltage)->text().toStdString();
+}
+
 resonaut::CircuitType TForm1::CheckedType() const
 {
     return control<QRadioButton>(resonaut::TypeButtonOf(resonaut::CircuitType::Type1))->isChecked()

@@ -48,6 +48,7 @@ private:
     void SetFieldColor(resonaut::FormField field, resonaut::TColor color) override;
     void SetFieldNote(resonaut::FormField field, const std::string &note) override;
     int Voltage() const override;
+    std::string VoltageText() const override;
     resonaut::CircuitType CheckedType() const override;
     void ShowCheckedType(resonaut::CircuitType checked) override;
     void ShowPicture(resonaut::WindowControl picture, bool shown) override;

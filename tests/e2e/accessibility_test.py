@@ -19,7 +19,7 @@ ENGLISH = {
     "picture 1": ("Type 1 circuit, three gates", "Three NAND gates"),
     "picture 2": ("Type 2 circuit, two gates", "Two NAND gates"),
     "note": ("E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)",
-             "E12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (-3.2 %)",
+             "E12 × E6: 82 kΩ with 6.8 nF gives 968.4 Hz (\u22123.2 %)",
              "75 kΩ fixed in series with a 50 kΩ trimmer"),
     "timing": "With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms",
 }
@@ -30,7 +30,7 @@ RUSSIAN = {
     "picture 1": ("Схема типа 1, три элемента", "Три элемента И-НЕ"),
     "picture 2": ("Схема типа 2, два элемента", "Два элемента И-НЕ"),
     "note": ("E24 × E12: 200 кОм с 2,7 нФ дают 1 кГц (0 %)",
-             "E12 × E6: 82 кОм с 6,8 нФ дают 968,4 Гц (-3,2 %)",
+             "E12 × E6: 82 кОм с 6,8 нФ дают 968,4 Гц (\u22123,2 %)",
              "постоянный 75 кОм последовательно с подстроечным 50 кОм"),
     "timing": "С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц: период 1 мс, на выходе высокий "
               "уровень 0,5 мс и низкий 0,5 мс",

@@ -76,7 +76,7 @@ private slots:
         Click(f->ui().calculateC);
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QVERIFY(note(f->ui().capacitance).startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
-                                             "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (-20.6 %)\n"));
+                                             "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (\u221220.6 %)\n"));
         QCOMPARE(note(f->ui().frequency), QString());
         QCOMPARE(note(f->ui().resistance), QString());
 

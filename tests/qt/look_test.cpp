@@ -217,7 +217,8 @@ private slots:
     // checked one as marked: the middle of each indicator against the ground.
     void typeMarks()
     {
-        const QRgb ground = shot.pixel(2 * form->devicePixelRatio(), 2 * form->devicePixelRatio());
+        const int corner = qRound(2 * form->devicePixelRatio());
+        const QRgb ground = shot.pixel(corner, corner);
         for (QRadioButton *button : {WidgetsOf(*form).type1, WidgetsOf(*form).type2}) {
             QStyleOptionButton option;
             option.initFrom(button);
