@@ -1,6 +1,8 @@
 #include "win32/circuit_picture.h"
 
 #include "core/window/circuit_drawing.h"
+#include "win32/accessibility.h"
+#include "win32/control_ids.h"
 #include "win32/drawing_painter.h"
 #include "win32/error_report.h"
 #include "win32/window_class.h"
@@ -36,6 +38,10 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             delete params;
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             break;
+        case kDescriptionMessage:
+            if (params)
+                *reinterpret_cast<std::wstring *>(lParam) = params->description;
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT
         case WM_PAINT:
@@ -52,5 +58,13 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void RegisterPictureClass(HINSTANCE instance) { RegisterWindowClass(instance, {kPictureClass, PictureProc}); }
+
+void SetPictureDescription(HWND picture, const std::wstring &description)
+{
+    if (auto *params = reinterpret_cast<PictureParams *>(GetWindowLongPtrW(picture, GWLP_USERDATA))) {
+        params->description = description;
+        AnnounceDescriptionChange(picture);
+    }
+}
 
 }  // namespace resonaut::win32

@@ -1,11 +1,14 @@
 #pragma once
 // A circuit picture control: the core's description of one circuit, drawn
 // with GDI at the window's density in the top-left corner of its box, on a
-// white ground; the rest of the box shows the window's background.
+// white ground; the rest of the box shows the window's background. It keeps
+// its description for screen readers, which the window's logic writes.
 
 #include "core/oscillator.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace resonaut::win32 {
 
@@ -18,7 +21,12 @@ struct PictureParams {
     int dpi;
     COLORREF background;
     const wchar_t *face;
+    std::wstring description;  // what screen readers read of it at first
 };
+
+// A picture's new description: kept for screen readers (kDescriptionMessage)
+// and announced to them.
+void SetPictureDescription(HWND picture, const std::wstring &description);
 
 inline constexpr wchar_t kPictureClass[] = L"TImage";
 

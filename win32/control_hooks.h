@@ -34,7 +34,15 @@ LRESULT ObjectProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UIN
     });
 }
 
-// For a control with no state of its own: captions, buttons, pictures.
+// Hooks `control` to `object`'s OnMessage.
+template <class Object, LRESULT (Object::*OnMessage)(HWND, UINT, WPARAM, LPARAM)>
+void HookToObject(HWND control, Object &object)
+{
+    Subclass(control, ObjectProc<Object, OnMessage>, static_cast<UINT_PTR>(GetDlgCtrlID(control)),
+             reinterpret_cast<DWORD_PTR>(&object));
+}
+
+// For a control with no state of its own: captions and buttons.
 inline LRESULT PlainProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     return RunGuarded([&]() -> LRESULT {

@@ -22,8 +22,8 @@ inline const ControlDescription *DescriptionOfId(int id)
     return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
 }
 
-// Posted by the window to the voltage's edit: one step (wParam +1 or -1),
-// carried out once its arrows have finished taking the press.
+// Posted to the voltage's edit on a step of its arrows: one step (wParam +1
+// or -1), carried out once the arrows have finished taking the press.
 inline constexpr UINT kStepVoltageMessage = WM_APP + 1;
 // Sent to a value field or a picture by its screen-reader object: its
 // description as the window's use has made it (a result's note, what the

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace resonaut::win32 {
@@ -31,6 +32,16 @@ LRESULT RunGuarded(Body &&body, LRESULT fallback = 0) noexcept
         ReportCurrentException();
         return fallback;
     }
+}
+
+// Runs one of several events that a single message fires, under the same
+// trap: each error is reported on its own before the next event runs.
+inline void RunGuardedEvent(const std::function<void()> &event) noexcept
+{
+    RunGuarded([&event] {
+        event();
+        return LRESULT{0};
+    });
 }
 
 }  // namespace resonaut::win32

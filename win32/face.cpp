@@ -1,6 +1,7 @@
 #include "win32/face.h"
 
 #include "core/window/window_description.h"
+#include "win32/dpi.h"
 #include "win32/text.h"
 
 #include <string>
@@ -21,6 +22,21 @@ HFONT WindowFont(int pixelHeight, bool underline, const wchar_t *face)
                        RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        kMainWindow.fontSmoothed ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
                        face);
+}
+
+HFONT WindowFonts::Font(int pixelSize, bool underline)
+{
+    HFONT &font = fonts_[underline ? -pixelSize : pixelSize];
+    if (!font)
+        font = WindowFont(Scale(pixelSize, dpi_), underline);
+    return font;
+}
+
+void WindowFonts::Release()
+{
+    for (const auto &[height, font] : fonts_)
+        DeleteObject(font);
+    fonts_.clear();
 }
 
 }  // namespace resonaut::win32

@@ -1,14 +1,19 @@
 #pragma once
 // The program's one window on Windows: native controls made from the
 // window's description in its places, scaled to the screen's density. Each
-// control that has state of its own (the value fields, the voltage, the link)
-// is an object that takes its control's messages; the window creates them,
-// reads and writes them for the logic it shares with the Qt window, and
-// routes its own messages to them and to that logic.
+// control that keeps state of its own (a value field, the voltage, the link,
+// the pictures with their timing) is an object that takes its control's
+// messages through the control's hook. The window's own messages come to one
+// window procedure, a function each; they hand the controls' notifications
+// to those objects and to the logic the window shares with the Qt window,
+// for which the window is the controls it reads and writes.
 
 #include "core/window/form_logic.h"
 #include "core/window/window_description.h"
+#include "win32/control_colors.h"
 #include "win32/control_ids.h"
+#include "win32/face.h"
+#include "win32/focus_ring.h"
 #include "win32/key_hint.h"
 #include "win32/link.h"
 #include "win32/note_popup.h"
@@ -19,10 +24,7 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace resonaut::win32 {
 
@@ -39,7 +41,6 @@ public:
     HWND Handle() const { return window_; }
     HWND Control(int id) const { return GetDlgItem(window_, id); }
     HWND Control(WindowControl control) const { return Control(ControlId(control)); }
-    int Dpi() const { return dpi_; }
     Calculation lastCalculation() const { return logic_.LastCalculation(); }
     int Voltage() const override { return voltage_.Value(); }
 
@@ -53,10 +54,12 @@ private:
     void SetFieldColor(FormField field, TColor color) override;
     void SetFieldNote(FormField field, const std::string &note) override;
     CircuitType CheckedType() const override;
+    void ShowCheckedType(CircuitType checked) override;
     void ShowPicture(WindowControl picture, bool shown) override;
+    void SetPictureDescription(WindowControl picture, const std::string &description) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
     void ShowTiming(const TimingReading &timing) override;
-    void ShowKeyHint(FormField field, const std::string &hint) override;
+    void ShowKeyHint(WindowControl control, const std::string &hint) override;
 
     ValueField &Field(FormField field) { return fields_[static_cast<std::size_t>(field)]; }
     const ValueField &Field(FormField field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -68,42 +71,37 @@ private:
     void StackAsDescribed();
     void ConnectHandlers();
     void ReleaseResources();
-    HBRUSH Brush(TColor color);
-    HFONT Font(int pixelSize, bool underline);
 
     // The window's messages, a function each.
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnCommand(int id, int code);
+    void OnCommand(int id, int code, HWND control);
     void OnEscape();
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, const ControlDescription &control);
+    void OnSettingChange();
     void OnActivate(bool active, bool minimised);
+    void OnFocusMoved();
     void OnPaint();
-    void MoveFocusRing();
-    std::vector<RECT> FocusRingBandsNow() const;
-    void OnTypeClicked();
-    void KeepTabStopOnCheckedType();
+    bool OnSysCommand(WPARAM command);
+    void OnClose();
+    void OnDestroy();
 
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
     int dpi_ = 96;
-    HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
-    RECT focusRing_{};      // the bounds of the focus ring as last placed
-    std::vector<RECT> focusRingBands_;  // its bands, which painting draws
-    CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
-    std::array<ValueField, 3> fields_;            // F, R, C
+    bool made_ = false;         // FormCreate has run: the controls' events reach the logic
+    bool writingField_ = false;  // a value field's text is the logic's, not the user's edit
+    HWND focus_ = nullptr;      // the control that had the focus when the window was deactivated
+    std::array<ValueField, 3> fields_;  // F, R, C
     NotePopup notes_;
     TimingPopup timing_;
     KeyHint keyHint_;
     SpinEdit voltage_{kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage};
     Link link_;
-    // What a click on a push button or a type does, and what a change of a
-    // field's text does; set once FormCreate has run.
-    std::array<std::function<void()>, kWindowControlCount> clicked_;
-    std::function<void()> textChanged_;
-    std::map<TColor, HBRUSH> brushes_;
-    std::map<int, HFONT> fonts_;  // by signed pixel height; underlined ones negative
+    FocusRing focusRing_;
+    WindowFonts fonts_{dpi_};
+    ControlColors colors_;
     FormLogic logic_{*this};
 };
 

@@ -29,7 +29,6 @@ public:
     // The pointer left `field`: the note closes at once unless the pointer
     // is on its way onto it.
     void PointerLeft(HWND field);
-    HWND Shown() const { return shown_; }
 
 private:
     void Make();

@@ -95,6 +95,15 @@ LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
     return CallPreviousProc(edit, message, wParam, lParam);
 }
 
+// The step is carried out once the arrows have finished taking the press
+// (their capture and repeat timer), so that an error it raises stops the
+// repeat: one press, one step.
+LRESULT SpinEdit::OnArrowsNotify(const NMUPDOWN &step)
+{
+    PostMessageW(edit_, kStepVoltageMessage, step.iDelta > 0 ? 1 : static_cast<WPARAM>(-1), 0);
+    return 1;  // the arrows keep no position of their own
+}
+
 LRESULT SpinEdit::OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MOUSEWHEEL)

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 
 namespace resonaut::win32 {
@@ -23,9 +25,8 @@ public:
     // Called when a printable character is refused: a word on what it takes is due.
     void SetRefusedHandler(std::function<void()> refused) { refused_ = std::move(refused); }
 
-    // The arrows, for the edit of `window`; their steps reach the window as
-    // UDN_DELTAPOS from `arrowsId`, which posts them back to the edit as
-    // kStepVoltageMessage. Null when they cannot be made.
+    // The arrows, for the edit of `window`, which hands their steps to
+    // OnArrowsNotify. Null when they cannot be made.
     HWND AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId);
 
     int Value() const { return value_; }
@@ -34,6 +35,9 @@ public:
     // The edit's and the arrows' messages, from their window procedures.
     LRESULT OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnArrowsMessage(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
+    // A step of the arrows (their UDN_DELTAPOS to the window): what the
+    // window's notification returns.
+    LRESULT OnArrowsNotify(const NMUPDOWN &step);
 
 private:
     void Step(int delta);

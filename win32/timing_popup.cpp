@@ -1,10 +1,8 @@
 #include "win32/timing_popup.h"
 
-#include "core/window/form_logic.h"
 #include "core/number_text.h"
+#include "core/translation.h"
 #include "core/window/popup_place.h"
-#include "win32/accessibility.h"
-#include "win32/control_ids.h"
 #include "win32/dpi.h"
 #include "win32/drawing_painter.h"
 #include "win32/error_report.h"
@@ -18,11 +16,7 @@ namespace {
 
 constexpr wchar_t kPopupClass[] = L"ResonautTiming";
 
-std::wstring DescriptionOf(HWND picture, const TimingReading &timing)
-{
-    const ControlDescription *control = DescriptionOfId(GetDlgCtrlID(picture));
-    return control ? Wide(PictureDescription(control->control, timing, DecimalSeparator())) : std::wstring();
-}
+ScreenBox BoxOf(const RECT &box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 }  // namespace
 
@@ -38,16 +32,9 @@ void TimingPopup::SetOwner(HWND window, int dpi)
     dpi_ = dpi;
 }
 
-void TimingPopup::SetTiming(const TimingReading &timing, HWND type1Picture, HWND type2Picture)
+void TimingPopup::SetTiming(const TimingReading &timing)
 {
-    // Both pictures' descriptions end with the same words on the timing.
-    const char separator = DecimalSeparator();
-    const bool changed = TimingInWords(timing_, separator) != TimingInWords(timing, separator);
     timing_ = timing;
-    if (changed) {
-        AnnounceDescriptionChange(type1Picture);
-        AnnounceDescriptionChange(type2Picture);
-    }
     if (popup_ && IsWindowVisible(popup_))
         timing_.anyText ? Redraw() : Hide();  // with every field empty, only the circuit shows
 }
@@ -55,9 +42,6 @@ void TimingPopup::SetTiming(const TimingReading &timing, HWND type1Picture, HWND
 LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case kDescriptionMessage:
-        *reinterpret_cast<std::wstring *>(lParam) = DescriptionOf(picture, timing_);
-        return 0;
     case WM_MOUSEMOVE: {
         // The rest is the system's hover: the pointer still for its hover time.
         TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, picture, HOVER_DEFAULT};
@@ -99,11 +83,9 @@ void TimingPopup::ShowBeside(HWND picture)
     GetWindowRect(picture, &box);
     MONITORINFO monitor{sizeof monitor, {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(picture, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT &room = monitor.rcWork;
-    const ScreenPoint at =
-        PopupPlace({box.left, box.top, box.right - box.left, box.bottom - box.top},
-                   {room.left, room.top, room.right - room.left, room.bottom - room.top},
-                   {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)}, PopupSides::RightFirst, Scale(8, dpi_));
+    const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(monitor.rcWork),
+                                      {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)},
+                                      PopupSides::RightFirst, Scale(8, dpi_));
     SetWindowPos(popup_, HWND_TOPMOST, at.x, at.y, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

@@ -4,11 +4,10 @@
 // and the timing node over two periods, with the figures, from the core's
 // timing picture, at the window's density. It takes no focus and follows the
 // fields while it is open, and stays while the pointer is on the picture or
-// on the popup itself, so that it can be read at one's own pace. It also
-// answers for the pictures' descriptions, which say the same in words.
+// on the popup itself, so that it can be read at one's own pace.
 
-#include "core/window/circuit_drawing.h"
 #include "core/circuit_timing.h"
+#include "core/window/circuit_drawing.h"
 #include "core/window/timing_picture.h"
 
 #include <windows.h>
@@ -24,15 +23,13 @@ public:
 
     // The window the pictures lie in, and its density; nothing is made yet.
     void SetOwner(HWND window, int dpi);
-    // What the circuit does now: the pictures' descriptions change (and are
-    // announced), and the popup is redrawn while shown.
-    void SetTiming(const TimingReading &timing, HWND type1Picture, HWND type2Picture);
+    // What the circuit does now: the popup is redrawn while shown.
+    void SetTiming(const TimingReading &timing);
 
     // A circuit picture's messages, from its window procedure: the pointer's
-    // rest and leave, and its description.
+    // rest and leave, and the picture hidden.
     LRESULT OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND Handle() const { return popup_; }
     void Hide();
 
 private:

@@ -143,8 +143,8 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         *reinterpret_cast<std::wstring *>(lParam) = note_;
         return 0;
     case WM_CONTEXTMENU:
-        if (const std::optional<std::string> results = results_ ? results_() : std::nullopt) {
-            ShowMenu(field, lParam, *results);
+        if (const std::string results = results_ ? results_() : std::string(); !results.empty()) {
+            ShowMenu(field, lParam, results);
             return 0;
         }
         break;

@@ -13,7 +13,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace resonaut::win32 {
@@ -29,9 +28,9 @@ public:
     void Attach(HWND field, NotePopup &tooltip);
     HWND Handle() const { return field_; }
     void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
-    // What "Copy results" copies, asked as the menu opens; nothing when the
+    // What "Copy results" copies, asked as the menu opens; empty when the
     // field holds no result, and the system's own menu shows.
-    using ResultsSource = std::function<std::optional<std::string>()>;
+    using ResultsSource = std::function<std::string()>;
     void SetResultsSource(ResultsSource source) { results_ = std::move(source); }
 
     TColor Color() const { return color_; }

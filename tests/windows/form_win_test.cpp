@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -817,6 +818,102 @@ TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
     Type(kFrequency, L"2");
     SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(text), L"");
+}
+
+// The timing popup that is shown, or null.
+static HWND ShownTimingPopup()
+{
+    HWND shown = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[32] = {};
+            GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == L"ResonautTiming" && IsWindowVisible(w)) {
+                *reinterpret_cast<HWND *>(out) = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+static POINT CentreOf(const RECT &box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+
+// Opens the timing beside the three-gate picture as the resting pointer does.
+static HWND OpenTimingBeside(HWND picture)
+{
+    RECT box;
+    GetWindowRect(picture, &box);
+    const POINT centre = CentreOf(box);
+    SetCursorPos(centre.x, centre.y);
+    SendMessageW(picture, WM_MOUSEHOVER, 0, MAKELPARAM(centre.x - box.left, centre.y - box.top));
+    Pump();
+    return ShownTimingPopup();
+}
+
+// Each time the open timing popup is drawn anew: its resize to the new
+// drawing, which keeps its place.
+struct TimingRedraws {
+    static inline HWND popup = nullptr;
+    static inline int count = 0;
+
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto &sent = *reinterpret_cast<const CWPSTRUCT *>(lParam);
+        if (code == HC_ACTION && sent.hwnd == popup && sent.message == WM_WINDOWPOSCHANGING &&
+            (reinterpret_cast<const WINDOWPOS *>(sent.lParam)->flags & SWP_NOMOVE))
+            ++count;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+// A result the window writes is no edit of the user's: the open timing
+// follows a calculation once, as it follows a typed digit, and a step of the
+// voltage that repeats the calculation twice (the new voltage, then the new
+// result).
+TEST_F(FormTest, AWrittenResultIsNoEdit)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    TimingRedraws::popup = OpenTimingBeside(C(kType1Picture));
+    ASSERT_TRUE(TimingRedraws::popup);
+    RECT box;
+    GetWindowRect(TimingRedraws::popup, &box);
+    const POINT onPopup = CentreOf(box);
+    SetCursorPos(onPopup.x, onPopup.y);  // where the popup stays
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, TimingRedraws::Hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    struct Row {
+        const char *change;
+        std::function<void()> make;
+        int redraws;
+    };
+    const Row rows[] = {
+        {"Calculate C", [this] { Click(kCalculateC); }, 1},
+        {"a digit typed into R",
+         [this] {
+             SetFocus(C(kResistance));
+             SendMessageW(C(kResistance), EM_SETSEL, 3, 3);
+             Type(kResistance, L"0");
+         },
+         1},
+        {"the voltage stepped up, repeating Calculate C",
+         [this] {
+             SetFocus(C(kVoltage));
+             Key(kVoltage, VK_UP);
+         },
+         2},
+    };
+    for (const Row &row : rows) {
+        TimingRedraws::count = 0;
+        row.make();
+        EXPECT_EQ(TimingRedraws::count, row.redraws) << row.change;
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(ShownTimingPopup(), TimingRedraws::popup);
+    EXPECT_TRUE(DialogAnswerer::texts.empty());
 }
 
 }  // namespace
