@@ -1,5 +1,6 @@
 #include "win32/key_hint.h"
 
+#include "core/window/window_description.h"
 #include "win32/result_announcement.h"
 #include "win32/subclass.h"
 
@@ -9,7 +10,6 @@ namespace resonaut::win32 {
 namespace {
 
 constexpr UINT_PTR kExpiryTimer = 1;
-constexpr UINT kShownMilliseconds = 4000;
 
 TTTOOLINFOW ToolOf(HWND window, std::wstring *text)
 {
@@ -57,7 +57,7 @@ void KeyHint::Show(HWND control, const std::wstring &hint)
     SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left + (box.right - box.left) / 4, box.bottom));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     shown_ = control;
-    SetTimer(tooltip_, kExpiryTimer, kShownMilliseconds, Expire);
+    SetTimer(tooltip_, kExpiryTimer, kPopups.keyHintMilliseconds, Expire);
     AnnounceResult(control, hint);
 }
 

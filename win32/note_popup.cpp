@@ -1,6 +1,7 @@
 #include "win32/note_popup.h"
 
 #include "core/window/popup_place.h"
+#include "core/window/window_description.h"
 #include "win32/dpi.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
@@ -14,9 +15,10 @@ namespace {
 
 // Space between the note and the tooltip's border, each side, at 96 dpi.
 constexpr int kMargin = 4;
-// How often the pointer is looked for while a note is up under it.
+// The pointer is looked for every grace time while a note is up under it.
 constexpr UINT_PTR kPointerTimer = 1;
-constexpr UINT kPointerMilliseconds = 250;
+
+ScreenBox BoxOf(const RECT &box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 TTTOOLINFOW ToolOf(HWND window, HWND field)
 {
@@ -69,11 +71,9 @@ void NotePopup::Show(HWND field, bool byKeyboard)
     const LRESULT bubble = SendMessageW(tooltip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
     MONITORINFO monitor{sizeof monitor, {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(field, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT &room = monitor.rcWork;
-    const ScreenPoint at = PopupPlace({box.left, box.top, box.right - box.left, box.bottom - box.top},
-                                      {room.left, room.top, room.right - room.left, room.bottom - room.top},
+    const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(monitor.rcWork),
                                       {std::max<int>(LOWORD(bubble), WidestLineWidth()), HIWORD(bubble)},
-                                      PopupSides::BelowFirst, Scale(2, dpi_));
+                                      PopupSides::BelowFirst, Scale(kPopups.gap, dpi_));
     SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     shown_ = field;
@@ -81,7 +81,7 @@ void NotePopup::Show(HWND field, bool byKeyboard)
     if (pinned_)
         KillTimer(tooltip_, kPointerTimer);
     else
-        SetTimer(tooltip_, kPointerTimer, kPointerMilliseconds, CheckPointer);
+        SetTimer(tooltip_, kPointerTimer, kPopups.graceMilliseconds, CheckPointer);
 }
 
 void NotePopup::Dismiss(HWND field, bool focusLeft)
@@ -107,8 +107,9 @@ void NotePopup::PointerLeft(HWND field)
 }
 
 // A note opened by the pointer stays while the pointer is on its field or on
-// the note itself (a tooltip lets the pointer's messages through, so it is
-// looked for rather than told).
+// the note itself, and while it is near the note, on its way across the gap,
+// until the next look (a tooltip lets the pointer's messages through, so it
+// is looked for rather than told).
 void CALLBACK NotePopup::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
 {
     auto *self = reinterpret_cast<NotePopup *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA));
@@ -119,9 +120,8 @@ void CALLBACK NotePopup::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
     RECT field{}, note{};
     GetWindowRect(self->shown_, &field);
     GetWindowRect(tooltip, &note);
-    // The two pixels between them count as the note's.
-    note.top -= Scale(2, self->dpi_);
-    if (!PtInRect(&field, pointer) && !PtInRect(&note, pointer))
+    if (PopupPointerVerdict({pointer.x, pointer.y}, BoxOf(field), IsWindowVisible(self->shown_) != FALSE,
+                            BoxOf(note), Scale(kPopups.slack, self->dpi_)) == PointerVerdict::Close)
         self->Hide();
 }
 

@@ -3,8 +3,9 @@
 // field a tool of its own, made with the first note rather than at every
 // start, never narrower than its widest line. It opens below its field under
 // the resting pointer, and stays while the pointer is on the field or on the
-// note; or, when the field takes the focus from the keyboard, until Escape,
-// typing or the focus leaving.
+// note, near the note given the grace time to cross the gap; or, when the
+// field takes the focus from the keyboard, until Escape, typing or the focus
+// leaving.
 
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/translation.h"
 #include "core/window/popup_place.h"
+#include "core/window/window_description.h"
 #include "win32/dpi.h"
 #include "win32/drawing_painter.h"
 #include "win32/error_report.h"
@@ -15,6 +16,9 @@ namespace resonaut::win32 {
 namespace {
 
 constexpr wchar_t kPopupClass[] = L"ResonautTiming";
+// The pointer looked for again after the grace time, while it may be
+// crossing the gap between the picture and the popup.
+constexpr UINT_PTR kGraceTimer = 1;
 
 ScreenBox BoxOf(const RECT &box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
@@ -78,6 +82,7 @@ void TimingPopup::ShowBeside(HWND picture)
             return;  // the pictures' descriptions still say it all
     }
     anchor_ = picture;
+    KillTimer(popup_, kGraceTimer);
     Redraw();
     RECT box;
     GetWindowRect(picture, &box);
@@ -85,27 +90,38 @@ void TimingPopup::ShowBeside(HWND picture)
     GetMonitorInfoW(MonitorFromWindow(picture, MONITOR_DEFAULTTONEAREST), &monitor);
     const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(monitor.rcWork),
                                       {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)},
-                                      PopupSides::RightFirst, Scale(8, dpi_));
+                                      PopupSides::RightFirst, Scale(kPopups.gap, dpi_));
     SetWindowPos(popup_, HWND_TOPMOST, at.x, at.y, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TimingPopup::Hide()
 {
-    if (popup_)
-        ShowWindow(popup_, SW_HIDE);
+    if (!popup_)
+        return;
+    KillTimer(popup_, kGraceTimer);
+    ShowWindow(popup_, SW_HIDE);
 }
 
+// The pointer left the picture or the popup: on either, the popup stays;
+// near the popup, on its way across the gap, it is looked for again after
+// the grace time; elsewhere the popup closes at once.
 void TimingPopup::HideUnlessPointed()
 {
+    if (!popup_ || !IsWindowVisible(popup_))
+        return;
+    KillTimer(popup_, kGraceTimer);
     POINT pointer{};
     GetCursorPos(&pointer);
-    const auto on = [&pointer](HWND window) {
-        RECT box{};
-        return window && IsWindowVisible(window) && GetWindowRect(window, &box) && PtInRect(&box, pointer);
-    };
-    if (!on(anchor_) && !on(popup_))
-        Hide();
+    RECT anchor{}, popup{};
+    const bool anchorShown = anchor_ && IsWindowVisible(anchor_) && GetWindowRect(anchor_, &anchor);
+    GetWindowRect(popup_, &popup);
+    switch (PopupPointerVerdict({pointer.x, pointer.y}, BoxOf(anchor), anchorShown, BoxOf(popup),
+                                Scale(kPopups.slack, dpi_))) {
+    case PointerVerdict::Stay: break;
+    case PointerVerdict::LookAgain: SetTimer(popup_, kGraceTimer, kPopups.graceMilliseconds, nullptr); break;
+    case PointerVerdict::Close: Hide(); break;
+    }
 }
 
 void TimingPopup::Redraw()
@@ -135,6 +151,12 @@ LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPAR
             if (self)
                 self->HideUnlessPointed();
             return 0;
+        case WM_TIMER:
+            if (self && wParam == kGraceTimer) {
+                self->HideUnlessPointed();
+                return 0;
+            }
+            break;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT
         case WM_PAINT:

@@ -4,7 +4,8 @@
 // and the timing node over two periods, with the figures, from the core's
 // timing picture, at the window's density. It takes no focus and follows the
 // fields while it is open, and stays while the pointer is on the picture or
-// on the popup itself, so that it can be read at one's own pace.
+// on the popup itself, the pointer given the grace time to cross the gap
+// between them, so that it can be read at one's own pace.
 
 #include "core/circuit_timing.h"
 #include "core/window/circuit_drawing.h"

@@ -18,6 +18,7 @@
 #include <imm.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -851,6 +852,71 @@ static HWND OpenTimingBeside(HWND picture)
     SendMessageW(picture, WM_MOUSEHOVER, 0, MAKELPARAM(centre.x - box.left, centre.y - box.top));
     Pump();
     return ShownTimingPopup();
+}
+
+// The timing the resting pointer opened stays while the pointer crosses the
+// gap between the picture and the popup, either way, and while it rests in
+// the gap, never closing on the way; it closes once the pointer is anywhere
+// else. Each leave is the one the system's tracking sends; the grace time
+// passes at every spot.
+TEST_F(FormTest, TheTimingStaysWhileThePointerCrossesItsGap)
+{
+    enum Spot { Picture, Gap, Popup, Away };
+    struct Row {
+        const char *path;
+        std::vector<Spot> spots;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"into the gap, then onto the popup", {Gap, Popup}, true},
+        {"into the gap, then back onto the picture", {Gap, Picture}, true},
+        {"resting in the gap", {Gap}, true},
+        {"onto the popup, into the gap, then away", {Gap, Popup, Gap, Away}, false},
+        {"straight away", {Away}, false},
+    };
+    SetText(kFrequency, L"1");  // the timing has something to draw
+    const HWND picture = C(kType1Picture);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.path);
+        const HWND popup = OpenTimingBeside(picture);
+        ASSERT_TRUE(popup);
+        RECT p, q, client;
+        GetWindowRect(picture, &p);
+        GetWindowRect(popup, &q);
+        GetClientRect(form->Handle(), &client);
+        // Beside the picture, the popups' gap from it, and a spot in that gap.
+        POINT gap{};
+        if (q.left >= p.right) {
+            EXPECT_EQ(q.left - p.right, resonaut::kPopups.gap);
+            gap = {p.right, std::max(p.top, q.top) + 5};
+        } else {
+            ASSERT_GE(q.top, p.bottom) << "the popup neither right of the picture nor below it";
+            EXPECT_EQ(q.top - p.bottom, resonaut::kPopups.gap);
+            gap = {std::max(p.left, q.left) + 5, p.bottom};
+        }
+        POINT away{5, 5};  // the window's own ground, far from both
+        ClientToScreen(form->Handle(), &away);
+        const POINT spots[] = {CentreOf(p), gap, CentreOf(q), away};
+        // Whether the popup was up at every look, from the first leave on.
+        bool stayed = true;
+        Spot from = Picture;
+        for (const Spot spot : row.spots) {
+            SetCursorPos(spots[spot].x, spots[spot].y);
+            if (from == Picture || from == Popup)
+                SendMessageW(from == Picture ? picture : popup, WM_MOUSELEAVE, 0, 0);
+            const DWORD until = GetTickCount() + 2 * resonaut::kPopups.graceMilliseconds;
+            do {
+                stayed = stayed && ShownTimingPopup() == popup;
+                Pump();
+                Sleep(10);
+            } while (GetTickCount() < until);
+            from = spot;
+        }
+        if (row.shown)
+            EXPECT_TRUE(stayed);
+        else
+            EXPECT_EQ(ShownTimingPopup(), nullptr);
+    }
 }
 
 // Each time the open timing popup is drawn anew: its resize to the new

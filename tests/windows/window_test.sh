@@ -149,6 +149,24 @@ run_at_density() {
     fi
     check "the popup on the screen at $dpi dpi" test "$pl" -ge 0 -a "$pt" -ge 0 -a "$pr" -le 1280 -a "$pb" -le 800
     check "the popup's ground white at $dpi dpi" [ "$(pixel "$OUT/timing-$dpi.png" $(( pl + 3 * s )) $(( pb - 3 * s )))" = "255,255,255" ]
+    # The pointer crosses the gap between the picture and the popup beside
+    # it (right of it or, where the screen has no room there, below it),
+    # resting in the gap longer than the leave takes to be seen: the popup
+    # stays, and stays with the pointer on it.
+    if [ "$s" -eq 1 ]; then
+        local gap_x gap_y onto_x onto_y
+        if [ "$pl" -ge "$qr" ]; then
+            gap_x=$qr gap_y=$(( (pt > qt ? pt : qt) + 5 )) onto_x=$(( pl + 10 )) onto_y=$gap_y
+            check "the popup the popups' gap right of the picture ($timing)" [ $(( pl - qr )) -eq 2 ]
+        else
+            gap_x=$(( (pl > ql ? pl : ql) + 5 )) gap_y=$qb onto_x=$gap_x onto_y=$(( pt + 10 ))
+            check "the popup the popups' gap below the picture ($timing)" [ $(( pt - qb )) -eq 2 ]
+        fi
+        xdotool mousemove "$gap_x" "$gap_y"; sleep 1
+        check "the popup stays with the pointer in its gap at $dpi dpi" sh -c "/usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
+        xdotool mousemove "$onto_x" "$onto_y"; sleep 0.5
+        check "the popup stays with the pointer on it at $dpi dpi" sh -c "/usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
+    fi
     xdotool mousemove $(( WIN_X + 100 * s )) $(( WIN_Y + 200 * s )); sleep 0.5
     check "the popup closes as the pointer leaves at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' timing >/dev/null 2>&1"
 
@@ -173,9 +191,10 @@ run_at_density() {
     check "the copy holds the timing at $dpi dpi" \
         grep -qF "runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms" <<<"$copied"
     check "nothing changed by the copy at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
-    # The pointer leaves the result: its note, which it rested long enough to
-    # open, goes with it.
-    xdotool mousemove $(( WIN_X + 30 * s )) $(( WIN_Y + 225 * s )); sleep 0.4
+    # The pointer leaves the result for the window's left edge, beyond the
+    # slack around the note: the note, which it rested long enough to open,
+    # goes with it.
+    xdotool mousemove $(( WIN_X + 5 * s )) $(( WIN_Y + 225 * s )); sleep 0.4
     check "the note gone with the pointer at $dpi dpi" sh -c "! /usr/bin/wine '$PROBE' tip >/dev/null 2>&1"
 
     at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
