@@ -17,6 +17,7 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -77,24 +78,18 @@ void TForm1::CreateControls(HINSTANCE instance)
     keyHint_.SetOwner(window_);
     focusRing_.SetOwner(window_, dpi_);
     // The captions are measured on one memory context as the controls are made.
-    HDC measure = CreateCompatibleDC(nullptr);
+    const std::unique_ptr<HDC__, decltype(&DeleteDC)> measure(CreateCompatibleDC(nullptr), DeleteDC);
     ControlKind previous = ControlKind::Picture;
-    try {
-        for (const ControlDescription &control : WindowControls()) {
-            DWORD style = StyleOf(control.kind);
-            if (TakesTab(control.control, kMainWindow.initialType))
-                style |= WS_TABSTOP;
-            // The two types make one group, reached by Tab at the checked one.
-            if ((control.kind == ControlKind::RadioButton) != (previous == ControlKind::RadioButton))
-                style |= WS_GROUP;
-            previous = control.kind;
-            TakeMessages(CreateControl(instance, control, style, measure), control);
-        }
-    } catch (...) {
-        DeleteDC(measure);
-        throw;
+    for (const ControlDescription &control : WindowControls()) {
+        DWORD style = StyleOf(control.kind);
+        if (TakesTab(control.control, kMainWindow.initialType))
+            style |= WS_TABSTOP;
+        // The two types make one group, reached by Tab at the checked one.
+        if ((control.kind == ControlKind::RadioButton) != (previous == ControlKind::RadioButton))
+            style |= WS_GROUP;
+        previous = control.kind;
+        TakeMessages(CreateControl(instance, control, style, measure.get()), control);
     }
-    DeleteDC(measure);
     CheckDlgButton(window_, ControlId(TypeButtonOf(kMainWindow.initialType)), BST_CHECKED);
     StackAsDescribed();
 }
@@ -111,15 +106,10 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
     const HFONT font = control.fontPixels ? fonts_.Font(control.fontPixels, control.underline) : nullptr;
     HWND made = MakeNativeControl(instance, window_, control, style, text, font, measure, dpi_,
                                   picture ? &*picture : nullptr);
-    if (!made)
+    // The voltage's arrows are made with its edit.
+    if (!made ||
+        (control.kind == ControlKind::SpinEdit && !voltage_.AddArrows(instance, window_, made, kVoltageArrowsId)))
         throw std::runtime_error(std::string(Translate("A control of the window could not be created")));
-    if (control.kind == ControlKind::SpinEdit) {
-        // The arrows inside the voltage's box; they answer screen readers as the voltage.
-        HWND arrows = voltage_.AddArrows(instance, window_, made, kVoltageArrowsId);
-        if (!arrows)
-            throw std::runtime_error(std::string(Translate("A control of the window could not be created")));
-        HookToObject<SpinEdit, &SpinEdit::OnArrowsMessage>(arrows, voltage_);
-    }
     return made;
 }
 

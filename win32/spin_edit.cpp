@@ -1,6 +1,7 @@
 #include "win32/spin_edit.h"
 
 #include "core/window/input_rules.h"
+#include "win32/control_hooks.h"
 #include "win32/control_ids.h"
 #include "win32/keyboard.h"
 #include "win32/subclass.h"
@@ -32,6 +33,8 @@ HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsI
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, min_, max_);
     SendMessageW(arrows, UDM_SETPOS32, 0, value_);
+    // They answer screen readers as the voltage.
+    HookToObject<SpinEdit, &SpinEdit::OnArrowsMessage>(arrows, *this);
     return arrows;
 }
 

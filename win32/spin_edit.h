@@ -25,8 +25,9 @@ public:
     // Called when a printable character is refused: a word on what it takes is due.
     void SetRefusedHandler(std::function<void()> refused) { refused_ = std::move(refused); }
 
-    // The arrows, for the edit of `window`, which hands their steps to
-    // OnArrowsNotify. Null when they cannot be made.
+    // The arrows inside the edit's box, made in `window` and hooked to this
+    // object; the window hands their steps to OnArrowsNotify. Null when they
+    // cannot be made.
     HWND AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsId);
 
     int Value() const { return value_; }

@@ -15,10 +15,10 @@
 
 namespace resonaut::win32 {
 
-void ValueField::Attach(HWND field, NotePopup &tooltip)
+void ValueField::Attach(HWND field, NotePopup &notePopup)
 {
     field_ = field;
-    tooltip_ = &tooltip;
+    notePopup_ = &notePopup;
 }
 
 void ValueField::SetColor(TColor color)
@@ -35,7 +35,7 @@ void ValueField::SetNote(const std::wstring &note)
         note_ = note;
         AnnounceDescriptionChange(field_);
     }
-    tooltip_->SetNote(field_, note_);
+    notePopup_->SetNote(field_, note_);
 }
 
 namespace {
@@ -96,7 +96,7 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
     }
     // The note would stand over the menu, and the pointer resting while the
     // menu is up would bring it back.
-    tooltip_->Hide();
+    notePopup_->Hide();
     menuOpen_ = true;
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD |
                                                                    TPM_NONOTIFY, point.x, point.y, 0, field, nullptr));
@@ -127,17 +127,17 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_MOUSEHOVER:
         if (!menuOpen_)
-            tooltip_->Show(field, false);
+            notePopup_->Show(field, false);
         break;
     case WM_MOUSELEAVE:
-        tooltip_->PointerLeft(field);
+        notePopup_->PointerLeft(field);
         break;
     case WM_SETFOCUS:
         if (GetKeyState(VK_TAB) < 0)
-            tooltip_->Show(field, true);
+            notePopup_->Show(field, true);
         break;
     case WM_KILLFOCUS:
-        tooltip_->Dismiss(field, true);
+        notePopup_->Dismiss(field, true);
         break;
     case kDescriptionMessage:
         *reinterpret_cast<std::wstring *>(lParam) = note_;
@@ -150,7 +150,7 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_CHAR:
     case WM_IME_CHAR: {
-        tooltip_->Dismiss(field, false);
+        notePopup_->Dismiss(field, false);
         char key = TypedCharacterOf(static_cast<char32_t>(wParam));
         if (key_)
             key_(key);
@@ -160,7 +160,7 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_KEYDOWN:
         if (wParam != VK_SHIFT && wParam != VK_CONTROL && wParam != VK_MENU && wParam != VK_TAB)
-            tooltip_->Dismiss(field, false);
+            notePopup_->Dismiss(field, false);
         if (wParam == 'A' && ControlHeld() && SelectsWholeText(FieldMoment::SelectAllPressed))
             SendMessageW(field, EM_SETSEL, 0, -1);
         break;

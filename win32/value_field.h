@@ -3,7 +3,7 @@
 // each one an input method commits) to its key handler before acting on it,
 // and selects its whole text when entered by Tab or a left click (on the
 // release), when Enter is released and on Ctrl+A's key down. It holds its
-// ground colour and its note, which shows as its tooltip and is its
+// ground colour and its note, which shows in its popup and is its
 // description for screen readers. While it holds the result, its menu is the
 // edit's own with "Copy results" at its end.
 
@@ -24,8 +24,8 @@ public:
     // The handler leaves the character, replaces it, or sets it to NUL to refuse it.
     using KeyHandler = std::function<void(char &)>;
 
-    // The field's edit, once made, and the tooltip its note shows in.
-    void Attach(HWND field, NotePopup &tooltip);
+    // The field's edit, once made, and the popup its note shows in.
+    void Attach(HWND field, NotePopup &notePopup);
     HWND Handle() const { return field_; }
     void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
     // What "Copy results" copies, asked as the menu opens; empty when the
@@ -44,7 +44,7 @@ private:
     void ShowMenu(HWND field, LPARAM at, const std::string &results);
 
     HWND field_ = nullptr;
-    NotePopup *tooltip_ = nullptr;
+    NotePopup *notePopup_ = nullptr;
     KeyHandler key_;
     ResultsSource results_;
     TColor color_ = kMainWindow.fieldColor;

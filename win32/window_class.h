@@ -1,6 +1,6 @@
 #pragma once
 // Registers one of the program's window classes: the application window, the
-// main window and the circuit picture.
+// main window, the circuit picture and the timing popup.
 
 #include <windows.h>
 
