@@ -185,6 +185,8 @@ void TForm1::SetFieldColor(FormField field, TColor color) { Field(field).SetColo
 
 void TForm1::SetFieldNote(FormField field, const std::string &note) { Field(field).SetNote(Wide(note)); }
 
+std::string TForm1::VoltageText() const { return Utf8(WindowText(Control(WindowControl::Voltage))); }
+
 CircuitType TForm1::CheckedType() const
 {
     return IsDlgButtonChecked(window_, ControlId(TypeButtonOf(CircuitType::Type1))) == BST_CHECKED

@@ -53,6 +53,7 @@ private:
     void SetFieldText(FormField field, const std::string &text) override;
     void SetFieldColor(FormField field, TColor color) override;
     void SetFieldNote(FormField field, const std::string &note) override;
+    std::string VoltageText() const override;
     CircuitType CheckedType() const override;
     void ShowCheckedType(CircuitType checked) override;
     void ShowPicture(WindowControl picture, bool shown) override;

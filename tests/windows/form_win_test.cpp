@@ -269,26 +269,61 @@ static std::wstring ShownTooltip(bool balloon)
 static std::wstring ShownBalloon() { return ShownTooltip(true); }
 static std::wstring ShownNote() { return ShownTooltip(false); }
 
-// "4k7" typed into R leaves "47" and says why; control keys stay silent; an
-// accepted key closes the word; so does the focus leaving.
+// The word beside a control on a refused key, step by step: "4k7" typed into
+// R leaves "47" and says why, and the word stays while typing goes on;
+// Escape closes it; Enter is refused in silence; a clipboard shortcut the
+// field refuses names the key that does the work; the focus leaving closes
+// the word. The voltage explains a refused letter, and a text typed beyond
+// its limits for good names the limit used until the focus leaves.
 TEST_F(FormTest, RefusedKeysAreExplained)
 {
-    Type(kResistance, L"4k");
-    EXPECT_EQ(Text(kResistance), L"4");
-    EXPECT_EQ(ShownBalloon(), L"k\u03A9: digits and one decimal point only (4k7 is 4.7)");
-    Type(kResistance, L"7");
-    EXPECT_EQ(Text(kResistance), L"47");
+    const std::wstring ohms = L"k\u03A9: digits and one decimal point only (4k7 is 4.7)";
+    const std::wstring limits = L"V: 5 to 15; 15 is used";
+    struct Step {
+        const char *what;
+        int control;
+        const wchar_t *typed;  // into the control, which has the focus
+        const wchar_t *text;   // the control's text after it
+        std::wstring word;     // the word shown after it
+    };
+    const Step steps[] = {
+        {"a letter refused and explained", kResistance, L"4k", L"4", ohms},
+        {"a digit accepted, the word still up", kResistance, L"7", L"47", ohms},
+        {"Escape closes the word", kResistance, L"\x1b", L"47", L""},
+        {"Enter refused in silence", kResistance, L"\r", L"47", L""},
+        {"Ctrl+C refused, naming what copies", kResistance, L"\x03", L"47", L"Ctrl+C: copy with Ctrl+Insert here"},
+        {"another field's word in its place", kCapacitance, L"-", L"", L"pF: digits and one decimal point only (4n7 is 4700)"},
+        {"the focus leaving closes it", kFrequency, L"", L"", L""},
+        {"a letter the voltage refuses", kVoltage, L"x", L"5", L"V: a whole number from 5 to 15"},
+        {"the voltage typed beyond its limits", kVoltage, L"\b20", L"20", limits},
+        {"the limit's word stays while typing goes on", kVoltage, L"0", L"200", limits},
+        {"the focus leaving rewrites the voltage and closes it", kCalculateC, L"", L"", L""},
+    };
+    for (const Step &step : steps) {
+        SetFocus(C(step.control));
+        SendMessageW(C(step.control), EM_SETSEL, 100, 100);
+        Type(step.control, step.typed);
+        PumpFor(50);  // the focus's move reaches the window
+        if (*step.text)
+            EXPECT_EQ(Text(step.control), step.text) << step.what;
+        EXPECT_EQ(ShownBalloon(), step.word) << step.what;
+    }
+    EXPECT_EQ(Text(kVoltage), L"15");
+}
+
+// A calculation closes the word beside the field the focus stays in.
+TEST_F(FormTest, ACalculationClosesTheWord)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Type(kResistance, L"k");
+    ASSERT_NE(ShownBalloon(), L"");
+    SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kCalculateC, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(C(kCalculateC)));  // as the button tells it, the focus left in R
+    Pump();
+    EXPECT_EQ(Text(kCapacitance), L"5400");
+    EXPECT_EQ(GetFocus(), C(kResistance));
     EXPECT_EQ(ShownBalloon(), L"");
-    Type(kResistance, L"\r\x03");
-    EXPECT_EQ(ShownBalloon(), L"");
-    Type(kCapacitance, L"-");
-    EXPECT_EQ(ShownBalloon(), L"pF: digits and one decimal point only (4n7 is 4700)");
-    SetFocus(C(kFrequency));
-    PumpFor(100);
-    EXPECT_EQ(ShownBalloon(), L"");
-    Type(kVoltage, L"x");
-    EXPECT_EQ(ShownBalloon(), L"V: a whole number from 5 to 15");
-    EXPECT_EQ(Text(kVoltage), L"5");
 }
 
 // Tab into a highlighted result opens its note; Escape (the dialog
