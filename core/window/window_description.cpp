@@ -155,10 +155,10 @@ bool TakesFocus(WindowControl control)
     case ControlKind::RadioButton:
     case ControlKind::ValueField:
     case ControlKind::SpinEdit:
-    case ControlKind::PushButton: return true;
+    case ControlKind::PushButton:
+    case ControlKind::Link: return true;
     case ControlKind::Picture:
-    case ControlKind::Label:
-    case ControlKind::Link: break;
+    case ControlKind::Label: break;
     }
     return false;
 }

@@ -23,6 +23,8 @@ EXPECTED = {
     "Tab to the checked type": (["Type 1, three gates", "selected radio button"], []),
     "Tab to the voltage": (["Supply voltage, V", "5"], ["Vdd ="]),
     "Tab to Calculate R": (["Calculate R", "push button"], []),
+    # After the window's seven stops, the link, heard as one.
+    "Tab to the link": (["Visit the maker's website", "link"], []),
     "type 1 into F": (["1"], []),
     "Tab after typing into F": (["Resistance, kΩ"], ["R ="]),
     # The result after the button's own speech, the focus left on the button.

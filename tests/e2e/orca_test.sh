@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca, the screen reader, runs beside the program
 # and its speech log is read after each action, in the user's own order: a
-# click into each field, a value typed and Tab on, Tab through the window, the
+# click into each field, a value typed and Tab on, Tab through the window to
+# the link, the
 # result after "Calculate C" with the focus left on the button, the result
 # repeated by a change of type, and the error dialog's message (also for a
 # 256-digit text).
@@ -56,6 +57,7 @@ english_round() {
     mark "Tab to the checked type"; xdotool key Tab; sleep 1.5
     mark "Tab to the voltage"; xdotool key Tab; sleep 1.5
     mark "Tab to Calculate R"; xdotool key Tab; sleep 1.5
+    mark "Tab to the link"; xdotool key Tab; sleep 1.5
     # The values go in over AT-SPI: keys typed while Orca listens arrive late.
     /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")"
     mark "Calculate C"; at 100 140; sleep 1.5

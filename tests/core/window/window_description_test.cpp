@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <set>
 #include <string>
 
@@ -123,7 +125,20 @@ TEST(WindowDescription, TabStopsAtTheCheckedTypeOnly)
     int stops = 0;
     for (const ControlDescription &control : WindowControls())
         stops += TakesTab(control.control, CircuitType::Type1);
-    EXPECT_EQ(stops, 7);  // F, R, C, Calculate C, the checked type, the voltage, Calculate R
+    EXPECT_EQ(stops, 8);  // F, R, C, Calculate C, the checked type, the voltage, Calculate R, the link
+}
+
+// The window's seven stops keep their order, and the link comes after them.
+TEST(WindowDescription, TabReachesTheLinkLast)
+{
+    using C = WindowControl;
+    EXPECT_EQ(TabStops(CircuitType::Type1),
+              (std::vector<C>{C::FrequencyField, C::ResistanceField, C::CapacitanceField, C::CalculateC, C::Type1,
+                              C::Voltage, C::CalculateR, C::Link}));
+    EXPECT_EQ(TabStops(CircuitType::Type2)[4], C::Type2);
+    EXPECT_TRUE(TakesFocus(C::Link));
+    EXPECT_FALSE(TakesFocus(C::FrequencyLabel));
+    EXPECT_FALSE(TakesFocus(C::Type1Picture));
 }
 
 }  // namespace
