@@ -197,7 +197,8 @@ private slots:
             QVERIFY(QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label).isEmpty());
     }
 
-    // Tab visits edF, edR, edC, Calculate C, the checked type, seV, Calculate R.
+    // Tab visits edF, edR, edC, Calculate C, the checked type, seV, Calculate R,
+    // then the link.
     void tabOrder_data()
     {
         QTest::addColumn<bool>("typeTwo");
@@ -213,7 +214,7 @@ private slots:
             QTest::mouseClick(ui.type2, Qt::LeftButton);
         ui.frequency->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
             if (focus->parentWidget() == ui.voltage)
@@ -221,7 +222,7 @@ private slots:
             visited << focus->objectName();
         }
         const QString type = typeTwo ? "RadioButton2" : "RadioButton1";
-        QCOMPARE(visited, QStringList({"edF", "edR", "edC", "Button1", type, "seV", "bnnCalcR", "edF"}));
+        QCOMPARE(visited, QStringList({"edF", "edR", "edC", "Button1", type, "seV", "bnnCalcR", "Label9", "edF"}));
     }
 };
 
