@@ -135,11 +135,14 @@ void TForm1::TakeMessages(HWND made, const ControlDescription &control)
 // Windows puts each new control under the ones made before it, which is what
 // Tab follows; the description stacks them the other way, bottom first. Only
 // the pictures overlap, so they alone are raised, in the description's order.
+// The last Tab stop, the link, made before Calculate R, goes under them all.
 void TForm1::StackAsDescribed()
 {
     for (const ControlDescription &control : WindowControls())
         if (control.kind == ControlKind::Picture)
             SetWindowPos(Control(control.control), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Control(TabStops(kMainWindow.initialType).back()), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // The handlers the controls' objects call; the clicks and the changes of

@@ -34,6 +34,20 @@ LRESULT Link::OnMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
             follow_();
         return 0;
     }
+    case WM_GETDLGCODE:
+        // Return, which the dialog manager would take for the default button.
+        if (lParam && reinterpret_cast<const MSG *>(lParam)->message == WM_KEYDOWN && wParam == VK_RETURN)
+            return DLGC_WANTMESSAGE | CallPreviousProc(link, message, wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        // Return and Space alone, once a press: a held key does not repeat it.
+        if ((wParam == VK_RETURN || wParam == VK_SPACE) && !(lParam & (1 << 30)) && GetKeyState(VK_SHIFT) >= 0 &&
+            GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+            if (follow_)
+                follow_();
+            return 0;
+        }
+        break;
     case WM_CAPTURECHANGED:
     case WM_CANCELMODE:
         pressed_ = false;

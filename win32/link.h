@@ -1,7 +1,8 @@
 #pragma once
 // The link line: the hand cursor over it, and followed as a button is
 // pressed, on the release of a press that began on it with the pointer still
-// over it, or when a screen reader asks for its default action.
+// over it, on Return or Space while it has the focus, or when a screen reader
+// asks for its default action.
 
 #include <windows.h>
 

@@ -186,9 +186,11 @@ TEST_F(FormTest, FirstShownAsTheLayoutSays)
     EXPECT_FALSE(style & WS_THICKFRAME);
 }
 
+// The window's seven stops in the layout's order, then the link, then round.
 TEST_F(FormTest, TabOrderOfTheLayout)
 {
-    const int order[] = {kFrequency, kResistance, kCapacitance, kCalculateC, kType1, kVoltage, kCalculateR, kFrequency};
+    const int order[] = {kFrequency, kResistance, kCapacitance, kCalculateC, kType1,
+                         kVoltage,   kCalculateR, kLink,        kFrequency};
     HWND at = C(kFrequency);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         at = GetNextDlgTabItem(form->Handle(), at, FALSE);

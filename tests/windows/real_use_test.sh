@@ -121,6 +121,27 @@ at 60 200
 for _ in $(seq 50); do [ -s "$OPENED" ] && break; sleep 0.2; done
 check "a click on the link opened the website ($(cat "$OPENED" 2>/dev/null))" grep -q '^https://' "$OPENED"
 
+# The keyboard reaches the link after the window's seven Tab stops: it wears
+# the focus ring, opens the website on Return and on Space, once a press, and
+# Tab goes on round to F.
+opened() { wc -l <"$OPENED"; }
+wait_opened() { for _ in $(seq 50); do [ "$(opened)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
+at 100 57
+for _ in $(seq 7); do xdotool key Tab; sleep 0.1; done
+sleep 0.3
+check "Tab past seven stops reaches the link ($(focus_state))" grep -q '^focus=117 ' <<<"$(focus_state)"
+screenshot "$OUT/link-focused.png"
+check "the link wears the focus ring" [ "$(pixel "$OUT/link-focused.png" $(( WIN_X + 6 )) $(( WIN_Y + 200 )))" = "255,210,31" ]
+before=$(opened)
+xdotool key Return
+check "Return on the link opens the website" wait_opened $(( before + 1 ))
+xdotool key space
+check "Space on the link opens it again" wait_opened $(( before + 2 ))
+sleep 1
+check "once each ($(opened) opened)" [ "$(opened)" -eq $(( before + 2 )) ]
+xdotool key Tab; sleep 0.3
+check "Tab after the link comes round to F ($(focus_state))" grep -q '^focus=101 ' <<<"$(focus_state)"
+
 probe close
 code=0
 wait "$PID" || code=$?
