@@ -66,7 +66,9 @@ public:
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr TColor kGreen = 0xBBFFA4;
 
-class FormLogicTest : public testing::Test {
+// The logic over a recording window, made as the window makes it.
+template <class Base>
+class LogicFixture : public Base {
 protected:
     void SetUp() override
     {
@@ -76,6 +78,7 @@ protected:
     FakeControls controls;
     FormLogic logic{controls};
 };
+using FormLogicTest = LogicFixture<testing::Test>;
 
 TEST_F(FormLogicTest, FormCreatePaintsAllWhiteInOrder)
 {
@@ -394,16 +397,7 @@ struct Design {
     const char *wanted;  // the wanted F as the words write it
 };
 
-class DesignResultsTest : public testing::TestWithParam<Design> {
-protected:
-    void SetUp() override
-    {
-        SetNumberSettings('.', ',');
-        logic.FormCreate();
-    }
-    FakeControls controls;
-    FormLogic logic{controls};
-};
+using DesignResultsTest = LogicFixture<testing::TestWithParam<Design>>;
 
 std::size_t Count(const std::string &text, const std::string &part)
 {
