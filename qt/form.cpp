@@ -293,6 +293,6 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         focusRing_.follow();
     if (event->type() == QEvent::LocaleChange)
-        Guarded([] { resonaut::LoadNumberSettings(); })();
+        Guarded([this] { logic_.NumberSettingsChanged(); })();
     QWidget::changeEvent(event);
 }

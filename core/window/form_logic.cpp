@@ -164,6 +164,12 @@ void FormLogic::CloseWord()
 
 void FormLogic::FieldEdited() { UpdateTiming(); }
 
+void FormLogic::NumberSettingsChanged()
+{
+    LoadNumberSettings();
+    UpdateTiming();
+}
+
 // The pictures' descriptions change only when their words do, so that screen
 // readers hear of a change once.
 void FormLogic::UpdateTiming()

@@ -104,6 +104,10 @@ public:
     // The user changed a field's text (typing, a paste, an undo): the timing
     // follows it. A result the logic writes is not an edit.
     void FieldEdited();
+    // The user's regional settings changed: the separators are read again,
+    // and what the pictures and the timing say follows them. The field texts
+    // stay as they are.
+    void NumberSettingsChanged();
     // The key filter of a value field: the character the field receives (NUL
     // when refused), withdrawing the highlight where the rule says so. A
     // refused printable character or clipboard shortcut is explained beside

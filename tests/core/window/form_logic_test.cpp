@@ -304,6 +304,23 @@ TEST_F(FormLogicTest, AWrittenResultUpdatesTheTimingAndTheDescriptionsOnce)
     EXPECT_EQ(controls.descriptions.back().first, WindowControl::Type2Picture);
 }
 
+// A change of the regional settings brings the pictures' words in the new
+// separator at once, without an edit: from a comma to the point of the test
+// process's own settings (the C locale's).
+TEST_F(FormLogicTest, PictureWordsFollowTheRegionalSettings)
+{
+    SetNumberSettings(',', ' ');
+    controls.texts = {{FormField::R, "100"}, {FormField::C, "5400"}};
+    logic.FieldEdited();
+    ASSERT_NE(controls.descriptions.back().second.find("0,5 ms"), std::string::npos);
+    const std::size_t before = controls.descriptions.size();
+    logic.NumberSettingsChanged();
+    ASSERT_EQ(DecimalSeparator(), '.');
+    ASSERT_EQ(controls.descriptions.size(), before + 2);
+    EXPECT_NE(controls.descriptions.back().second.find("0.5 ms"), std::string::npos);
+    EXPECT_NE(controls.timings.back().timing, std::nullopt);
+}
+
 TEST_F(FormLogicTest, TheVoltagesRefusedKeyWord)
 {
     logic.VoltageKeyRefused();
