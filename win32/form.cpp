@@ -355,7 +355,7 @@ LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
 
 // The regional settings changed: the separators are read again; the field
 // texts stay as they are.
-void TForm1::OnSettingChange() { LoadNumberSettings(); }
+void TForm1::OnSettingChange() { logic_.NumberSettingsChanged(); }
 
 // The focus leaves with the activation and comes back with it, to the
 // control that had it, caret and selection as they were: after an error
