@@ -1,5 +1,6 @@
 // A screen reader's view of the running window, from another process: every
 // control read through AccessibleObjectFromWindow at five moments (start-up;
+// the link, reached by Tab from the keyboard, as the focus moves to it;
 // after F = 1, R = 100 and "Calculate C" pressed through its default action;
 // after a digit typed into F; after Type 2 chosen through its default
 // action; the error dialog's message after a failed calculation), checked
@@ -265,6 +266,28 @@ std::wstring TextOf(int id)
     return text;
 }
 
+// The control of the program's window that has the focus.
+HWND FocusedControl()
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Tab pressed and released on the keyboard, for the window that has it.
+void PressTab()
+{
+    INPUT keys[2]{};
+    for (INPUT &key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_TAB;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    PumpFor(100);
+}
+
 bool DoDefaultAction(int id)
 {
     IAccessible *object = ObjectOf(controls[id]);
@@ -319,7 +342,7 @@ int main(int argc, char **argv)
     EnumChildWindows(window, Collect, 0);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
                                                process, 0, WINEVENT_OUTOFCONTEXT);
     Expect(hook != nullptr, "a WinEvent hook on the program's process");
 
@@ -341,6 +364,28 @@ int main(int argc, char **argv)
     Expect(reads[kCalculateC].action == words.press && reads[kType2].action == words.check &&
                reads[kLink].action == words.jump,
            "start-up: default actions Press, Check, Jump (" + Utf8(reads[kCalculateC].action) + ")");
+
+    // Seven presses of Tab on the keyboard from F: the focus moves to the
+    // link, after the window's seven stops, and the reader hears of it and
+    // reads a focused link.
+    events.clear();
+    for (int press = 0; press < 7; ++press)
+        PressTab();
+    for (int i = 0; i < 50 && FocusedControl() != controls[kLink]; ++i)
+        PumpFor(100);
+    PumpFor(300);
+    const Read link = ReadControl(controls[kLink]);
+    std::printf("== the link reached by Tab\n%d | %s | %s | %s\n", kLink, Utf8(link.name).c_str(),
+                RoleText(link.role).c_str(), StateText(link.state).c_str());
+    Expect(GetDlgCtrlID(FocusedControl()) == kLink,
+           "Tab: seven presses from F reach the link (the focus on " + std::to_string(GetDlgCtrlID(FocusedControl())) +
+               ")");
+    Expect(Caught(EVENT_OBJECT_FOCUS, kLink), "Tab: the link's taking the focus announced");
+    Expect(link.name == words.names[kLink - kType2Picture] && link.role == ROLE_SYSTEM_LINK,
+           "Tab: the focused control read as the link");
+    Expect((link.state & STATE_SYSTEM_FOCUSED) && (link.state & STATE_SYSTEM_FOCUSABLE) &&
+               (link.state & STATE_SYSTEM_LINKED),
+           "Tab: the link read as focused, focusable and linked (" + StateText(link.state) + ")");
 
     // F = 1, R = 100, then "Calculate C" pressed as a screen reader presses it.
     SendMessageW(controls[kFrequency], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
