@@ -2,8 +2,10 @@
 # The Windows program under wine as a user works it, in a real (virtual) X
 # server: the keyboard after an error dialog and after minimise and restore
 # from the taskbar, the wheel over the voltage, one click on an arrow that
-# fails, the link pressed and dragged away, and an error dialog for a long
-# text kept on the screen. State is read back with the probe program.
+# fails, the link pressed and dragged away and reached by the keyboard, a
+# refused key's word while typing goes on, the clipboard keys of a value
+# field, and the voltage typed beyond its limits. State is read back with the
+# probe program.
 # Usage: real_use_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 EXE=$1 PROBE=$2 OUT=${3:-.}
@@ -139,8 +141,81 @@ xdotool key space
 check "Space on the link opens it again" wait_opened $(( before + 2 ))
 sleep 1
 check "once each ($(opened) opened)" [ "$(opened)" -eq $(( before + 2 )) ]
-xdotool key Tab; sleep 0.3
+xdotool key shift+Tab; sleep 0.3
+check "Shift+Tab from the link goes back to Calculate R ($(focus_state))" grep -q '^focus=118 ' <<<"$(focus_state)"
+xdotool key Tab Tab; sleep 0.3
 check "Tab after the link comes round to F ($(focus_state))" grep -q '^focus=101 ' <<<"$(focus_state)"
+
+# The words beside a field, read back as the tooltip shown; none once closed.
+tip_gone() { ! probe tip >/dev/null; }
+shown_word() { probe tip || true; }
+
+# A refused key's word stays while typing goes on: "4k7" typed into R at a
+# typist's pace leaves 47 with the word still up after the 7; Escape closes it.
+at 100 84 && xdotool key ctrl+a BackSpace
+xdotool type --delay 80 "4k7"
+word=$(shown_word)
+check "the word on the k stays after the 7 ($word)" [ "$word" = "kΩ: digits and one decimal point only (4k7 is 4.7)" ]
+check "R holds 47" [ "$(field R)" = "47" ]
+xdotool key Escape; sleep 0.3
+check "Escape closes the word" tip_gone
+check "Escape leaves R as it was" [ "$(field R)" = "47" ]
+
+# Ctrl+C, V, X and Z are refused in a value field, each with a word naming
+# what does the work there, and the keys named do it: Ctrl+Insert copies,
+# Shift+Insert pastes, Shift+Delete cuts.
+probe clipboard-clear >/dev/null
+at 100 84 && xdotool key ctrl+a && type_text "250"
+xdotool key ctrl+a ctrl+c; sleep 0.3
+check "Ctrl+C names Ctrl+Insert ($(shown_word))" [ "$(shown_word)" = "Ctrl+C: copy with Ctrl+Insert here" ]
+check "Ctrl+C copied nothing" sh -c "! /usr/bin/wine '$PROBE' clipboard >/dev/null 2>&1"
+xdotool key ctrl+Insert; sleep 0.3
+check "Ctrl+Insert copies R's 250 ($(probe clipboard || true))" [ "$(probe clipboard)" = "250" ]
+at 100 57 && xdotool key ctrl+a BackSpace
+xdotool key ctrl+v; sleep 0.3
+check "Ctrl+V names Shift+Insert ($(shown_word))" [ "$(shown_word)" = "Ctrl+V: paste with Shift+Insert here" ]
+check "Ctrl+V pasted nothing into F" [ "$(field F)" = "" ]
+xdotool key shift+Insert; sleep 0.3
+check "Shift+Insert pastes 250 into F ($(field F))" [ "$(field F)" = "250" ]
+# By the keyboard to C: the word lies over the fields below its own, and
+# wine does not always pass a click on it through to the field.
+xdotool key Tab Tab && type_text "470"
+check "C holds 470 ($(field C))" [ "$(field C)" = "470" ]
+xdotool key ctrl+a ctrl+x; sleep 0.3
+check "Ctrl+X names Shift+Delete ($(shown_word))" [ "$(shown_word)" = "Ctrl+X: cut with Shift+Delete here" ]
+check "Ctrl+X cut nothing from C ($(field C))" [ "$(field C)" = "470" ]
+xdotool key shift+Delete; sleep 0.3
+check "Shift+Delete cuts C's 470 ($(field C))" [ "$(field C)" = "" ]
+check "the cut 470 is on the clipboard" [ "$(probe clipboard)" = "470" ]
+xdotool key ctrl+z; sleep 0.3
+check "Ctrl+Z names the menu's Undo ($(shown_word))" [ "$(shown_word)" = "Ctrl+Z: use Undo in the field's menu here" ]
+check "Ctrl+Z undid nothing in C" [ "$(field C)" = "" ]
+
+# The voltage typed beyond its limits: "1" on the way to "12" says nothing;
+# "19" and "20" say the limit used; the focus leaving rewrites the text to
+# it and the word goes.
+at 100 57 && xdotool key ctrl+a && type_text "1"
+at 100 84 && xdotool key ctrl+a && type_text "100"
+at 100 140
+check "C calculated again ($(field C))" [ -n "$(field C)" ]
+at 295 21 && xdotool key ctrl+a && xdotool type --delay 80 "1"
+check "no word on the voltage's 1" tip_gone
+xdotool type --delay 80 "2"
+check "12 V taken" [ "$(field V)" = "12" ]
+check "and in silence" tip_gone
+xdotool key ctrl+a && xdotool type --delay 80 "19"
+word=$(shown_word)
+check "19 V says the limit used ($word)" [ "$word" = "V: 5 to 15; 15 is used" ]
+check "the repeat at 15 V while 19 stands" [ "$(probe)" = "F=1 R=100 C=5940 V=19" ]
+at 100 57
+check "the focus leaving rewrites 19 to 15" [ "$(field V)" = "15" ]
+check "and the word goes" tip_gone
+at 295 21 && xdotool key ctrl+a && xdotool type --delay 80 "20"
+word=$(shown_word)
+check "20 V says the limit used ($word)" [ "$word" = "V: 5 to 15; 15 is used" ]
+xdotool key Tab; sleep 0.3
+check "Tab rewrites 20 to 15 ($(field V))" [ "$(field V)" = "15" ]
+check "and the word goes with the focus" tip_gone
 
 probe close
 code=0
