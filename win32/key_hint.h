@@ -1,7 +1,10 @@
 #pragma once
-// The word beside a field on a character it refused, as Windows' own numeric
-// fields answer one: a balloon under the field that takes no focus, closes
-// after a few seconds or when asked, and is told to screen readers.
+// The word the logic gives beside a field or the voltage (a character or a
+// clipboard shortcut it refused, a voltage beyond its limits), as Windows'
+// own numeric fields answer one: a balloon under the control that takes no
+// focus and is told to screen readers. It closes when its time runs out or
+// when asked (Escape, the focus leaving, the logic), never on the next key,
+// so that a word stays while typing goes on.
 
 #include <windows.h>
 
