@@ -306,8 +306,9 @@ TEST_F(FormTest, RefusedKeysAreExplained)
         SendMessageW(C(step.control), EM_SETSEL, 100, 100);
         Type(step.control, step.typed);
         PumpFor(50);  // the focus's move reaches the window
-        if (*step.text)
+        if (*step.text) {
             EXPECT_EQ(Text(step.control), step.text) << step.what;
+        }
         EXPECT_EQ(ShownBalloon(), step.word) << step.what;
     }
     EXPECT_EQ(Text(kVoltage), L"15");
