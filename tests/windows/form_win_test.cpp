@@ -329,6 +329,22 @@ TEST_F(FormTest, ACalculationClosesTheWord)
     EXPECT_EQ(ShownBalloon(), L"");
 }
 
+// A word stays while typing goes on, and goes by itself once its time has
+// run out, with nothing else happening.
+TEST_F(FormTest, TheWordGoesWhenItsTimeRunsOut)
+{
+    const DWORD time = resonaut::kPopups.keyHintMilliseconds;
+    Type(kResistance, L"4k");
+    ASSERT_NE(ShownBalloon(), L"");
+    PumpFor(time / 2);
+    Type(kResistance, L"7");
+    EXPECT_NE(ShownBalloon(), L"") << "halfway through its time, typing on";
+    PumpFor(time / 2 + 1500);
+    EXPECT_EQ(ShownBalloon(), L"") << "after its time";
+    EXPECT_EQ(GetFocus(), C(kResistance));
+    EXPECT_EQ(Text(kResistance), L"47");
+}
+
 // Tab into a highlighted result opens its note; Escape (the dialog
 // manager's IDCANCEL) closes it and leaves the focus, text and highlight.
 TEST_F(FormTest, TheNoteByKeyboard)
