@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace resonaut {
 namespace {
@@ -39,31 +40,58 @@ void SetErrorDialogAvailable(bool available) { gDialogAvailable = available; }
 
 bool ErrorMessagesOff() { return gMessagesOff; }
 
-void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept
+bool ErrorReportOpen() { return gDepth > 0; }
+
+ReportStart StartErrorReport(const std::exception_ptr &error, void (*cancelMode)()) noexcept
 {
     if (gDepth > 0)
-        EndProcess();  // an error while another is being reported
+        return {ReportStart::Verdict::End, {}};  // an error while another is being reported
     gDepth = 1;
 
-    frame.cancelMode();
+    cancelMode();
 
     bool silent = false;
-    const std::string message = MessageOf(error, silent);
-    if (!silent && !gMessagesOff) {
-        if (!gDialogAvailable) {
-            std::fprintf(stderr, "%s\n", message.c_str());
-        } else {
-            try {
-                if (frame.askOkOrAbort(message)) {
-                    gMessagesOff = true;
-                    EndProcess();
-                }
-            } catch (...) {
-                EndProcess();
-            }
-        }
+    std::string message;
+    try {
+        message = MessageOf(error, silent);
+    } catch (...) {
+        return {ReportStart::Verdict::End, {}};  // no memory left for the message
     }
+    if (silent || gMessagesOff) {
+        gDepth = 0;
+        return {};
+    }
+    if (!gDialogAvailable) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        gDepth = 0;
+        return {};
+    }
+    return {ReportStart::Verdict::Ask, std::move(message)};
+}
+
+bool AnswerErrorReport(bool abort) noexcept
+{
     gDepth = 0;
+    if (abort)
+        gMessagesOff = true;
+    return abort;
+}
+
+void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept
+{
+    const ReportStart start = StartErrorReport(error, frame.cancelMode);
+    if (start.verdict == ReportStart::Verdict::End)
+        EndProcess();
+    if (start.verdict == ReportStart::Verdict::Done)
+        return;
+    bool abort = false;
+    try {
+        abort = frame.askOkOrAbort(start.message);
+    } catch (...) {
+        EndProcess();
+    }
+    if (AnswerErrorReport(abort))
+        EndProcess();
 }
 
 }  // namespace resonaut

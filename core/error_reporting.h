@@ -19,8 +19,32 @@ struct ReportFrame {
 
 // Reports `error` by the rules above. Returns when the user answers OK or
 // nothing is shown; ends the process with exit code 0 on Abort, or when an
-// error arrives while another is being reported.
+// error arrives while another is being reported. A window that can wait for
+// the dialog's answer; it is the two halves below, run one after the other.
 void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noexcept;
+
+// The report in two halves, for a window that cannot wait for the answer
+// (the page): the start brings held controls to rest and says what to do;
+// after Ask, the window shows the dialog and gives the answer when it comes.
+// Until then the report is open: an error arriving meanwhile ends the
+// program, and what would have run after the dialog waits for the answer.
+struct ReportStart {
+    enum class Verdict {
+        Done,  // nothing to show (the silent kind, messages off, or written to the error stream)
+        Ask,   // show the dialog with `message`, then AnswerErrorReport
+        End,   // end the program now, as Abort does: an error during a report
+    };
+    Verdict verdict = Verdict::Done;
+    std::string message;
+};
+ReportStart StartErrorReport(const std::exception_ptr &error, void (*cancelMode)()) noexcept;
+
+// The dialog's answer; closes the report. True when the program ends (Abort,
+// after which no error is shown again).
+bool AnswerErrorReport(bool abort) noexcept;
+
+// True while a report waits for the dialog's answer.
+bool ErrorReportOpen();
 
 // The process's exit code when an error escaped start-up and the report was
 // answered with OK (Abort ends the process with 0).

@@ -88,6 +88,46 @@ TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
                 testing::ExitedWithCode(0), "");
 }
 
+// The page's report in two halves: while the dialog waits for its answer the
+// report stays open, and a second error ends the program instead of a
+// second dialog; OK closes it and the next error is asked again.
+TEST_F(ErrorReportingTest, TheTwoHalvesKeepTheReportOpenUntilTheAnswer)
+{
+    using Verdict = ReportStart::Verdict;
+    const ReportStart first = StartErrorReport(std::make_exception_ptr(EZeroDivide()), &RecordCancelMode);
+    EXPECT_EQ(first.verdict, Verdict::Ask);
+    EXPECT_EQ(first.message, "Floating point division by zero");
+    EXPECT_TRUE(ErrorReportOpen());
+    EXPECT_EQ(StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict, Verdict::End);
+
+    EXPECT_FALSE(AnswerErrorReport(false));
+    EXPECT_FALSE(ErrorReportOpen());
+    EXPECT_FALSE(ErrorMessagesOff());
+    EXPECT_EQ(StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict, Verdict::Ask);
+    EXPECT_FALSE(AnswerErrorReport(false));
+
+    // The silent kind shows nothing and leaves no report open.
+    EXPECT_EQ(StartErrorReport(std::make_exception_ptr(EAbort("quiet")), &RecordCancelMode).verdict, Verdict::Done);
+    EXPECT_FALSE(ErrorReportOpen());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"cancel", "cancel", "cancel"}));
+}
+
+TEST_F(ErrorReportingDeathTest, AbortAnsweredLaterEndsAndSilencesTheReport)
+{
+    EXPECT_EXIT(
+        {
+            const bool asked =
+                StartErrorReport(std::make_exception_ptr(EZeroDivide()), &RecordCancelMode).verdict ==
+                ReportStart::Verdict::Ask;
+            const bool ends = AnswerErrorReport(true);
+            const bool silent =
+                StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict ==
+                ReportStart::Verdict::Done;
+            std::exit(asked && ends && silent && ErrorMessagesOff() && !ErrorReportOpen() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
 
 TEST(StartupError, ExitCodeIs217) { EXPECT_EQ(kStartupErrorExitCode, 217); }
