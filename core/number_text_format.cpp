@@ -2,10 +2,10 @@
 // in place around the digits of the 17-digit rendering, in one char buffer,
 // and becomes a string once at the end.
 #include "core/error_kinds.h"
+#include "core/float_text.h"
 #include "core/number_text_settings.h"
 #include "core/number_text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace resonaut {
@@ -32,9 +32,7 @@ int Render(double magnitude, Text &text)
 {
     // From the third character: d.dddddddddddddddde[+-]dd[d]
     char *const first = text.buffer + 2;
-    const char *const end = std::to_chars(first, text.buffer + sizeof text.buffer, magnitude,
-                                          std::chars_format::scientific, kRenderedDigits - 1)
-                                .ptr;
+    const char *const end = ScientificText(first, text.buffer + sizeof text.buffer, magnitude, kRenderedDigits - 1);
     // The exponent has two digits, or three.
     const char *const sign = first + kRenderedDigits + 2;  // past "e"
     int exponent = (sign[1] - '0') * 10 + (sign[2] - '0');

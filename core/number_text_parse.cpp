@@ -1,5 +1,6 @@
 // Field text to double.
 #include "core/error_kinds.h"
+#include "core/float_text.h"
 #include "core/number_text_settings.h"
 #include "core/number_text.h"
 
@@ -110,7 +111,7 @@ bool IsWord(const char *p, const char *end, const char (&word)[4])
     return true;
 }
 
-// M x 10^Q through the standard library's correctly rounded conversion, for
+// M x 10^Q through the correctly rounded conversion of the text, for
 // the rare texts that Eisel-Lemire leaves undecided.
 double ScaleByText(std::uint64_t m, std::int64_t q)
 {
@@ -120,7 +121,7 @@ double ScaleByText(std::uint64_t m, std::int64_t q)
     *end = 'e';
     end = std::to_chars(end + 1, buffer + sizeof buffer, q).ptr;
     double value = 0.0;
-    const auto result = std::from_chars(buffer, end, value);
+    const auto result = ReadDouble(buffer, end, value);
     if (result.ec == std::errc::result_out_of_range)
         return q > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return value;

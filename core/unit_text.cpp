@@ -1,9 +1,9 @@
 #include "core/unit_text.h"
 
+#include "core/float_text.h"
 #include "core/translation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -27,7 +27,7 @@ constexpr std::string_view kSeconds[] = {ForTranslation("ps"), ForTranslation("n
 std::string Scientific(double value, int digits, char separator)
 {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    const auto end = ScientificText(buffer, buffer + sizeof buffer, value, digits - 1);
     std::string text(buffer, end);
     const auto exponent = text.find('e');
     std::string mantissa = Fixed(std::stod(text.substr(0, exponent)), digits - 1, separator);
@@ -49,7 +49,7 @@ std::string Fixed(double value, int decimals, char separator)
     // Room for every finite double in full: 309 integer digits, or 324
     // decimals below the smallest prefix.
     char buffer[720];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    const auto end = FixedText(buffer, buffer + sizeof buffer, value, decimals);
     std::string text(buffer, end);
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -117,9 +117,8 @@ double InRungAsWritten(double value, const Units &units, int rung, int digits)
     double rounded = Rounded(scaled, digits);
     if (WrittenScientific(magnitude)) {
         char buffer[64];
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, scaled, std::chars_format::scientific, digits - 1).ptr;
-        std::from_chars(buffer, end, rounded);
+        const auto end = ScientificText(buffer, buffer + sizeof buffer, scaled, digits - 1);
+        ReadDouble(buffer, end, rounded);
     }
     return rounded * std::pow(1000.0, rung - units.fieldRung);
 }
