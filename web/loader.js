@@ -61,6 +61,11 @@
                     worker.addEventListener("statechange", () => promote(worker));
                 }
             });
+            // Asked at once, not only when the browser gets round to it, so
+            // that the load after a new build shows it.
+            return registration.update().catch(() => {
+                // No network: the kept build stays.
+            });
         }).catch((error) => {
             // The page works without it, only not offline.
             console.warn("The page will not be kept for offline use:", error);
