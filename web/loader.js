@@ -15,6 +15,9 @@
         0x06, 0x40, 0x08, 0x00, 0x07, 0x00, 0x0b, 0x0b,  // try, throw 0, catch 0, end, end
     ]);
 
+    // The languages the site holds a catalogue of, as the build found them.
+    const catalogues = [@RESONAUT_SITE_CATALOGUES@];
+
     function show(id) {
         document.getElementById(id).hidden = false;
     }
@@ -27,16 +30,16 @@
         }
     }
 
-    // The first of the language's catalogues the site holds, or null (English).
+    // The first of the reader's catalogues the site holds, or null (English).
     async function catalogue(names) {
-        for (const name of names) {
+        for (const name of names.filter((name) => catalogues.includes(name))) {
             try {
                 const response = await fetch("locale/" + encodeURIComponent(name) + "/LC_MESSAGES/resonaut.mo");
                 if (response.ok) {
                     return new Uint8Array(await response.arrayBuffer());
                 }
             } catch (error) {
-                // Not here and no network: the next language, else English.
+                // Not kept and no network: the next language, else English.
             }
         }
         return null;

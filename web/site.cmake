@@ -6,7 +6,8 @@
 # Run as a script (cmake -DSTEP=... -P site.cmake) it does the build's steps:
 #   STEP=pages   the page's title and the manifest's name and colours, from the
 #                window's description (through the program resonaut_site_facts)
-#                and the desktop entry's name and comment;
+#                and the desktop entry's name and comment; the loader's list
+#                of the catalogues the site holds;
 #   STEP=worker  the service worker with the list of the site's files and a
 #                store named after their content, and nothing else left in the
 #                site's folder.
@@ -51,8 +52,18 @@ if(CMAKE_SCRIPT_MODE_FILE)
         resonaut_json_text(RESONAUT_DESCRIPTION_JSON "${comment}")
         configure_file(${SOURCE_DIR}/index.html ${SITE}/index.html @ONLY)
         configure_file(${SOURCE_DIR}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
+        # The loader asks only for the catalogues the site holds.
+        set(RESONAUT_SITE_CATALOGUES "")
+        string(REPLACE " " ";" languages "${LANGUAGES}")
+        foreach(language IN LISTS languages)
+            if(NOT RESONAUT_SITE_CATALOGUES STREQUAL "")
+                string(APPEND RESONAUT_SITE_CATALOGUES ", ")
+            endif()
+            string(APPEND RESONAUT_SITE_CATALOGUES "\"${language}\"")
+        endforeach()
+        configure_file(${SOURCE_DIR}/loader.js ${SITE}/loader.js @ONLY)
         # Newer than what they are made from even where their text is the same.
-        file(TOUCH ${SITE}/index.html ${SITE}/manifest.webmanifest)
+        file(TOUCH ${SITE}/index.html ${SITE}/manifest.webmanifest ${SITE}/loader.js)
     elseif(STEP STREQUAL "worker")
         file(STRINGS ${FILE_LIST} files)
         # Whatever an earlier build left that this one does not make goes, so
@@ -130,14 +141,17 @@ set(resonaut_site_outputs)
 set(resonaut_copies
     style.css ${resonaut_web_sources}/style.css
     events.js ${resonaut_web_sources}/events.js
-    loader.js ${resonaut_web_sources}/loader.js
     resonaut.js $<TARGET_FILE:resonaut_web>
     resonaut.wasm $<TARGET_FILE_DIR:resonaut_web>/$<TARGET_FILE_BASE_NAME:resonaut_web>.wasm
     icons/resonaut.svg ${resonaut_icons}/resonaut.svg)
+set(resonaut_languages)
 foreach(catalogue IN LISTS RESONAUT_CATALOGUES)
     file(RELATIVE_PATH name ${PROJECT_BINARY_DIR} ${catalogue})
     list(APPEND resonaut_copies ${name} ${catalogue})
+    string(REGEX REPLACE "^locale/([^/]+)/.*" "\\1" language ${name})
+    list(APPEND resonaut_languages ${language})
 endforeach()
+string(REPLACE ";" " " resonaut_languages "${resonaut_languages}")
 list(LENGTH resonaut_copies count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)
@@ -168,15 +182,18 @@ foreach(size 32 192 512)
     list(APPEND resonaut_site_outputs ${icon})
 endforeach()
 
-add_custom_command(OUTPUT ${resonaut_site}/index.html ${resonaut_site}/manifest.webmanifest
+set(resonaut_filled index.html manifest.webmanifest loader.js)
+list(TRANSFORM resonaut_filled PREPEND ${resonaut_site}/ OUTPUT_VARIABLE outputs)
+list(TRANSFORM resonaut_filled PREPEND ${resonaut_web_sources}/ OUTPUT_VARIABLE sources)
+add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DSTEP=pages -DNODE=${RESONAUT_NODE}
         -DFACTS_PROGRAM=$<TARGET_FILE:resonaut_site_facts> -DDESKTOP_ENTRY=${resonaut_desktop_entry}
-        -DSOURCE_DIR=${resonaut_web_sources} -DSITE=${resonaut_site} -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS resonaut_site_facts ${resonaut_web_sources}/index.html
-        ${resonaut_web_sources}/manifest.webmanifest ${resonaut_desktop_entry} ${CMAKE_CURRENT_LIST_FILE}
+        -DLANGUAGES=${resonaut_languages} -DSOURCE_DIR=${resonaut_web_sources} -DSITE=${resonaut_site}
+        -P ${CMAKE_CURRENT_LIST_FILE}
+    DEPENDS resonaut_site_facts ${sources} ${resonaut_desktop_entry} ${CMAKE_CURRENT_LIST_FILE}
     VERBATIM)
-list(APPEND resonaut_site_files index.html manifest.webmanifest)
-list(APPEND resonaut_site_outputs ${resonaut_site}/index.html ${resonaut_site}/manifest.webmanifest)
+list(APPEND resonaut_site_files ${resonaut_filled})
+list(APPEND resonaut_site_outputs ${outputs})
 
 # The worker comes last: its store is named after every other file.
 list(SORT resonaut_site_files)
