@@ -1,6 +1,7 @@
 #include "web/drawing_painter.h"
 
 #include "core/window/window_description.h"
+#include "web/face.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,9 @@ void Fill(val svg, const resonaut::Drawing &drawing)
             Set(label, "x", e.centred ? Figure((e.a.x + e.b.x) / 2.0) : std::to_string(e.a.x));
             Set(label, "y", Figure((e.a.y + e.b.y) / 2.0));
             Set(label, "dominant-baseline", "central");
+            // Spaces kept as laid out: the timing's heading sets its figures
+            // apart with them. Inherited by no text from a group.
+            label["style"].call<void>("setProperty", val("white-space"), val("pre"));
             if (e.centred)
                 Set(label, "text-anchor", "middle");
             label.set("textContent", val(e.text));
@@ -186,7 +190,7 @@ void Fill(val svg, const resonaut::Drawing &drawing)
 
     // The window's face, bold as its controls, at the drawing's own size.
     const resonaut::WindowDescription &window = resonaut::kMainWindow;
-    Set(labels, "font-family", "'" + std::string(window.fontFace) + "', 'Liberation Sans', sans-serif");
+    Set(labels, "font-family", resonaut::web::WindowFamily());
     Set(labels, "font-size", std::to_string(drawing.textPixelSize) + "px");
     if (window.fontBold)
         Set(labels, "font-weight", "bold");
