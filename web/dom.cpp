@@ -1,0 +1,178 @@
+#include "web/dom.h"
+
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <utility>
+
+namespace resonaut::web {
+
+val Document() { return val::global("document"); }
+
+val ElementById(const std::string &id) { return Document().call<val>("getElementById", id); }
+
+val Create(const std::string &tag, const std::string &className)
+{
+    val element = Document().call<val>("createElement", tag);
+    if (!className.empty())
+        element.set("className", className);
+    return element;
+}
+
+void SetAttribute(val &element, const std::string &name, const std::string &value)
+{
+    element.call<void>("setAttribute", name, value);
+}
+
+void RemoveAttribute(val &element, const std::string &name) { element.call<void>("removeAttribute", name); }
+
+void SetText(val &element, const std::string &text) { element.set("textContent", text); }
+
+void SetProperty(val &element, const std::string &name, const std::string &value)
+{
+    element["style"].call<void>("setProperty", name, value);
+}
+
+void SetHidden(val &element, bool hidden) { element.set("hidden", hidden); }
+
+bool IsHidden(const val &element) { return element["hidden"].as<bool>(); }
+
+void Focus(val &element) { element.call<void>("focus"); }
+
+bool HasFocus(const val &element) { return Document()["activeElement"].strictlyEquals(element); }
+
+void Append(val &parent, val &child) { parent.call<void>("append", child); }
+
+std::string CssColor(TColor color)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (const int shift : {0, 8, 16}) {
+        const unsigned byte = (color >> shift) & 0xFFu;
+        out += digits[byte >> 4];
+        out += digits[byte & 0xFu];
+    }
+    return out;
+}
+
+std::string Pixels(int pixels) { return std::to_string(pixels) + "px"; }
+
+PageBox BoxOf(const val &element)
+{
+    const val r = element.call<val>("getBoundingClientRect");
+    const auto at = [&r](const char *name) { return static_cast<int>(std::lround(r[name].as<double>())); };
+    return {at("left"), at("top"), at("width"), at("height")};
+}
+
+int ViewportWidth() { return Document()["documentElement"]["clientWidth"].as<int>(); }
+
+int ViewportHeight() { return Document()["documentElement"]["clientHeight"].as<int>(); }
+
+namespace {
+
+std::string Target(const std::string &id) { return id == "#document" ? std::string("#document") : "#" + id; }
+
+const char *TargetName(const std::string &id)
+{
+    // html5.h keeps the pointer only during the call; the document has its own name.
+    return id == "#document" ? EMSCRIPTEN_EVENT_TARGET_DOCUMENT : nullptr;
+}
+
+KeyPress PressOf(const EmscriptenKeyboardEvent &e)
+{
+    return {e.key, e.ctrlKey != 0, e.shiftKey != 0, e.altKey != 0, e.metaKey != 0, e.repeat != 0};
+}
+
+EM_BOOL KeyCallback(int, const EmscriptenKeyboardEvent *e, void *user)
+{
+    return (*static_cast<std::function<bool(const KeyPress &)> *>(user))(PressOf(*e)) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL ClickCallback(int, const EmscriptenMouseEvent *, void *user)
+{
+    return (*static_cast<std::function<bool()> *>(user))() ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL MouseButtonCallback(int type, const EmscriptenMouseEvent *e, void *user)
+{
+    return (*static_cast<std::function<bool(bool, int)> *>(user))(type == EMSCRIPTEN_EVENT_MOUSEDOWN, e->button)
+               ? EM_TRUE
+               : EM_FALSE;
+}
+
+EM_BOOL FocusCallback(int type, const EmscriptenFocusEvent *, void *user)
+{
+    (*static_cast<std::function<void(bool)> *>(user))(type == EMSCRIPTEN_EVENT_FOCUS);
+    return EM_FALSE;
+}
+
+// The handlers live as long as the page: the elements they serve do.
+template <class Handler>
+void *Keep(Handler handler)
+{
+    return new Handler(std::move(handler));
+}
+
+}  // namespace
+
+void OnKeyDown(const std::string &id, std::function<bool(const KeyPress &)> handler)
+{
+    const std::string target = Target(id);
+    emscripten_set_keydown_callback(TargetName(id) ? TargetName(id) : target.c_str(), Keep(std::move(handler)),
+                                    EM_FALSE, &KeyCallback);
+}
+
+void OnKeyUp(const std::string &id, std::function<bool(const KeyPress &)> handler)
+{
+    const std::string target = Target(id);
+    emscripten_set_keyup_callback(TargetName(id) ? TargetName(id) : target.c_str(), Keep(std::move(handler)),
+                                  EM_FALSE, &KeyCallback);
+}
+
+void OnClick(const std::string &id, std::function<bool()> handler)
+{
+    const std::string target = Target(id);
+    emscripten_set_click_callback(target.c_str(), Keep(std::move(handler)), EM_FALSE, &ClickCallback);
+}
+
+void OnFocus(const std::string &id, std::function<void(bool in)> handler)
+{
+    const std::string target = Target(id);
+    void *user = Keep(std::move(handler));
+    emscripten_set_focus_callback(target.c_str(), user, EM_FALSE, &FocusCallback);
+    emscripten_set_blur_callback(target.c_str(), user, EM_FALSE, &FocusCallback);
+}
+
+void OnMouseButton(const std::string &id, std::function<bool(bool down, int button)> handler)
+{
+    const std::string target = Target(id);
+    void *user = Keep(std::move(handler));
+    emscripten_set_mousedown_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
+    emscripten_set_mouseup_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
+}
+
+void Timer::Start(int milliseconds, std::function<void()> action)
+{
+    Stop();
+    action_ = std::move(action);
+    id_ = emscripten_set_timeout(&Timer::Fire, milliseconds, this);
+}
+
+void Timer::Stop()
+{
+    if (id_ != 0)
+        emscripten_clear_timeout(id_);
+    id_ = 0;
+}
+
+void Timer::Fire(void *timer)
+{
+    auto *self = static_cast<Timer *>(timer);
+    self->id_ = 0;
+    const std::function<void()> action = std::move(self->action_);
+    if (action)
+        action();
+}
+
+}  // namespace resonaut::web

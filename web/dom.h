@@ -1,0 +1,76 @@
+#pragma once
+// The page's elements as the C++ reaches them: made, found, given their text,
+// attributes and style properties, never markup; and the page's timers.
+
+#include "core/window/color.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+
+namespace resonaut::web {
+
+using emscripten::val;
+
+val Document();
+val ElementById(const std::string &id);
+// A new element of the HTML namespace, with `className` where given.
+val Create(const std::string &tag, const std::string &className = {});
+void SetAttribute(val &element, const std::string &name, const std::string &value);
+void RemoveAttribute(val &element, const std::string &name);
+// The text as text: nothing in it is read as markup.
+void SetText(val &element, const std::string &text);
+void SetProperty(val &element, const std::string &name, const std::string &value);  // CSS, through the CSSOM
+void SetHidden(val &element, bool hidden);
+bool IsHidden(const val &element);
+void Focus(val &element);
+bool HasFocus(const val &element);
+void Append(val &parent, val &child);
+
+// "#rrggbb" of a colour of the description (red in the low byte).
+std::string CssColor(TColor color);
+std::string Pixels(int pixels);
+
+// The box an element takes in the viewport, in CSS pixels.
+struct PageBox {
+    int x, y, width, height;
+};
+PageBox BoxOf(const val &element);
+int ViewportWidth();
+int ViewportHeight();
+
+// html5.h's callbacks on the element with `id` (or the whole document for
+// "#document"); a handler returns true for an event it has dealt with,
+// whose default the browser then leaves out.
+struct KeyPress {
+    std::string key;  // the DOM's key value: "a", "ArrowUp", "Escape"
+    bool ctrl, shift, alt, meta, repeat;
+};
+void OnKeyDown(const std::string &id, std::function<bool(const KeyPress &)> handler);
+void OnKeyUp(const std::string &id, std::function<bool(const KeyPress &)> handler);
+void OnClick(const std::string &id, std::function<bool()> handler);
+// `in`: the element took the focus; false: it lost it.
+void OnFocus(const std::string &id, std::function<void(bool in)> handler);
+// `down`: a button went down, else up; `button` 0 for the main one.
+void OnMouseButton(const std::string &id, std::function<bool(bool down, int button)> handler);
+
+// One pending run of `action` after `milliseconds`; a new Start replaces the
+// one pending, and the timer's end cancels it.
+class Timer {
+public:
+    Timer() = default;
+    Timer(const Timer &) = delete;
+    Timer &operator=(const Timer &) = delete;
+    ~Timer() { Stop(); }
+    void Start(int milliseconds, std::function<void()> action);
+    void Stop();
+    bool Pending() const { return id_ != 0; }
+
+private:
+    static void Fire(void *timer);
+    long id_ = 0;
+    std::function<void()> action_;
+};
+
+}  // namespace resonaut::web

@@ -1,0 +1,38 @@
+"use strict";
+// The page's events that emscripten's html5.h has no callbacks for
+// (beforeinput, input, composition, pointer, contextmenu, the dialog's
+// cancel, languagechange) and the clipboard's answer, handed as they come to
+// the calculator's C++, which decides what each one does.
+var resonautEvents = (() => {
+  let page = null;
+  const kinds = ["beforeinput", "input", "compositionstart", "compositionend", "contextmenu",
+                 "pointerdown", "pointerup", "pointercancel", "pointermove", "cancel"];
+  // The element an event came to, by the id of the nearest element that has one.
+  const send = (event) => {
+    const target = event.target instanceof Element ? event.target.closest("[id]") : null;
+    page.pageEvent(event.type, target ? target.id : "", event);
+  };
+  // Entering and leaving count for the element itself, not its parts.
+  const sendOwn = (event) => {
+    if (event.target instanceof Element && event.target.id)
+      page.pageEvent(event.type, event.target.id, event);
+  };
+  return {
+    attach(module) {
+      page = module;
+      for (const kind of kinds)
+        document.addEventListener(kind, send, true);
+      for (const kind of ["pointerenter", "pointerleave"])
+        document.addEventListener(kind, sendOwn, true);
+      window.addEventListener("languagechange", () => page.pageEvent("languagechange", "", null));
+    },
+    copy(text) {
+      if (!navigator.clipboard) {
+        page.pageEvent("copied", "", false);
+        return;
+      }
+      navigator.clipboard.writeText(text).then(() => page.pageEvent("copied", "", true),
+                                               () => page.pageEvent("copied", "", false));
+    },
+  };
+})();

@@ -1,0 +1,73 @@
+#include "web/hover_popup.h"
+
+#include "core/window/window_description.h"
+
+namespace resonaut::web {
+namespace {
+
+ScreenPoint gPointer{-1, -1};
+
+ScreenBox ScreenBoxOf(const PageBox &b) { return {b.x, b.y, b.width, b.height}; }
+
+}  // namespace
+
+void PointerMoved(int x, int y) { gPointer = {x, y}; }
+
+HoverPopup::HoverPopup(val &calculator, const std::string &id, const std::string &className)
+    : box_(Create("div", "popup " + className))
+{
+    box_.set("id", id);
+    SetHidden(box_, true);
+    Append(calculator, box_);
+}
+
+void HoverPopup::ShowBeside(val anchor, PopupSides sides, bool pinned)
+{
+    anchor_ = anchor;
+    pinned_ = pinned;
+    grace_.Stop();
+    // Measured where it stands, then placed: its size is its content's.
+    SetProperty(box_, "left", "0px");
+    SetProperty(box_, "top", "0px");
+    SetProperty(box_, "visibility", "hidden");
+    SetHidden(box_, false);
+    const PageBox popup = BoxOf(box_);
+    const ScreenPoint at = PopupPlace(ScreenBoxOf(BoxOf(anchor_)), {0, 0, ViewportWidth(), ViewportHeight()},
+                                      {popup.width, popup.height}, sides, kPopups.gap);
+    SetProperty(box_, "left", Pixels(at.x));
+    SetProperty(box_, "top", Pixels(at.y));
+    SetProperty(box_, "visibility", "visible");
+}
+
+void HoverPopup::Hide()
+{
+    grace_.Stop();
+    SetHidden(box_, true);
+    pinned_ = false;
+}
+
+void HoverPopup::HideUnlessPointed()
+{
+    if (Shown() && !pinned_)
+        HideIfUnpointed();
+}
+
+void HoverPopup::HideIfUnpointed()
+{
+    const bool anchorShown = !anchor_.isNull() && anchor_["isConnected"].as<bool>() && !IsHidden(anchor_);
+    const ScreenBox anchor = anchorShown ? ScreenBoxOf(BoxOf(anchor_)) : ScreenBox{0, 0, 0, 0};
+    switch (PopupPointerVerdict(gPointer, anchor, anchorShown, ScreenBoxOf(BoxOf(box_)), kPopups.slack)) {
+    case PointerVerdict::Stay: break;
+    case PointerVerdict::LookAgain: grace_.Start(kPopups.graceMilliseconds, [this] { HideIfUnpointed(); }); break;
+    case PointerVerdict::Close: Hide(); break;
+    }
+}
+
+bool HoverPopup::Holds(const val &target) const
+{
+    if (target.isNull() || target.isUndefined())
+        return false;
+    return box_.call<bool>("contains", target) || (!anchor_.isNull() && anchor_.call<bool>("contains", target));
+}
+
+}  // namespace resonaut::web

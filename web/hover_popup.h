@@ -1,0 +1,45 @@
+#pragma once
+// What the note and the timing popups share: beside a control, placed by the
+// core's rule, staying while the pointer is on either or crossing between
+// them, closed by a tap elsewhere.
+
+#include "core/window/popup_place.h"
+#include "web/dom.h"
+
+#include <string>
+
+namespace resonaut::web {
+
+// Where the pointer was last seen over the page, in CSS pixels.
+void PointerMoved(int x, int y);
+
+class HoverPopup {
+public:
+    HoverPopup(val &calculator, const std::string &id, const std::string &className);
+    virtual ~HoverPopup() = default;
+
+    // `pinned`: opened from the keyboard or by a tap, so that the pointer
+    // leaving does not close it.
+    void ShowBeside(val anchor, PopupSides sides, bool pinned);
+    void Hide();
+    bool Shown() const { return !IsHidden(box_); }
+    bool Pinned() const { return pinned_; }
+    const val &Anchor() const { return anchor_; }
+    // The pointer left the popup or its control.
+    void HideUnlessPointed();
+    // Whether a press at `target` lands on the popup or its control.
+    bool Holds(const val &target) const;
+    val &Box() { return box_; }
+
+protected:
+    val box_;
+
+private:
+    void HideIfUnpointed();
+
+    val anchor_ = val::null();
+    bool pinned_ = false;
+    Timer grace_;
+};
+
+}  // namespace resonaut::web

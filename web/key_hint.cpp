@@ -1,0 +1,56 @@
+#include "web/key_hint.h"
+
+#include "core/window/popup_place.h"
+#include "core/window/window_description.h"
+
+namespace resonaut::web {
+
+// The live region says the word; the box is for the eye.
+KeyHint::KeyHint(val &calculator, ResultAnnouncer &announcer)
+    : box_(Create("div", "popup key-hint")), announcer_(announcer)
+{
+    box_.set("id", "KeyHint");
+    SetAttribute(box_, "aria-hidden", "true");
+    SetHidden(box_, true);
+    Append(calculator, box_);
+}
+
+void KeyHint::Show(val control, const std::string &hint)
+{
+    if (hint.empty()) {
+        Hide();
+        return;
+    }
+    control_ = control;
+    SetText(box_, hint);
+    SetProperty(box_, "left", "0px");
+    SetProperty(box_, "top", "0px");
+    SetProperty(box_, "visibility", "hidden");
+    SetHidden(box_, false);
+    const PageBox size = BoxOf(box_);
+    const PageBox at = BoxOf(control);
+    const ScreenPoint place = PopupPlace({at.x, at.y, at.width, at.height}, {0, 0, ViewportWidth(), ViewportHeight()},
+                                         {size.width, size.height}, PopupSides::BelowFirst, kPopups.gap);
+    SetProperty(box_, "left", Pixels(place.x));
+    SetProperty(box_, "top", Pixels(place.y));
+    SetProperty(box_, "visibility", "visible");
+    expiry_.Start(kPopups.keyHintMilliseconds, [this] { Hide(); });
+    announcer_.Announce(hint);
+}
+
+void KeyHint::Hide()
+{
+    expiry_.Stop();
+    SetHidden(box_, true);
+}
+
+void KeyHint::FollowFocus(const val &focused)
+{
+    if (!Shown() || control_.isNull())
+        return;
+    if (!focused.isNull() && !focused.isUndefined() && control_.call<bool>("contains", focused))
+        return;
+    Hide();
+}
+
+}  // namespace resonaut::web

@@ -1,0 +1,53 @@
+// The page's entry: what the loader and the page's dispatcher call.
+#include "core/error_reporting.h"
+#include "core/number_text.h"
+#include "web/dom.h"
+#include "web/error_report.h"
+#include "web/form.h"
+#include "web/language.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/em_asm.h>
+
+#include <memory>
+
+namespace {
+
+using emscripten::val;
+using resonaut::web::Form;
+
+std::unique_ptr<Form> gForm;
+
+// The language first, then the separators, then the window: every text is
+// made in the user's language.
+void Start(val bytesOrNull)
+{
+    try {
+        resonaut::web::UseLanguage(bytesOrNull);
+        resonaut::LoadNumberSettings();
+        resonaut::SetErrorDialogAvailable(true);
+        gForm = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
+    } catch (...) {
+        resonaut::web::ReportCurrentException();
+        return;
+    }
+    // The page's dispatcher hands this module the events html5.h lacks.
+    EM_ASM({ resonautEvents.attach(Module); });
+}
+
+void PageEvent(const std::string &type, const std::string &id, val event)
+{
+    if (gForm)
+        gForm->PageEvent(type, id, event);
+    else
+        resonaut::web::ErrorDialogEvent(type, id, event);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(resonaut_page)
+{
+    emscripten::function("catalogueNames", &resonaut::web::CatalogueNamesFor);
+    emscripten::function("start", &Start);
+    emscripten::function("pageEvent", &PageEvent);
+}

@@ -1,0 +1,27 @@
+#include "web/result_announcement.h"
+
+namespace resonaut::web {
+
+ResultAnnouncer::ResultAnnouncer(val &calculator) : region_(Create("div", "announcement"))
+{
+    region_.set("id", "ResultAnnouncement");
+    SetAttribute(region_, "role", "status");
+    SetAttribute(region_, "aria-live", "polite");
+    SetAttribute(region_, "aria-atomic", "true");
+    Append(calculator, region_);
+}
+
+// Readers speak a change of the region's text: the same text again is
+// emptied first and said a moment later.
+void ResultAnnouncer::Announce(const std::string &announcement)
+{
+    again_.Stop();
+    if (region_["textContent"].as<std::string>() != announcement) {
+        SetText(region_, announcement);
+        return;
+    }
+    SetText(region_, "");
+    again_.Start(50, [this, announcement] { SetText(region_, announcement); });
+}
+
+}  // namespace resonaut::web
