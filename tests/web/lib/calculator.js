@@ -56,7 +56,8 @@ const pageHelpers = () => {
         for (const el of document.body.querySelectorAll('*')) {
             if (inLiveRegion(el) || el.matches('script, style, title'))
                 continue;
-            const words = (el.textContent ?? '') + ' ' + (el.getAttribute('aria-label') ?? '') + ' ' + describedText(el);
+            // innerText leaves out what is hidden (the descriptions' holder).
+            const words = typeof el.innerText === 'string' ? el.innerText : el.textContent ?? '';
             if (words.includes(text) && shown(el))
                 found.push(el);
         }
@@ -198,14 +199,14 @@ export class Calculator {
     // The texts of the visible elements (outside the live region) that hold `text`.
     async shownWithText(text) {
         await this.page.evaluate(pageHelpers);
-        return this.page.evaluate(t => window.__resonautTest.shownWithText(t).map(e => e.textContent.trim()), text);
+        return this.page.evaluate(t => window.__resonautTest.shownWithText(t).map(e => (e.innerText ?? e.textContent).trim()), text);
     }
 
     async shownBoxesWithText(text) {
         await this.page.evaluate(pageHelpers);
         return this.page.evaluate(t => window.__resonautTest.shownWithText(t).map(e => {
             const r = e.getBoundingClientRect();
-            return { x: r.x, y: r.y, width: r.width, height: r.height, text: e.textContent.trim() };
+            return { x: r.x, y: r.y, width: r.width, height: r.height, id: e.id, text: (e.innerText ?? e.textContent).trim() };
         }), text);
     }
 
