@@ -67,6 +67,31 @@ val Make(const char *name)
 
 void Set(val &element, const char *name, const std::string &value) { element.call<void>("setAttribute", val(name), val(value)); }
 
+// A circle's outline as two arcs of a path.
+void AppendRound(std::string &path, resonaut::DrawPoint centre, int radius)
+{
+    path += 'M';
+    Append(path, centre.x + 0.5 - radius);
+    path += ' ';
+    Append(path, centre.y + 0.5);
+    const std::string across = std::to_string(2 * radius), r = std::to_string(radius);
+    path += "a" + r + " " + r + " 0 1 0 " + across + " 0a" + r + " " + r + " 0 1 0 -" + across + " 0Z";
+}
+
+// One path of many shapes in the drawing's ink: a few elements make the
+// picture quickly, and as quickly again when the timing changes.
+void AddPath(val &svg, const std::string &d, const std::string &fill, const std::string &stroke)
+{
+    if (d.empty())
+        return;
+    val path = Make("path");
+    Set(path, "d", d);
+    Set(path, "fill", fill);
+    if (!stroke.empty())
+        Set(path, "stroke", stroke);
+    svg.call<void>("appendChild", path);
+}
+
 void Fill(val svg, const resonaut::Drawing &drawing)
 {
     using Kind = resonaut::DrawElement::Kind;
@@ -76,6 +101,10 @@ void Fill(val svg, const resonaut::Drawing &drawing)
     Set(svg, "width", width);
     Set(svg, "height", height);
     Set(svg, "viewBox", "0 0 " + width + " " + height);
+    // Ends and joins as the desktop's pen makes them: a square end covers the
+    // end pixel of a one-pixel line.
+    Set(svg, "stroke-linecap", "square");
+    Set(svg, "stroke-linejoin", "bevel");
 
     val ground = Make("rect");
     Set(ground, "width", width);
@@ -83,11 +112,7 @@ void Fill(val svg, const resonaut::Drawing &drawing)
     Set(ground, "fill", Colour(drawing.ground));
     svg.call<void>("appendChild", ground);
 
-    // The straight one-pixel lines, outlines and dashes as one path, square
-    // ends so that both end pixels are covered, snapped to device pixels.
-    std::string lines, heads;
-    val rounds = Make("g");
-    val curves = Make("g");
+    std::string lines, rounds, discs, heads, curves;
     val labels = Make("g");
     for (const resonaut::DrawElement &e : drawing.elements) {
         switch (e.kind) {
@@ -114,37 +139,22 @@ void Fill(val svg, const resonaut::Drawing &drawing)
             }
             break;
         }
-        case Kind::Circle:
-        case Kind::Disc: {
-            val round = Make("circle");
-            Set(round, "cx", Figure(e.a.x + 0.5));
-            Set(round, "cy", Figure(e.a.y + 0.5));
-            Set(round, "r", std::to_string(e.r));
-            if (e.kind == Kind::Disc)
-                Set(round, "fill", ink);
-            rounds.call<void>("appendChild", round);
-            break;
-        }
+        case Kind::Circle: AppendRound(rounds, e.a, e.r); break;
+        case Kind::Disc: AppendRound(discs, e.a, e.r); break;
         case Kind::Triangle:
             AppendPoint(heads, 'M', e.a);
             AppendPoint(heads, 'L', e.b);
             AppendPoint(heads, 'L', e.c);
             heads += 'Z';
             break;
-        case Kind::Curve: {
-            std::string points;
-            for (const resonaut::DrawPointF &point : e.path) {
-                if (!points.empty())
-                    points += ' ';
-                Append(points, point.x + 0.5);
-                points += ',';
-                Append(points, point.y + 0.5);
+        case Kind::Curve:
+            for (std::size_t i = 0; i < e.path.size(); ++i) {
+                curves += i == 0 ? 'M' : 'L';
+                Append(curves, e.path[i].x + 0.5);
+                curves += ' ';
+                Append(curves, e.path[i].y + 0.5);
             }
-            val curve = Make("polyline");
-            Set(curve, "points", points);
-            curves.call<void>("appendChild", curve);
             break;
-        }
         case Kind::Text: {
             // Centred, or left-aligned, in the box from a to b (exclusive),
             // and centred from top to bottom, as the desktop sets its labels.
@@ -164,35 +174,22 @@ void Fill(val svg, const resonaut::Drawing &drawing)
         }
     }
 
+    // The straight lines snapped to device pixels, so that they stay sharp.
     val straight = Make("path");
     Set(straight, "d", lines);
     Set(straight, "fill", "none");
     Set(straight, "stroke", ink);
-    Set(straight, "stroke-linecap", "square");
     Set(straight, "shape-rendering", "crispEdges");
     svg.call<void>("appendChild", straight);
-
-    Set(rounds, "fill", "none");
-    Set(rounds, "stroke", ink);
-    svg.call<void>("appendChild", rounds);
-
-    val arrowHeads = Make("path");
-    Set(arrowHeads, "d", heads);
-    Set(arrowHeads, "fill", ink);
-    svg.call<void>("appendChild", arrowHeads);
-
-    // Joined and ended as the desktop's pen does.
-    Set(curves, "fill", "none");
-    Set(curves, "stroke", ink);
-    Set(curves, "stroke-linejoin", "bevel");
-    Set(curves, "stroke-linecap", "square");
-    svg.call<void>("appendChild", curves);
+    AddPath(svg, rounds, "none", ink);
+    AddPath(svg, discs, ink, ink);
+    AddPath(svg, heads, ink, "");
+    AddPath(svg, curves, "none", ink);
 
     // The window's face, bold as its controls, at the drawing's own size.
-    const resonaut::WindowDescription &window = resonaut::kMainWindow;
     Set(labels, "font-family", resonaut::web::WindowFamily());
     Set(labels, "font-size", std::to_string(drawing.textPixelSize) + "px");
-    if (window.fontBold)
+    if (resonaut::kMainWindow.fontBold)
         Set(labels, "font-weight", "bold");
     Set(labels, "fill", ink);
     svg.call<void>("appendChild", labels);

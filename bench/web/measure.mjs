@@ -10,7 +10,9 @@
 //     drawn; a Backspace after each digit, not measured, keeps the text short.
 // Medians of every run. Usage:
 //   node bench/web/measure.mjs SITE_DIR PLAIN_DIR [--runs N] [--keys N]
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -22,7 +24,7 @@ const root = path.resolve(here, '../..');
 // The browser tests' own pinned puppeteer-core.
 const require = createRequire(path.join(root, 'tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
-const { startServer } = await import(path.join(root, 'tests/web/lib/server.js'));
+const { mimeType } = await import(path.join(root, 'tests/web/lib/server.js'));
 
 function option(name, fallback) {
     const at = process.argv.indexOf(name);
@@ -40,37 +42,68 @@ const median = values => {
     return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
-// Compressed sizes of the files behind the answered requests, each request
-// counted as the server sent it.
-const compressedCache = new Map();
-function served(dir, urls) {
-    let raw = 0, gzip = 0, brotli = 0;
-    const files = [];
-    for (const url of urls) {
-        let pathname = new URL(url, 'http://127.0.0.1').pathname;
+// A static server as a site would have: each file with its validator, so
+// that a request the browser's cache or the service worker makes again for a
+// file it holds is answered "not modified". Every answer is logged: the file
+// and whether its body was sent.
+async function startServer(dir) {
+    const answers = [];
+    const server = http.createServer((req, res) => {
+        let pathname = new URL(req.url, 'http://127.0.0.1').pathname;
         if (pathname.endsWith('/'))
             pathname += 'index.html';
         const file = path.join(dir, decodeURIComponent(pathname));
-        if (!fs.existsSync(file))
-            continue;
-        if (!compressedCache.has(file)) {
-            const body = fs.readFileSync(file);
-            compressedCache.set(file, {
-                raw: body.length,
-                gzip: zlib.gzipSync(body, { level: 9 }).length,
-                brotli: zlib.brotliCompressSync(body, {
-                    params: { [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
-                              [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length },
-                }).length,
-            });
+        if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            answers.push({ pathname, file: null, body: false });
+            res.writeHead(404).end();
+            return;
         }
-        const size = compressedCache.get(file);
-        raw += size.raw;
-        gzip += size.gzip;
-        brotli += size.brotli;
-        files.push(pathname);
+        const body = fs.readFileSync(file);
+        const tag = '"' + crypto.createHash('sha256').update(body).digest('hex').slice(0, 16) + '"';
+        const unchanged = req.headers['if-none-match'] === tag;
+        answers.push({ pathname, file, body: !unchanged });
+        if (unchanged) {
+            res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' }).end();
+            return;
+        }
+        res.writeHead(200, { 'Content-Type': mimeType(file), ETag: tag, 'Cache-Control': 'no-cache' }).end(body);
+    });
+    await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        requests: answers,
+        stop: () => new Promise(resolve => server.close(resolve)),
+    };
+}
+
+// Compressed sizes of the bodies sent, each as a server would compress it;
+// beside them the same files counted once, whatever asked for them.
+const compressedCache = new Map();
+function sizeOf(file) {
+    if (!compressedCache.has(file)) {
+        const body = fs.readFileSync(file);
+        compressedCache.set(file, {
+            raw: body.length,
+            gzip: zlib.gzipSync(body, { level: 9 }).length,
+            brotli: zlib.brotliCompressSync(body, {
+                params: { [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+                          [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length },
+            }).length,
+        });
     }
-    return { raw, gzip, brotli, files };
+    return compressedCache.get(file);
+}
+function served(answers) {
+    const sum = files => files.reduce((total, file) => {
+        const size = sizeOf(file);
+        return { raw: total.raw + size.raw, gzip: total.gzip + size.gzip, brotli: total.brotli + size.brotli };
+    }, { raw: 0, gzip: 0, brotli: 0 });
+    const bodies = answers.filter(a => a.body).map(a => a.file);
+    return {
+        ...sum(bodies),
+        once: sum([...new Set(answers.filter(a => a.file).map(a => a.file))]),
+        requests: answers.map(a => a.pathname + (a.file ? (a.body ? '' : ' (304)') : ' (404)')),
+    };
 }
 
 // Runs in every document before its own scripts: the moment the page says it
@@ -130,7 +163,7 @@ async function visit(browser, target) {
         await page.waitForFunction(() => window.__bench.readyAt !== null, { timeout: 30000 });
         const ready = await page.evaluate(() => window.__bench.readyAt);
         await quiet(target.server.requests);
-        const transfer = served(target.dir, target.server.requests.slice(first));
+        const transfer = served(target.server.requests.slice(first));
 
         await page.focus('#edF');
         const latencies = [];
@@ -167,8 +200,8 @@ if (process.getuid?.() === 0)
     args.push('--no-sandbox');
 const servers = [await startServer(siteDir), await startServer(plainDir)];
 const targets = [
-    { name: 'page', dir: siteDir, server: servers[0], results: [] },
-    { name: 'plain', dir: plainDir, server: servers[1], results: [] },
+    { name: 'page', server: servers[0], results: [] },
+    { name: 'plain', server: servers[1], results: [] },
 ];
 const browser = await puppeteer.launch({
     browser: 'chrome',
@@ -206,7 +239,8 @@ const rows = [
      transferOf(page).gzip <= 300 * 1024],
     ['first visit, brotli (KiB)', kib(transferOf(page).brotli), kib(transferOf(plain).brotli), '', 'page <= 300 KiB',
      transferOf(page).brotli <= 300 * 1024],
-    ['first visit, as files (KiB)', kib(transferOf(page).raw), kib(transferOf(plain).raw), '', '', null],
+    ['  each file once, gzip -9', kib(transferOf(page).once.gzip), kib(transferOf(plain).once.gzip), '', '', null],
+    ['  uncompressed', kib(transferOf(page).raw), kib(transferOf(plain).raw), '', '', null],
     ['navigation to working (ms)', of(page, 'ready').toFixed(1), of(plain, 'ready').toFixed(1),
      (of(page, 'ready') / of(plain, 'ready')).toFixed(2), '<= 1.5x', of(page, 'ready') <= 1.5 * of(plain, 'ready')],
     ['second visit to working (ms)', of(page, 'again').toFixed(1), of(plain, 'again').toFixed(1),
@@ -215,8 +249,8 @@ const rows = [
      (of(page, 'keys') / of(plain, 'keys')).toFixed(2), '<= 1.1x', of(page, 'keys') <= 1.1 * of(plain, 'keys')],
 ];
 console.log(`Chromium, ${runs} runs of each page in turn, ${keys} keys a run; medians of the runs, of all keys for a key`);
-console.log(`page: ${transferOf(page).files.length} requests (${transferOf(page).files.join(' ')})`);
-console.log(`plain: ${transferOf(plain).files.length} requests`);
+for (const target of targets)
+    console.log(`${target.name}, first visit: ${transferOf(target).requests.length} requests: ${transferOf(target).requests.join(', ')}`);
 const header = ['', 'page', 'plain', 'ratio', 'goal', 'met'];
 const table = [header, ...rows.map(r => [...r.slice(0, 5), r[5] === null ? '' : r[5] ? 'yes' : 'NO'])];
 const widths = header.map((_, i) => Math.max(...table.map(r => String(r[i]).length)));
