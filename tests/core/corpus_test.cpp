@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +33,14 @@ int SignificantDigits(const std::string &text)
     return count;
 }
 
+// The double's bits (std::bit_cast is missing from libc++ 13 of the WebAssembly build).
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 class CorpusTest : public testing::TestWithParam<const char *> {};
 
 TEST_P(CorpusTest, MatchesTheCorrectlyRoundedValue)
@@ -54,7 +62,7 @@ TEST_P(CorpusTest, MatchesTheCorrectlyRoundedValue)
             ++refused;
             continue;
         }
-        const auto got = std::bit_cast<std::uint64_t>(resonaut::ParseNumber(text));
+        const auto got = Bits(resonaut::ParseNumber(text));
         if (SignificantDigits(text) <= 19) {
             EXPECT_EQ(got, expected) << text;
             ++exact;

@@ -56,6 +56,11 @@ TEST_F(ErrorReportingTest, SilentKindShowsNothing)
 
 TEST_F(ErrorReportingTest, WithoutTheDialogTheErrorGoesToTheErrorStream)
 {
+#ifdef __EMSCRIPTEN__
+    // Under Node, emscripten's host files lose the error stream once dup2 has
+    // redirected it and put it back, which is how the capture works.
+    GTEST_SKIP() << "the error stream cannot be captured and given back under emscripten's host files";
+#endif
     SetErrorDialogAvailable(false);
     testing::internal::CaptureStderr();
     ReportError(std::make_exception_ptr(EOverflow()), kFrame);
@@ -65,15 +70,26 @@ TEST_F(ErrorReportingTest, WithoutTheDialogTheErrorGoesToTheErrorStream)
 
 using ErrorReportingDeathTest = ErrorReportingTest;
 
+// The process ends with exit code 0. WebAssembly has no process to fork for a
+// death test: there the tests that end the program are skipped.
+#if GTEST_HAS_DEATH_TEST
+#define EXPECT_ENDS_WITH_ZERO(...) EXPECT_EXIT(__VA_ARGS__, testing::ExitedWithCode(0), "")
+#else
+#define EXPECT_ENDS_WITH_ZERO(...)                                      \
+    if (true)                                                           \
+        GTEST_SKIP() << "ending the program needs a death test's fork"; \
+    else                                                                \
+        [&] { __VA_ARGS__; }()
+#endif
+
 TEST_F(ErrorReportingDeathTest, AbortEndsTheProcessWithZero)
 {
-    EXPECT_EXIT(
+    EXPECT_ENDS_WITH_ZERO(
         {
             gAnswerAbort = true;
             ReportError(std::make_exception_ptr(EZeroDivide()), kFrame);
             std::exit(3);  // not reached
-        },
-        testing::ExitedWithCode(0), "");
+        });
 }
 
 bool AskAndFailAgain(const std::string &)
@@ -84,8 +100,7 @@ bool AskAndFailAgain(const std::string &)
 
 TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
 {
-    EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndFailAgain}),
-                testing::ExitedWithCode(0), "");
+    EXPECT_ENDS_WITH_ZERO(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndFailAgain}));
 }
 
 // The page's report in two halves: while the dialog waits for its answer the
@@ -114,7 +129,7 @@ TEST_F(ErrorReportingTest, TheTwoHalvesKeepTheReportOpenUntilTheAnswer)
 
 TEST_F(ErrorReportingDeathTest, AbortAnsweredLaterEndsAndSilencesTheReport)
 {
-    EXPECT_EXIT(
+    EXPECT_ENDS_WITH_ZERO(
         {
             const bool asked =
                 StartErrorReport(std::make_exception_ptr(EZeroDivide()), &RecordCancelMode).verdict ==
@@ -124,8 +139,7 @@ TEST_F(ErrorReportingDeathTest, AbortAnsweredLaterEndsAndSilencesTheReport)
                 StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict ==
                 ReportStart::Verdict::Done;
             std::exit(asked && ends && silent && ErrorMessagesOff() && !ErrorReportOpen() ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+        });
 }
 
 bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
@@ -178,8 +192,7 @@ TEST(SpokenErrorDialogText, LongMessagesAreCutForSpeech)
 
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
-    EXPECT_EXIT(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}),
-                testing::ExitedWithCode(0), "");
+    EXPECT_ENDS_WITH_ZERO(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}));
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatHundredthsTest, testing::Combine(testing::
     Formatted{999.995, "1000"}, Formatted{9.9951, "10"},
     Formatted{1234567.891, "1234567.89"},
     Formatted{1234567890123456.75, "1234567890123456.8"},
+    // Exact ties at the 17th digit: the rendering rounds them to even.
+    Formatted{1000000000000000.25, "1000000000000000.2"},
+    Formatted{100000000000000.125, "100000000000000.12"},
     Formatted{1e16, "10000000000000000"}, Formatted{1e17, "1E17"},
     Formatted{-0.004, "-.00"}, Formatted{-0.5, "-.5"}, Formatted{-12.345, "-12.35"},
     Formatted{1e-300, ".00"}), testing::Values('.', ',')));

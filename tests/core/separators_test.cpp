@@ -80,6 +80,7 @@ struct LocaleCase {
     const char *locale;
     char decimal;
     char thousands;
+    bool installed;  // read from the system's locale data, not the C library's defaults
 };
 
 class RegionalSettingsTest : public testing::TestWithParam<LocaleCase> {
@@ -94,6 +95,10 @@ protected:
 TEST_P(RegionalSettingsTest, ReadsTheUsersNumericLocale)
 {
     const LocaleCase &c = GetParam();
+#ifdef __EMSCRIPTEN__
+    if (c.installed)
+        GTEST_SKIP() << "WebAssembly's C library has only the C locale; the page reads the browser's separators";
+#endif
     setenv("LC_ALL", c.locale, 1);
     resonaut::LoadNumberSettings();
     EXPECT_EQ(resonaut::DecimalSeparator(), c.decimal);
@@ -103,13 +108,13 @@ TEST_P(RegionalSettingsTest, ReadsTheUsersNumericLocale)
 }
 
 const LocaleCase kLocales[] = {
-    {"C", "C", '.', ','},  // C has no group separator: the default
-    {"en_US", "en_US.UTF-8", '.', ','},
-    {"de_DE", "de_DE.UTF-8", ',', '.'},
-    {"fr_FR", "fr_FR.UTF-8", ',', ' '},  // narrow no-break space
-    {"ru_RU", "ru_RU.UTF-8", ',', ' '},  // no-break space
-    {"de_CH", "de_CH.UTF-8", '.', ','},  // U+2019 is not in the table
-    {"unknown_locale", "xx_YY.UTF-8", '.', ','},
+    {"C", "C", '.', ',', false},  // C has no group separator: the default
+    {"en_US", "en_US.UTF-8", '.', ',', true},
+    {"de_DE", "de_DE.UTF-8", ',', '.', true},
+    {"fr_FR", "fr_FR.UTF-8", ',', ' ', true},  // narrow no-break space
+    {"ru_RU", "ru_RU.UTF-8", ',', ' ', true},  // no-break space
+    {"de_CH", "de_CH.UTF-8", '.', ',', true},  // U+2019 is not in the table
+    {"unknown_locale", "xx_YY.UTF-8", '.', ',', false},
 };
 INSTANTIATE_TEST_SUITE_P(Posix, RegionalSettingsTest, testing::ValuesIn(kLocales),
                          [](const auto &p) { return std::string(p.param.name); });
