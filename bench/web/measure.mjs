@@ -109,10 +109,41 @@ function served(answers) {
 // Runs in every document before its own scripts: the moment the page says it
 // works, and the probe for a key's frame.
 function probe() {
-    const bench = (window.__bench = { readyAt: null, armed: false, latency: null });
+    const bench = (window.__bench = { readyAt: null, armed: false, latency: null, compiled: null, started: null, shownAt: null });
+    // Where a page's start goes: the core compiled, and its start() begun.
+    for (const name of ['instantiateStreaming', 'instantiate']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = function (...args) {
+            const result = original.apply(this, args);
+            result.then(() => { bench.compiled ??= performance.now(); }, () => {});
+            return result;
+        };
+    }
+    let create;
+    Object.defineProperty(window, 'createResonaut', {
+        configurable: true,
+        get: () => create,
+        set: made => {
+            create = async (...args) => {
+                const module = await made(...args);
+                const start = module.start;
+                module.start = (...startArgs) => {
+                    bench.started = performance.now();
+                    return start.apply(module, startArgs);
+                };
+                return module;
+            };
+        },
+    });
     new MutationObserver(() => {
-        if (bench.readyAt === null && document.documentElement?.dataset.ready === '1')
+        if (bench.readyAt === null && document.documentElement?.dataset.ready === '1') {
             bench.readyAt = performance.now();
+            requestAnimationFrame(() => {
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => { bench.shownAt = performance.now(); };
+                channel.port2.postMessage(0);
+            });
+        }
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
     // Capturing on the window, before any of the page's own listeners.
     window.addEventListener('keydown', event => {
@@ -160,8 +191,9 @@ async function visit(browser, target) {
         const cdp = await page.createCDPSession();
         const first = target.server.requests.length;
         await page.goto(target.server.url, { waitUntil: 'load' });
-        await page.waitForFunction(() => window.__bench.readyAt !== null, { timeout: 30000 });
-        const ready = await page.evaluate(() => window.__bench.readyAt);
+        await page.waitForFunction(() => window.__bench.shownAt !== null, { timeout: 30000 });
+        const { readyAt: ready, compiled, started, shownAt: shown } = await page.evaluate(() => window.__bench);
+        const parsed = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventStart);
         await quiet(target.server.requests);
         const transfer = served(target.server.requests.slice(first));
 
@@ -187,7 +219,7 @@ async function visit(browser, target) {
         await page.reload({ waitUntil: 'load' });
         await page.waitForFunction(() => window.__bench.readyAt !== null, { timeout: 30000 });
         const again = await page.evaluate(() => window.__bench.readyAt);
-        return { ready, again, transfer, keys: latencies };
+        return { ready, parsed, compiled, started, shown, again, transfer, keys: latencies };
     } finally {
         await context.close();
     }
@@ -243,6 +275,11 @@ const rows = [
     ['  uncompressed', kib(transferOf(page).raw), kib(transferOf(plain).raw), '', '', null],
     ['navigation to working (ms)', of(page, 'ready').toFixed(1), of(plain, 'ready').toFixed(1),
      (of(page, 'ready') / of(plain, 'ready')).toFixed(2), '<= 1.5x', of(page, 'ready') <= 1.5 * of(plain, 'ready')],
+    ['  HTML and scripts done, at', of(page, 'parsed').toFixed(1), of(plain, 'parsed').toFixed(1), '', '', null],
+    ['  core compiled, at', page.results[0].compiled === null ? '' : of(page, 'compiled').toFixed(1), '', '', '', null],
+    ['  start() called, at', page.results[0].started === null ? '' : of(page, 'started').toFixed(1), '', '', '', null],
+    ['  its first frame drawn, at', of(page, 'shown').toFixed(1), of(plain, 'shown').toFixed(1),
+     (of(page, 'shown') / of(plain, 'shown')).toFixed(2), '', null],
     ['second visit to working (ms)', of(page, 'again').toFixed(1), of(plain, 'again').toFixed(1),
      (of(page, 'again') / of(plain, 'again')).toFixed(2), '', null],
     ['key to next frame (ms)', of(page, 'keys').toFixed(2), of(plain, 'keys').toFixed(2),
