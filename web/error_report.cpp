@@ -100,6 +100,18 @@ val Dialog()
         Answer(true);
         return true;
     });
+    // Tab goes round the dialog's two buttons and never out of it.
+    OnKeyDown("ErrorDialog", [](const KeyPress &key) {
+        if (key.key != "Tab" || key.ctrl || key.alt || key.meta)
+            return false;
+        val ok = ElementById("ErrorDialogOk");
+        val abort = ElementById("ErrorDialogAbort");
+        if (HasFocus(ok))
+            Focus(abort);
+        else
+            Focus(ok);
+        return true;
+    });
     return dialog;
 }
 

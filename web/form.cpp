@@ -92,6 +92,9 @@ std::array<GridPlace, kWindowControlCount> NarrowPlaces()
 
 std::string Id(WindowControl control) { return std::string(Describe(control).objectName); }
 
+// The spin edit is its box, by its own name; its text inside has one of its own.
+std::string SpinTextId() { return Id(WindowControl::Voltage) + "Text"; }
+
 }  // namespace
 
 Form::Form(val calculator)
@@ -137,6 +140,8 @@ Form::Form(val calculator)
         fields_[static_cast<std::size_t>(field)] =
             std::make_unique<ValueField>(Element(FieldOf(field)), *notePopup_, *menu_);
     ShowCheckedType(CheckedType());
+    for (const C picture : {C::Type1Picture, C::Type2Picture})
+        ShowPicture(picture, PictureShown(picture, CheckedType()));
     ConnectHandlers();  // only now: building the window fires no handler
     Guarded([this] { logic_.FormCreate(); });
 }
@@ -169,9 +174,9 @@ val Form::CreateElement(const ControlDescription &control)
     case K::SpinEdit: {
         spin_ = std::make_unique<SpinEdit>(kMainWindow.minVoltage, kMainWindow.maxVoltage, kMainWindow.initialVoltage);
         Element(control.control) = spin_->Element();
-        spin_->Element().set("id", Id(control.control));
+        spin_->Element().set("id", SpinTextId());
         element = spin_->Frame();
-        element.set("id", Id(control.control) + "Frame");
+        element.set("id", Id(control.control));
         break;
     }
     case K::Link: element = CreateLink(caption); break;
@@ -252,10 +257,12 @@ void Form::ConnectHandlers()
         if (!TakesFocus(control.control))
             continue;
         const WindowControl c = control.control;
-        OnKeyDown(Id(c), [this, c](const KeyPress &key) { return KeyDown(c, key); });
-        OnFocus(Id(c), [this, c](bool in) {
-            const bool byTab = tabbing_;
-            tabbing_ = false;
+        const std::string id = c == C::Voltage ? SpinTextId() : Id(c);  // the spin edit's focus is its text's
+        OnKeyDown(id, [this, c](const KeyPress &key) { return KeyDown(c, key); });
+        OnFocus(id, [this, c](bool in) {
+            const bool byTab = in && tabbing_;
+            if (in)
+                tabbing_ = false;
             if (in)
                 keyHint_->FollowFocus(Element(c));
             else if (!ErrorDialogShown())
@@ -358,10 +365,11 @@ void Form::PageEvent(const std::string &type, const std::string &id, val event)
         Guarded([this, &event] { menu_->Copied(event.as<bool>()); });
         return;
     }
-    if (type == "pointerdown") {
+    // Where the pointer is, before what it entered or left is looked at.
+    if (type.rfind("pointer", 0) == 0)
         PointerMoved(event["clientX"].as<int>(), event["clientY"].as<int>());
+    if (type == "pointerdown")
         PointerDown(event);
-    }
     if (ValueField *field = FieldById(id)) {
         Guarded([&] {
             if (type == "beforeinput")
@@ -383,7 +391,7 @@ void Form::PageEvent(const std::string &type, const std::string &id, val event)
         });
         return;
     }
-    if (id == Id(C::Voltage)) {
+    if (id == SpinTextId()) {
         Guarded([&] {
             if (type == "beforeinput")
                 spin_->BeforeInput(event);
@@ -458,11 +466,27 @@ void Form::ShowCheckedType(CircuitType checked)
     }
 }
 
+// A picture that a later one covers whole is left out, for the eye as for
+// screen readers, which would otherwise read the circuit that is not shown.
 void Form::ShowPicture(WindowControl picture, bool shown)
 {
-    SetHidden(Element(picture), !shown);
-    if (!shown && timingPopup_->Shown() && timingPopup_->Anchor().strictlyEquals(Element(picture)))
-        timingPopup_->Hide();
+    picturesShown_[static_cast<std::size_t>(picture)] = shown;
+    const auto controls = WindowControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != K::Picture)
+            continue;
+        bool visible = picturesShown_[i];
+        for (std::size_t j = i + 1; j < controls.size() && visible; ++j) {
+            const Box &a = controls[i].box, &b = controls[j].box;
+            const bool covers = b.x <= a.x && b.y <= a.y && b.x + b.width >= a.x + a.width && b.y + b.height >= a.y + a.height;
+            if (controls[j].kind == K::Picture && picturesShown_[j] && covers)
+                visible = false;
+        }
+        val &element = Element(controls[i].control);
+        SetHidden(element, !visible);
+        if (!visible && timingPopup_->Shown() && timingPopup_->Anchor().strictlyEquals(element))
+            timingPopup_->Hide();
+    }
 }
 
 void Form::SetPictureDescription(WindowControl picture, const std::string &description)

@@ -71,6 +71,7 @@ private:
     std::unique_ptr<ResultsMenu> menu_;
     std::array<std::unique_ptr<ValueField>, 3> fields_;
     std::unique_ptr<SpinEdit> spin_;
+    std::vector<bool> picturesShown_ = std::vector<bool>(static_cast<std::size_t>(kWindowControlCount), true);
     Timer pictureRest_;
     bool tabbing_ = false;  // the focus is moving by Tab or Shift+Tab
     FormLogic logic_{*this};

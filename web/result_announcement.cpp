@@ -16,6 +16,8 @@ ResultAnnouncer::ResultAnnouncer(val &calculator) : region_(Create("div", "annou
 void ResultAnnouncer::Announce(const std::string &announcement)
 {
     again_.Stop();
+    // The region is named by what it says, as the desktop's notification is.
+    SetAttribute(region_, "aria-label", announcement);
     if (region_["textContent"].as<std::string>() != announcement) {
         SetText(region_, announcement);
         return;
