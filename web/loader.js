@@ -2,21 +2,23 @@
 // Starts the calculator: checks that the browser runs the core's WebAssembly,
 // loads the core, picks the catalogue of the reader's language and hands it
 // over, then lets the service worker keep the site for the next visit.
+// Written in the JavaScript every browser reads, so that one too old for the
+// core still reaches the sentence that says so.
 (function () {
     // The smallest module that throws and catches: one type () -> (), one
     // function, one tag and a body "try; throw 0; catch 0; end". The core is
     // built with these instructions; a browser that refuses them cannot run it.
-    const exceptionsModule = new Uint8Array([
+    var exceptionsModule = new Uint8Array([
         0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // "\0asm", version 1
         0x01, 0x04, 0x01, 0x60, 0x00, 0x00,              // types: () -> ()
         0x03, 0x02, 0x01, 0x00,                          // functions: one of type 0
         0x0d, 0x03, 0x01, 0x00, 0x00,                    // tags: one exception of type 0
         0x0a, 0x0b, 0x01, 0x09, 0x00,                    // code: one body, no locals
-        0x06, 0x40, 0x08, 0x00, 0x07, 0x00, 0x0b, 0x0b,  // try, throw 0, catch 0, end, end
+        0x06, 0x40, 0x08, 0x00, 0x07, 0x00, 0x0b, 0x0b   // try, throw 0, catch 0, end, end
     ]);
 
     // The languages the site holds a catalogue of, as the build found them.
-    const catalogues = [@RESONAUT_SITE_CATALOGUES@];
+    var catalogues = [@RESONAUT_SITE_CATALOGUES@];
 
     function show(id) {
         document.getElementById(id).hidden = false;
@@ -24,25 +26,32 @@
 
     function runsTheCore() {
         try {
-            return typeof WebAssembly === "object" && WebAssembly.validate(exceptionsModule);
+            return typeof WebAssembly === "object" && typeof Uint8Array === "function"
+                && WebAssembly.validate(exceptionsModule);
         } catch (error) {
             return false;
         }
     }
 
+    // Past this point the browser runs the core, so it has promises too.
+
     // The first of the reader's catalogues the site holds, or null (English).
-    async function catalogue(names) {
-        for (const name of names.filter((name) => catalogues.includes(name))) {
-            try {
-                const response = await fetch("locale/" + encodeURIComponent(name) + "/LC_MESSAGES/resonaut.mo");
-                if (response.ok) {
-                    return new Uint8Array(await response.arrayBuffer());
-                }
-            } catch (error) {
-                // Not kept and no network: the next language, else English.
+    function catalogue(names) {
+        var held = names.filter(function (name) { return catalogues.indexOf(name) >= 0; });
+        function next(i) {
+            if (i >= held.length) {
+                return Promise.resolve(null);
             }
+            return fetch("locale/" + encodeURIComponent(held[i]) + "/LC_MESSAGES/resonaut.mo")
+                .then(function (response) {
+                    return response.ok ? response.arrayBuffer().then(function (bytes) { return new Uint8Array(bytes); })
+                                       : next(i + 1);
+                }, function () {
+                    // Not kept and no network: the next language, else English.
+                    return next(i + 1);
+                });
         }
-        return null;
+        return next(0);
     }
 
     // A new build's worker waits until this page has all its files, so that
@@ -56,46 +65,48 @@
                 worker.postMessage("take over");
             }
         }
-        navigator.serviceWorker.register("service_worker.js").then((registration) => {
+        navigator.serviceWorker.register("service_worker.js").then(function (registration) {
             promote(registration.waiting);
-            registration.addEventListener("updatefound", () => {
-                const worker = registration.installing;
+            registration.addEventListener("updatefound", function () {
+                var worker = registration.installing;
                 if (worker) {
-                    worker.addEventListener("statechange", () => promote(worker));
+                    worker.addEventListener("statechange", function () { promote(worker); });
                 }
             });
             // Asked at once, not only when the browser gets round to it, so
             // that the load after a new build shows it.
-            return registration.update().catch(() => {
+            return registration.update().catch(function () {
                 // No network: the kept build stays.
             });
-        }).catch((error) => {
+        }).catch(function (error) {
             // The page works without it, only not offline.
             console.warn("The page will not be kept for offline use:", error);
         });
     }
 
-    async function start() {
+    function start() {
         if (!runsTheCore()) {
             show("unsupported");
             return;
         }
-        try {
+        var module = null;
+        new Promise(function (resolve) {
             if (typeof createResonaut !== "function") {
                 throw new Error("resonaut.js did not load");
             }
-            const module = await createResonaut();
-            const languages = navigator.languages && navigator.languages.length
-                ? Array.from(navigator.languages) : [navigator.language];
-            const bytes = await catalogue(module.catalogueNames(languages));
+            resolve(createResonaut());
+        }).then(function (loaded) {
+            module = loaded;
+            var languages = navigator.languages && navigator.languages.length
+                ? Array.prototype.slice.call(navigator.languages) : [navigator.language];
+            return catalogue(module.catalogueNames(languages));
+        }).then(function (bytes) {
             module.start(bytes);
             document.documentElement.dataset.ready = "1";
-        } catch (error) {
+        }).catch(function (error) {
             console.error("The calculator could not be loaded:", error);
             show("failed");
-        } finally {
-            keepForNextVisit();
-        }
+        }).then(keepForNextVisit);
     }
 
     start();
