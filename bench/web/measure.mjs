@@ -176,10 +176,15 @@ async function quiet(requests, ms = 800, limit = 15000) {
     }
 }
 
+// A key down and up; returns how long the key down took to be answered: the
+// browser answers once the page has handled it.
 async function press(cdp, key, code, keyCode, text) {
     const common = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    const sent = performance.now();
     await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...common, ...(text ? { text, unmodifiedText: text } : {}) });
+    const handled = performance.now() - sent;
     await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+    return handled;
 }
 
 async function visit(browser, target) {
@@ -198,7 +203,7 @@ async function visit(browser, target) {
         const transfer = served(target.server.requests.slice(first));
 
         await page.focus('#edF');
-        const latencies = [];
+        const latencies = [], handled = [];
         for (let i = 0; i < keys; ++i) {
             await page.evaluate(() => {
                 window.__bench.latency = null;
@@ -207,9 +212,12 @@ async function visit(browser, target) {
             // The key comes at a different moment of the frame each time, the
             // same moments for both pages, as a typist's keys come.
             await new Promise(resolve => setTimeout(resolve, (i * 7) % 17));
-            await press(cdp, '1', 'Digit1', 49, '1');
+            handled.push(await press(cdp, '1', 'Digit1', 49, '1'));
             await page.waitForFunction(() => window.__bench.latency !== null, { polling: 'raf', timeout: 10000 });
             latencies.push(await page.evaluate(() => window.__bench.latency));
+            const typed = await page.$eval('#edF', field => field.value);
+            if (typed !== '1')
+                throw new Error(`${target.name}: F holds "${typed}" after the digit, not "1"`);
             await press(cdp, 'Backspace', 'Backspace', 8);
             // Two frames for the Backspace to be drawn before the next digit.
             await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -219,7 +227,7 @@ async function visit(browser, target) {
         await page.reload({ waitUntil: 'load' });
         await page.waitForFunction(() => window.__bench.readyAt !== null, { timeout: 30000 });
         const again = await page.evaluate(() => window.__bench.readyAt);
-        return { ready, parsed, compiled, started, shown, again, transfer, keys: latencies };
+        return { ready, parsed, compiled, started, shown, again, transfer, keys: latencies, handled };
     } finally {
         await context.close();
     }
@@ -230,6 +238,7 @@ const args = ['--disable-gpu', '--no-first-run', '--disable-background-networkin
               '--disable-sync'];
 if (process.getuid?.() === 0)
     args.push('--no-sandbox');
+
 const servers = [await startServer(siteDir), await startServer(plainDir)];
 const targets = [
     { name: 'page', server: servers[0], results: [] },
@@ -263,7 +272,7 @@ try {
 const [page, plain] = targets;
 const kib = bytes => (bytes / 1024).toFixed(1);
 // The keys of every run together.
-const of = (target, field) => field === 'keys' ? median(target.results.flatMap(r => r[field]))
+const of = (target, field) => field === 'keys' || field === 'handled' ? median(target.results.flatMap(r => r[field]))
                                                                      : median(target.results.map(r => r[field]));
 const transferOf = target => target.results[target.results.length - 1].transfer;
 const rows = [
@@ -284,6 +293,8 @@ const rows = [
      (of(page, 'again') / of(plain, 'again')).toFixed(2), '', null],
     ['key to next frame (ms)', of(page, 'keys').toFixed(2), of(plain, 'keys').toFixed(2),
      (of(page, 'keys') / of(plain, 'keys')).toFixed(2), '<= 1.1x', of(page, 'keys') <= 1.1 * of(plain, 'keys')],
+    ['  the key handled (ms)', of(page, 'handled').toFixed(2), of(plain, 'handled').toFixed(2),
+     (of(page, 'handled') / of(plain, 'handled')).toFixed(2), '', null],
 ];
 console.log(`Chromium, ${runs} runs of each page in turn, ${keys} keys a run; medians of the runs, of all keys for a key`);
 for (const target of targets)
