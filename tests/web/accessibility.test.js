@@ -65,7 +65,7 @@ forEachBrowser('accessibility tree', env => {
             assert.ok(spin, 'a spinbutton in the tree');
             const property = name => spin.properties?.find(p => p.name === name)?.value?.value;
             assert.deepEqual([property('valuemin'), property('valuemax')], [5, 15]);
-            assert.equal(spin.value?.value, '5');
+            assert.equal(String(spin.value?.value), '5');
             await cdp.detach();
         } finally {
             await page.close();
@@ -82,9 +82,14 @@ forEachBrowser('accessibility tree', env => {
             await page.page.waitForFunction(() => document.getElementById('ResultAnnouncement')?.textContent === 'Capacitance 5400 pF',
                                             { timeout: 5000 });
             const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-            const live = nodes.filter(n => n.properties?.some(p => p.name === 'live' && p.value.value === 'polite'));
-            assert.ok(live.some(n => n.role?.value === 'status' && n.name?.value === 'Capacitance 5400 pF'),
-                      JSON.stringify(live.map(n => [n.role?.value, n.name?.value])));
+            // The region's own node and the text beneath it.
+            const byId = new Map(nodes.map(n => [n.nodeId, n]));
+            const textUnder = n => [n.role?.value === 'StaticText' ? n.name?.value : '',
+                                    ...(n.childIds ?? []).map(id => byId.get(id)).filter(Boolean).map(textUnder)].join('');
+            const live = nodes.filter(n => n.role?.value === 'status'
+                && n.properties?.some(p => p.name === 'live' && p.value.value === 'polite'));
+            assert.ok(live.some(n => textUnder(n) === 'Capacitance 5400 pF'),
+                      JSON.stringify(live.map(n => [n.role?.value, textUnder(n)])));
             await cdp.detach();
 
             const result = await axNode(page, ID.C);
@@ -96,7 +101,8 @@ forEachBrowser('accessibility tree', env => {
             assert.equal((await axNode(page, ID.type1)).checked ?? false, false);
             const picture = await axNode(page, ID.type2Picture);
             assert.equal(picture.name, 'Type 2 circuit, two gates');
-            assert.ok(picture.description.includes('runs at 888.9 Hz'), picture.description);
+            // Calculate C repeated for Type 2: 4800 pF, still 1 kHz.
+            assert.ok(picture.description.includes('With R 100 kΩ and C 4.8 nF this circuit runs at 1 kHz'), picture.description);
         } finally {
             await page.close();
         }
@@ -140,7 +146,9 @@ forEachBrowser('names and roles', env => {
         const page = await env.open();
         try {
             for (const control of CONTROLS) {
-                const el = await page.page.$(`aria/${control.name}[role="${control.role}"]`);
+                // The computed role of an img is "image" in both browsers.
+                const role = control.role === 'img' ? 'image' : control.role;
+                const el = await page.page.$(`aria/${control.name}[role="${role}"]`);
                 assert.ok(el, `no ${control.role} named "${control.name}"`);
                 const id = await el.evaluate(e => e.closest('[id]')?.id);
                 const input = await (await page.input(control.id)).evaluate(e => e.id);

@@ -53,6 +53,21 @@ forEachBrowser('copy results', env => {
         }
     });
 
+    it('a field without the result offers no "Copy results"', async () => {
+        const page = await env.open();
+        try {
+            await withResult(page);
+            await (await page.input(ID.F)).click({ button: 'right' });
+            await new Promise(resolve => setTimeout(resolve, 300));
+            assert.equal(await copyResultsShown(page), false);
+            await page.press('Escape');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+forEachBrowser('copy results by keyboard', env => {
     it('by keyboard: the menu key on the result, then Enter', async () => {
         const page = await env.open();
         try {
@@ -73,17 +88,4 @@ forEachBrowser('copy results', env => {
             await page.close();
         }
     });
-
-    it('a field without the result offers no "Copy results"', async () => {
-        const page = await env.open();
-        try {
-            await withResult(page);
-            await (await page.input(ID.F)).click({ button: 'right' });
-            await new Promise(resolve => setTimeout(resolve, 300));
-            assert.equal(await copyResultsShown(page), false);
-            await page.press('Escape');
-        } finally {
-            await page.close();
-        }
-    });
-});
+}, { only: 'chromium', why: 'the menu key (Shift+F10) opens a menu from the desktop\'s keyboard only: the events that WebDriver BiDi sends Firefox never reach its context-menu key handling' });

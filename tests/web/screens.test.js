@@ -35,9 +35,12 @@ const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };  // 200 % of 1
 // Every control's element in the page: [id, x, y, width, height], from the element with the id.
 async function boxes(page) {
     return page.page.evaluate(ids => Object.fromEntries(ids.map(id => {
-        const el = document.getElementById(id);
+        let el = document.getElementById(id);
         if (!el)
             return [id, null];
+        // The spin edit's box holds its text and its arrows.
+        if (el.getAttribute('role') === 'spinbutton' && el.parentElement.id !== 'calculator')
+            el = el.parentElement;
         const r = el.getBoundingClientRect();
         return [id, [r.x, r.y, r.width, r.height]];
     })), [...BOXES.map(b => b.id), ...PLACES.map(p => p.id)]);

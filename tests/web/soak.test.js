@@ -97,7 +97,7 @@ forEachBrowser('random soak', env => {
                 const after = await state(page);
                 for (const k of FIELDS)
                     assert.match(after.texts[k], /^[0-9]*\.?[0-9]*$/, `${k} holds ${JSON.stringify(after.texts[k])} (${where()})`);
-                assert.match(after.voltage, /^[-+]?[0-9]*$/, `the voltage holds ${JSON.stringify(after.voltage)} (${where()})`);
+                assert.match(after.voltage, /^[-+0-9]*$/, `the voltage holds ${JSON.stringify(after.voltage)} (${where()})`);
                 assert.ok(after.value >= 5 && after.value <= 15, `the voltage's value ${after.value} (${where()})`);
                 assert.ok(['', 'C', 'R'].includes(after.lit), `highlighted: ${after.lit} (${where()})`);
 

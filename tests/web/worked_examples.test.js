@@ -70,8 +70,8 @@ forEachBrowser('worked examples', env => {
         }
     });
 
-    for (const key of ['Enter', 'Space']) {
-        it(`${key} on the focused Calculate R presses it`, async () => {
+    for (const key of ['Enter', ' ']) {
+        it(`${key === ' ' ? 'Space' : key} on the focused Calculate R presses it`, async () => {
             const page = await env.open();
             try {
                 await page.fill(ID.F, '1');

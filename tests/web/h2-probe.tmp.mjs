@@ -1,0 +1,14 @@
+import { launch } from './lib/browsers.js';
+const browser = await launch(process.env.B || 'chromium');
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 800 });
+page.on('console', m => console.log('console:', m.text()));
+page.on('pageerror', e => console.log('pageerror:', e.message));
+await page.goto('http://127.0.0.1:8741/');
+await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+const fill = async (id, t) => { await page.click('#' + id, { clickCount: 3 }); await page.keyboard.type(t); };
+const script = process.argv[2];
+const f = new Function('page', 'fill', 'return (async () => {' + script + '})()');
+console.log(JSON.stringify(await f(page, fill)));
+if (process.env.SHOT) await page.screenshot({ path: process.env.SHOT });
+await browser.close();
