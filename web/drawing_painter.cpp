@@ -201,7 +201,6 @@ val PaintDrawing(const resonaut::Drawing &drawing)
 {
     val svg = Make("svg");
     Set(svg, "aria-hidden", "true");
-    Set(svg, "focusable", "false");
     Fill(svg, drawing);
     return svg;
 }

@@ -7,8 +7,10 @@
 //     (data-ready on the root element), and the same on a second visit;
 //   - a digit typed into F to the next painted frame: from the key event to a
 //     task after the animation frame that follows it, when the frame has been
-//     drawn; a Backspace after each digit, not measured, keeps the text short.
-// Medians of every run. Usage:
+//     drawn; beside it the time the browser takes to answer the key, which it
+//     does once the page has handled it. A Backspace after each digit, not
+//     measured, keeps the text short.
+// Medians of every run, and of every key of all runs. Usage:
 //   node bench/web/measure.mjs SITE_DIR PLAIN_DIR [--runs N] [--keys N]
 import crypto from 'node:crypto';
 import fs from 'node:fs';
