@@ -153,6 +153,7 @@ void EndCalculator()
     SetText(again, std::string(Translate(kStartAgain)));
     Append(calculator, said);
     Append(calculator, again);
+    Focus(again);
     OnClick("StartAgain", [] {
         val::global("location").call<void>("reload");
         return true;
