@@ -128,6 +128,16 @@ Form::Form(val calculator)
         if (!control.accessibleDescription.empty())
             SetAccessibleDescription(Element(control.control), AccessibleDescriptionOf(control.control));
     }
+    // Tab follows the page's order: a stop that the creation order puts
+    // ahead of the one before it (the link) moves behind that one.
+    const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        val &before = stops[i - 1] == C::Voltage ? spin_->Frame() : Element(stops[i - 1]);
+        val &stop = stops[i] == C::Voltage ? spin_->Frame() : Element(stops[i]);
+        const int position = before.call<int>("compareDocumentPosition", stop);
+        if (position & 2)  // DOCUMENT_POSITION_PRECEDING
+            before.call<void>("after", stop);
+    }
     SetTypeButtonChecked(Element(TypeButtonOf(kMainWindow.initialType)), true);
     announcer_ = std::make_unique<ResultAnnouncer>(calculator_);
     keyHint_ = std::make_unique<KeyHint>(calculator_, *announcer_);
