@@ -201,6 +201,9 @@ val PaintDrawing(const resonaut::Drawing &drawing)
 {
     val svg = Make("svg");
     Set(svg, "aria-hidden", "true");
+    // The drawing's own ground and ink under a forced high-contrast palette
+    // too, as on the desktop: it reads the same under any style.
+    svg["style"].call<void>("setProperty", val("forced-color-adjust"), val("none"));
     Fill(svg, drawing);
     return svg;
 }
