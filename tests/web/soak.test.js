@@ -86,9 +86,14 @@ forEachBrowser('random soak', env => {
                     const [dialog] = await page.dialogs();
                     assert.equal(dialog.role, 'alertdialog', where());
                     assert.deepEqual(dialog.buttons, ['OK', 'Abort'], where());
+                    // Closed, whether or not the next one is up already.
+                    await page.page.evaluate(() => {
+                        window.__dialogClosed = false;
+                        document.getElementById('ErrorDialog')
+                            .addEventListener('close', () => { window.__dialogClosed = true; }, { once: true });
+                    });
                     await page.answer('OK');
-                    await page.page.waitForFunction(() => window.__resonautTest.dialogs().length === 0, { timeout: 5000 })
-                        .catch(() => {});  // the next one may be up already
+                    await page.page.waitForFunction(() => window.__dialogClosed, { timeout: 5000 });
                     ++answered;
                     assert.ok(answered <= 2, `more than two dialogs for one step (${where()})`);
                 }
