@@ -120,10 +120,8 @@ void ValueField::BeforeInput(val event)
             event.call<void>("preventDefault");
         return;
     }
-    if (kind == "historyUndo" || kind == "historyRedo") {
-        event.call<void>("preventDefault");  // the key rules take Ctrl+Z
-        return;
-    }
+    // Undo from the browser's menu of the field works as the desktop's menu
+    // entry does; Ctrl+Z never gets here, the key rules take it.
 }
 
 void ValueField::Input(val event)
