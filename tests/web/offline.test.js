@@ -1,9 +1,14 @@
 // Offline after one visit: the service worker keeps the page's files, so that
-// with the server gone the page reloads and calculates.
+// with the server gone the page reloads and calculates; a new build's files
+// take the old ones' place.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
-import { forEachBrowser } from './lib/suite.js';
-import { ID } from './lib/calculator.js';
+import { forEachBrowser, SITE } from './lib/suite.js';
+import { ID, openCalculator } from './lib/calculator.js';
+import { startServer } from './lib/server.js';
 
 const RUNS = [
     { title: 'offline after one visit', caption: 'Calculate C' },
@@ -38,3 +43,53 @@ for (const run of RUNS) forEachBrowser(run.title, env => {
         }
     });
 }, { lang: run.lang });
+
+// A copy of the site, changed afterwards as a new build changes it: a file's
+// content and, with it, the name of the worker's store.
+function copySite() {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'resonaut-site-'));
+    fs.cpSync(SITE, dir, { recursive: true });
+    return dir;
+}
+
+function rebuild(dir) {
+    fs.appendFileSync(path.join(dir, 'style.css'), '\n/* the next build */\n');
+    const worker = path.join(dir, 'service_worker.js');
+    const text = fs.readFileSync(worker, 'utf8');
+    const renamed = text.replace(/const STORE = "resonaut-[^"]*";/, 'const STORE = "resonaut-next-build";');
+    assert.notEqual(renamed, text, 'the worker names its store as the build wrote it');
+    fs.writeFileSync(worker, renamed);
+}
+
+forEachBrowser('a new build', env => {
+    it('replaces the kept files: after it the page has the new files, online and offline, and the old store is gone', async () => {
+        const dir = copySite();
+        const server = await startServer(dir);
+        const page = await openCalculator(env.browser, server.url, { name: env.name, context: false });
+        try {
+            await page.page.evaluate(async () => navigator.serviceWorker.ready);
+            const first = await page.page.evaluate(() => caches.keys());
+            assert.equal(first.length, 1, `stores: ${first}`);
+            rebuild(dir);
+            await page.page.reload({ waitUntil: 'load' });
+            await page.waitReady();
+            await page.page.waitForFunction(async () => {
+                const names = await caches.keys();
+                return names.length === 1 && names[0] === 'resonaut-next-build';
+            }, { timeout: 15000, polling: 200 });
+            await server.stop();
+            await page.page.reload({ waitUntil: 'load' });
+            await page.waitReady();
+            const css = await page.page.evaluate(async () => (await fetch('style.css')).text());
+            assert.ok(css.includes('the next build'), 'the page still gets the old style.css');
+            await page.fill(ID.F, '1');
+            await page.fill(ID.R, '100');
+            await page.click(ID.calculateC);
+            assert.equal(await page.text(ID.C), '5400');
+        } finally {
+            await page.close();
+            await server.stop();
+            fs.rmSync(dir, { recursive: true, force: true });
+        }
+    });
+}, { server: false });

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""The page heard through Orca in Chromium: the test's helpers.
+
+ready: waits until Orca is on the accessibility bus.
+page: waits until the browser's document holds the calculator's controls.
+check MARKS LOG: reads what Orca said after each marked action and checks
+that a blind user hears on the page what the desktop window says: each
+control's name, the result and its note, the result said as it comes, the
+refused key's word and the error dialog's message."""
+import re
+import sys
+import time
+
+# What must be heard after each action, and what must not. Orca's own words
+# for the browser's roles ("entry", "push button", "Browse mode") are its own
+# and not checked; the names, values, the result and the message are the
+# desktop's.
+EXPECTED = {
+    "Tab to F": (["Frequency, kHz", "entry"], ["F ="]),
+    "type 1 into F": (["1"], []),
+    "Tab to R": (["Resistance, kΩ", "entry"], ["R ="]),
+    "type 100 into R": ([re.compile(r"1.*0.*0", re.S)], []),
+    "Tab to C": (["Capacitance, pF", "entry"], ["C ="]),
+    "Tab to Calculate C": (["Calculate C", "push button",
+                            "Computes the capacitance for the frequency and the resistance"], []),
+    # The result said by the page's polite region, the focus left on the button.
+    "press Space on Calculate C": ([re.compile(r"Capacitance 5400 pF")], []),
+    # The result whole (name, value, note, once each) as Shift+Tab comes into it.
+    "Shift+Tab into the result": ([re.compile(r"Capacitance, pF(?!.*Capacitance, pF)", re.S),
+                                   re.compile(r"(?<![0-9])5400(?![0-9])"),
+                                   re.compile(r"Standard capacitors near 5\.4 nF(?!.*Standard capacitors)", re.S),
+                                   "Closest standard pairs for 1 kHz"],
+                                  [re.compile(r"(?<![0-9])540(?![0-9])")]),
+    "Tab back to Calculate C": (["Calculate C", "push button"], []),
+    "Tab to the checked type": (["Type 1, three gates", "selected", "radio button"], ["not selected"]),
+    # A change of type repeats the calculation, and its result is said again.
+    "Right arrow to Type 2": (["Type 2, two gates", re.compile(r"Type 2, two gates.*Capacitance 4800 pF", re.S)],
+                              []),
+    "Tab to the voltage": (["Supply voltage, V", re.compile(r"(?<![0-9])5(?![0-9])"), "spin button"], ["Vdd ="]),
+    "Tab to Calculate R": (["Calculate R", "push button",
+                            "Computes the resistance for the frequency and the capacitance"], []),
+    # After the window's seven stops, the link, heard as one.
+    "Tab to the link": (["Visit the maker's website", "link"], []),
+    "Shift+Tab back to R": ([re.compile(r"Resistance, kΩ(?!.*(Capacitance, pF|Calculate C))", re.S)], []),
+    # A refused key explained, once.
+    "type a letter into R": ([re.compile(r"kΩ: digits and one decimal point only \(4k7 is 4\.7\)"
+                                         r"(?!.*digits and one decimal point)", re.S)], []),
+    "type 0 into R": (["0"], []),
+    "Tab to C again": (["Capacitance, pF"], []),
+    "Tab to Calculate C again": (["Calculate C", "push button"], []),
+    # The dialog comes as an alert: its caption, its message, then its OK.
+    "press Space for the error dialog": (["CD4011 Resonaut", "Floating point division by zero",
+                                          "Press OK to ignore", "OK", "push button"], []),
+    # Escape answers OK and the focus is back where the failed step left it.
+    "Escape answers OK": (["Calculate C", "push button"], ["Floating point division by zero"]),
+}
+
+
+def ready(seconds=30):
+    import pyatspi
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if any(app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
+            return
+        time.sleep(0.2)
+    sys.exit("FAIL: Orca did not come up on the accessibility bus")
+
+
+def page(seconds=60):
+    """The calculator is working once the browser's tree holds its last
+    control, the link, beside the first field."""
+    import pyatspi
+    wanted = {"Frequency, kHz", "Visit the maker's website"}
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name.lower() not in ("chromium", "chromium-browser", "chrome"):
+                continue
+            found = set()
+            pyatspi.findAllDescendants(app, lambda a: a.name in wanted and not found.add(a.name))
+            if found == wanted:
+                return
+        time.sleep(0.5)
+    sys.exit("FAIL: the page's controls did not come up on the accessibility bus")
+
+
+def seconds(stamp):
+    h, m, s = stamp.split(":")
+    return int(h) * 3600 + int(m) * 60 + float(s)
+
+
+def check(marks_file, log_file):
+    marks = []
+    for line in open(marks_file, encoding="utf-8"):
+        stamp, action = line.rstrip("\n").split(" ", 1)
+        marks.append((seconds(stamp), action))
+    speech = []
+    pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", re.S | re.M)
+    for stamp, text in pattern.findall(open(log_file, encoding="utf-8", errors="replace").read()):
+        speech.append((seconds(stamp), text))
+    failed = False
+    for action in EXPECTED:
+        if action not in (a for _, a in marks):
+            print(f"FAIL: the action {action!r} was not done")
+            failed = True
+    for (start, action), (end, _) in zip(marks, marks[1:]):
+        heard = " | ".join(text for at, text in speech if start <= at < end)
+        print(f"{action}: {heard!r}")
+        must, must_not = EXPECTED.get(action, ([], []))
+        for want in must:
+            found = want.search(heard) if isinstance(want, re.Pattern) else want in heard
+            if not found:
+                print(f"FAIL: after {action!r} Orca did not say {getattr(want, 'pattern', want)!r}")
+                failed = True
+        for unwanted in must_not:
+            found = unwanted.search(heard) if isinstance(unwanted, re.Pattern) else unwanted in heard
+            if found:
+                print(f"FAIL: after {action!r} Orca said {getattr(unwanted, 'pattern', unwanted)!r}")
+                failed = True
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "ready":
+        ready()
+    elif sys.argv[1] == "page":
+        page()
+    else:
+        check(sys.argv[2], sys.argv[3])
