@@ -23,8 +23,9 @@ install_packages() {
 BUILD_PACKAGES=(cmake make g++ libfast-float-dev qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
     gettext qt6-translations-l10n)
 
-# What the tests need on top of it.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales-all xvfb xauth xdotool xclip x11-utils
+# What the tests need on top of it; {fmt} is what the WebAssembly build
+# renders numbers with, checked here against the standard library's.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libfmt-dev locales-all xvfb xauth xdotool xclip x11-utils
     x11-xserver-utils imagemagick libx11-dev dbus binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base at-spi2-core python3-pyatspi
     orca clang libclang-rt-14-dev adwaita-qt6 qt6ct)
