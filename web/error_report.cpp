@@ -66,6 +66,9 @@ val Dialog()
     SetAttribute(dialog, "aria-modal", "true");
     SetAttribute(dialog, "aria-labelledby", "ErrorDialogCaption");
     SetAttribute(dialog, "aria-describedby", "ErrorDialogSpoken");
+    // The message's lines as wide as the desktop's dialog makes them, where the screen allows.
+    SetProperty(dialog, "--line-width", Pixels(kErrorDialog.lineWidth));
+    SetProperty(dialog, "--min-line-width", Pixels(kErrorDialog.minLineWidth));
     val caption = Create("h2", "caption");
     caption.set("id", "ErrorDialogCaption");
     val message = Create("p", "message");

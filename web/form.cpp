@@ -106,6 +106,8 @@ Form::Form(val calculator)
     SetProperty(calculator_, "--face", WindowFamily());
     SetProperty(calculator_, "--weight", kMainWindow.fontBold ? "bold" : "normal");
     SetProperty(calculator_, "--size", Pixels(kMainWindow.fontPixels));
+    // Hard glyph edges where the browser lets a page ask for them.
+    SetProperty(calculator_, "--smoothing", kMainWindow.fontSmoothed ? "auto" : "none");
     SetProperty(calculator_, "--ground", CssColor(kMainWindow.backgroundColor));
     SetProperty(calculator_, "--ink", CssColor(kMainWindow.textColor));
     SetProperty(calculator_, "--field", CssColor(kMainWindow.fieldColor));
