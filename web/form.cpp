@@ -123,7 +123,19 @@ Form::Form(val calculator)
         SetProperty(element, "--row", std::to_string(g.row));
         SetProperty(element, "--column", std::to_string(g.column));
         SetProperty(element, "--span", std::to_string(g.span));
-        Append(calculator_, element);
+        if (control.kind == K::RadioButton) {
+            // The two types as one radio group, which draws nothing of its own.
+            val group = ElementById("Types");
+            if (group.isNull()) {
+                group = Create("div", "types");
+                group.set("id", std::string("Types"));
+                SetAttribute(group, "role", "radiogroup");
+                Append(calculator_, group);
+            }
+            Append(group, element);
+        } else {
+            Append(calculator_, element);
+        }
         if (control.kind != K::SpinEdit)
             Element(control.control) = element;
         // The pictures start with the circuit's words alone, as the logic expects.
