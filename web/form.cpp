@@ -430,6 +430,8 @@ void Form::PageEvent(const std::string &type, const std::string &id, val event)
                 spin_->ArrowPressed(id, event);
             else if (type == "pointerup" || type == "pointercancel" || type == "pointerleave")
                 spin_->ArrowReleased();
+            else if (type == "contextmenu")
+                event.call<void>("preventDefault");  // a long press holds the arrow, it opens no menu
         });
         return;
     }
