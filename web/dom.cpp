@@ -71,13 +71,13 @@ int ViewportHeight() { return Document()["documentElement"]["clientHeight"].as<i
 
 namespace {
 
-std::string Target(const std::string &id) { return id == "#document" ? std::string("#document") : "#" + id; }
-
-const char *TargetName(const std::string &id)
-{
-    // html5.h keeps the pointer only during the call; the document has its own name.
-    return id == "#document" ? EMSCRIPTEN_EVENT_TARGET_DOCUMENT : nullptr;
-}
+// html5.h finds an element by a CSS selector; the document has a name of its own.
+struct Target {
+    explicit Target(const std::string &id) : selector("#" + id), document(id == "#document") {}
+    const char *c_str() const { return document ? EMSCRIPTEN_EVENT_TARGET_DOCUMENT : selector.c_str(); }
+    std::string selector;
+    bool document;
+};
 
 KeyPress PressOf(const EmscriptenKeyboardEvent &e)
 {
@@ -118,27 +118,25 @@ void *Keep(Handler handler)
 
 void OnKeyDown(const std::string &id, std::function<bool(const KeyPress &)> handler)
 {
-    const std::string target = Target(id);
-    emscripten_set_keydown_callback(TargetName(id) ? TargetName(id) : target.c_str(), Keep(std::move(handler)),
-                                    EM_FALSE, &KeyCallback);
+    const Target target(id);
+    emscripten_set_keydown_callback(target.c_str(), Keep(std::move(handler)), EM_FALSE, &KeyCallback);
 }
 
 void OnKeyUp(const std::string &id, std::function<bool(const KeyPress &)> handler)
 {
-    const std::string target = Target(id);
-    emscripten_set_keyup_callback(TargetName(id) ? TargetName(id) : target.c_str(), Keep(std::move(handler)),
-                                  EM_FALSE, &KeyCallback);
+    const Target target(id);
+    emscripten_set_keyup_callback(target.c_str(), Keep(std::move(handler)), EM_FALSE, &KeyCallback);
 }
 
 void OnClick(const std::string &id, std::function<bool()> handler)
 {
-    const std::string target = Target(id);
+    const Target target(id);
     emscripten_set_click_callback(target.c_str(), Keep(std::move(handler)), EM_FALSE, &ClickCallback);
 }
 
 void OnFocus(const std::string &id, std::function<void(bool in)> handler)
 {
-    const std::string target = Target(id);
+    const Target target(id);
     void *user = Keep(std::move(handler));
     emscripten_set_focus_callback(target.c_str(), user, EM_FALSE, &FocusCallback);
     emscripten_set_blur_callback(target.c_str(), user, EM_FALSE, &FocusCallback);
@@ -146,7 +144,7 @@ void OnFocus(const std::string &id, std::function<void(bool in)> handler)
 
 void OnMouseButton(const std::string &id, std::function<bool(bool down, int button)> handler)
 {
-    const std::string target = Target(id);
+    const Target target(id);
     void *user = Keep(std::move(handler));
     emscripten_set_mousedown_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
     emscripten_set_mouseup_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
