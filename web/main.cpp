@@ -22,6 +22,9 @@ std::unique_ptr<Form> gForm;
 // made in the user's language.
 void Start(val bytesOrNull)
 {
+    // The page's dispatcher hands this module the events html5.h lacks; the
+    // error dialog's among them, should the window fail to be made.
+    EM_ASM({ resonautEvents.attach(Module); });
     try {
         resonaut::web::UseLanguage(bytesOrNull);
         resonaut::LoadNumberSettings();
@@ -29,10 +32,7 @@ void Start(val bytesOrNull)
         gForm = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
     } catch (...) {
         resonaut::web::ReportCurrentException();
-        return;
     }
-    // The page's dispatcher hands this module the events html5.h lacks.
-    EM_ASM({ resonautEvents.attach(Module); });
 }
 
 void PageEvent(const std::string &type, const std::string &id, val event)
