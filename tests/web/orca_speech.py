@@ -33,9 +33,11 @@ EXPECTED = {
                                   [re.compile(r"(?<![0-9])540(?![0-9])")]),
     "Tab back to Calculate C": (["Calculate C", "push button"], []),
     "Tab to the checked type": (["Type 1, three gates", "selected", "radio button"], ["not selected"]),
-    # A change of type repeats the calculation, and its result is said again.
-    "Right arrow to Type 2": (["Type 2, two gates", re.compile(r"Type 2, two gates.*Capacitance 4800 pF", re.S)],
-                              []),
+    # In the browser Orca reads the page in its browse mode, where an arrow
+    # moves its own caret (and the focus) to the next radio button; Space
+    # there chooses it, and the change of type repeats the calculation.
+    "Right arrow to Type 2": (["Type 2, two gates", "not selected"], ["Capacitance 4800 pF"]),
+    "Space chooses Type 2": ([re.compile(r"Capacitance 4800 pF")], ["Floating point"]),
     "Tab to the voltage": (["Supply voltage, V", re.compile(r"(?<![0-9])5(?![0-9])"), "spin button"], ["Vdd ="]),
     "Tab to Calculate R": (["Calculate R", "push button",
                             "Computes the resistance for the frequency and the capacitance"], []),
@@ -48,11 +50,19 @@ EXPECTED = {
     "type 0 into R": (["0"], []),
     "Tab to C again": (["Capacitance, pF"], []),
     "Tab to Calculate C again": (["Calculate C", "push button"], []),
-    # The dialog comes as an alert: its caption, its message, then its OK.
-    "press Space for the error dialog": (["CD4011 Resonaut", "Floating point division by zero",
-                                          "Press OK to ignore", "OK", "push button"], []),
-    # Escape answers OK and the focus is back where the failed step left it.
-    "Escape answers OK": (["Calculate C", "push button"], ["Floating point division by zero"]),
+    # The dialog comes as an alert named by its caption, the program's file
+    # name as on the desktop, with its message, then its OK.
+    "press Space for the error dialog": ([re.compile(r"alert resonaut.*Floating point division by zero.*"
+                                                     r"Press OK to ignore.*OK push button", re.S)], []),
+    # Escape answers OK: nothing more is said, neither the message nor an
+    # earlier word of the window's.
+    "Escape answers OK": ([], ["Floating point division by zero", "digits and one decimal point",
+                               "Capacitance 4800 pF"]),
+}
+# Where Orca's attention (its locus of focus) must be at the end of an action:
+# after OK, back on the button whose step failed, as the desktop leaves it.
+LOCUS = {
+    "Escape answers OK": "[push button | Calculate C]",
 }
 
 
@@ -94,9 +104,13 @@ def check(marks_file, log_file):
     for line in open(marks_file, encoding="utf-8"):
         stamp, action = line.rstrip("\n").split(" ", 1)
         marks.append((seconds(stamp), action))
+    log = open(log_file, encoding="utf-8", errors="replace").read()
+    loci = [(seconds(stamp), target) for stamp, target in
+            re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - ORCA: Changing locusOfFocus from .*? to (\[.*?\])\. Notify",
+                       log, re.M)]
     speech = []
     pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", re.S | re.M)
-    for stamp, text in pattern.findall(open(log_file, encoding="utf-8", errors="replace").read()):
+    for stamp, text in pattern.findall(log):
         speech.append((seconds(stamp), text))
     failed = False
     for action in EXPECTED:
@@ -116,6 +130,12 @@ def check(marks_file, log_file):
             found = unwanted.search(heard) if isinstance(unwanted, re.Pattern) else unwanted in heard
             if found:
                 print(f"FAIL: after {action!r} Orca said {getattr(unwanted, 'pattern', unwanted)!r}")
+                failed = True
+        if action in LOCUS:
+            last = [target for at, target in loci if start <= at < end][-1:]
+            if last != [LOCUS[action]]:
+                print(f"FAIL: after {action!r} Orca's focus was on {last[0] if last else 'nothing new'},"
+                      f" not on {LOCUS[action]}")
                 failed = True
     sys.exit(1 if failed else 0)
 

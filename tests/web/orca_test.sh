@@ -54,7 +54,11 @@ flags=(--force-renderer-accessibility --no-first-run --disable-background-networ
 "$CHROMIUM" "${flags[@]}" >"$OUT/chromium.log" 2>&1 &
 BROWSER=$!
 /usr/bin/python3 "$HERE/orca_speech.py" page
-sleep 3  # Orca reads the page as it loads; the first key stops it
+sleep 3  # Orca reads the page as it loads
+# A click on the page's ground below the calculator: whether Orca took its
+# first field as it loaded or not, its attention is on the page, and the
+# first Tab is heard.
+click 700 450; sleep 1
 
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
 key() { xdotool key --delay 150 "$@"; }
@@ -68,7 +72,8 @@ mark "press Space on Calculate C"; key space; sleep 2.5
 mark "Shift+Tab into the result"; key shift+Tab; sleep 2.5
 mark "Tab back to Calculate C"; key Tab; sleep 1.5
 mark "Tab to the checked type"; key Tab; sleep 1.5
-mark "Right arrow to Type 2"; key Right; sleep 2.5
+mark "Right arrow to Type 2"; key Right; sleep 1.5
+mark "Space chooses Type 2"; key space; sleep 2.5
 mark "Tab to the voltage"; key Tab; sleep 1.5
 mark "Tab to Calculate R"; key Tab; sleep 1.5
 mark "Tab to the link"; key Tab; sleep 1.5
