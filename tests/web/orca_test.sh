@@ -59,6 +59,7 @@ sleep 3  # Orca reads the page as it loads
 # first field as it loaded or not, its attention is on the page, and the
 # first Tab is heard.
 click 700 450; sleep 1
+screenshot "$OUT/page.png"
 
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) $1" >>"$OUT/marks.txt"; }
 key() { xdotool key --delay 150 "$@"; }
@@ -85,6 +86,7 @@ mark "type 0 into R"; xdotool type 0; sleep 1.5
 mark "Tab to C again"; key Tab; sleep 1.5
 mark "Tab to Calculate C again"; key Tab; sleep 1.5
 mark "press Space for the error dialog"; key space; sleep 2.5
+screenshot "$OUT/dialog.png"
 mark "Escape answers OK"; key Escape; sleep 2
 mark "end"
 
