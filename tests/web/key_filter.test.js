@@ -200,3 +200,28 @@ forEachBrowser('input method', env => {
         }
     });
 }, { only: 'chromium', why: 'an input method\'s text is sent with the DevTools protocol\'s Input.insertText, which WebDriver BiDi lacks' });
+
+forEachBrowser('a drop', env => {
+    it('a dropped text goes in unchanged, and the calculation reports what it cannot read', async () => {
+        const page = await env.open();
+        try {
+            await page.fill(ID.R, '100');
+            const box = await (await page.input(ID.F)).boundingBox();
+            const cdp = await page.page.createCDPSession();
+            const data = { items: [{ mimeType: 'text/plain', data: 'x7,y' }], dragOperationsMask: 1 };
+            const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+            for (const type of ['dragEnter', 'dragOver', 'drop'])
+                await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+            await cdp.detach();
+            await page.page.waitForFunction(id => window.__resonautTest.inputOf(id).value === 'x7,y', { timeout: 5000 }, ID.F);
+            await page.click(ID.calculateC);
+            const dialog = await page.waitDialog();
+            assert.ok(dialog.text.includes('"x7,y" is an invalid float.'), dialog.text);
+            await page.answer('OK');
+            await page.waitNoDialog();
+            assert.equal(await page.text(ID.F), 'x7,y');
+        } finally {
+            await page.close();
+        }
+    });
+}, { only: 'chromium', why: 'a drop with its text is sent with the DevTools protocol\'s Input.dispatchDragEvent; WebDriver BiDi carries no drag data' });
