@@ -1,7 +1,7 @@
 "use strict";
 // The page's events that emscripten's html5.h has no callbacks for
 // (beforeinput, input, composition, pointer, contextmenu, the dialog's
-// cancel, languagechange) and the clipboard's answer, handed as they come to
+// cancel, languagechange, scroll and resize) and the clipboard's answer, handed as they come to
 // the calculator's C++, which decides what each one does.
 var resonautEvents = (() => {
   let page = null;
@@ -25,6 +25,9 @@ var resonautEvents = (() => {
       for (const kind of ["pointerenter", "pointerleave"])
         document.addEventListener(kind, sendOwn, true);
       window.addEventListener("languagechange", () => page.pageEvent("languagechange", "", null));
+      // The page moving under its popups: scrolled, or the window resized or zoomed.
+      document.addEventListener("scroll", send, true);
+      window.addEventListener("resize", (event) => page.pageEvent("resize", "", event));
     },
     copy(text) {
       if (!navigator.clipboard) {

@@ -385,6 +385,22 @@ void Form::PageEvent(const std::string &type, const std::string &id, val event)
         Guarded([this] { logic_.NumberSettingsChanged(); });
         return;
     }
+    // The page moved under its popups (scrolled, resized, a screen keyboard
+    // came): each follows its control; the timing's chart scrolling in its
+    // own box moves nothing.
+    if (type == "scroll" || type == "resize") {
+        const val target = event["target"];
+        if (type == "scroll" && target.instanceof(val::global("Element")) && timingPopup_->Box().call<bool>("contains", target))
+            return;
+        Guarded([this, &type] {
+            if (type == "scroll")
+                menu_->Close(false);
+            notePopup_->FollowAnchor();
+            timingPopup_->FollowAnchor();
+            keyHint_->FollowControl();
+        });
+        return;
+    }
     if (type == "copied") {
         Guarded([this, &event] { menu_->Copied(event.as<bool>()); });
         return;

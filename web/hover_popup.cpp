@@ -25,15 +25,27 @@ void HoverPopup::ShowBeside(val anchor, PopupSides sides, bool pinned)
 {
     anchor_ = anchor;
     pinned_ = pinned;
+    sides_ = sides;
     grace_.Stop();
-    // Measured where it stands, then placed: its size is its content's.
+    Place();
+}
+
+void HoverPopup::FollowAnchor()
+{
+    if (Shown() && !anchor_.isNull())
+        Place();
+}
+
+// Measured where it stands, then placed: its size is its content's.
+void HoverPopup::Place()
+{
     SetProperty(box_, "left", "0px");
     SetProperty(box_, "top", "0px");
     SetProperty(box_, "visibility", "hidden");
     SetHidden(box_, false);
     const PageBox popup = BoxOf(box_);
     const ScreenPoint at = PopupPlace(ScreenBoxOf(BoxOf(anchor_)), {0, 0, ViewportWidth(), ViewportHeight()},
-                                      {popup.width, popup.height}, sides, kPopups.gap);
+                                      {popup.width, popup.height}, sides_, kPopups.gap);
     SetProperty(box_, "left", Pixels(at.x));
     SetProperty(box_, "top", Pixels(at.y));
     SetProperty(box_, "visibility", "visible");

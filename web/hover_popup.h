@@ -22,6 +22,8 @@ public:
     // leaving does not close it.
     void ShowBeside(val anchor, PopupSides sides, bool pinned);
     void Hide();
+    // Placed again beside its control, which the page moved.
+    void FollowAnchor();
     bool Shown() const { return !IsHidden(box_); }
     bool Pinned() const { return pinned_; }
     const val &Anchor() const { return anchor_; }
@@ -36,9 +38,11 @@ protected:
 
 private:
     void HideIfUnpointed();
+    void Place();
 
     val anchor_ = val::null();
     bool pinned_ = false;
+    PopupSides sides_ = PopupSides::BelowFirst;
     Timer grace_;
 };
 

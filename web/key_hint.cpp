@@ -23,6 +23,20 @@ void KeyHint::Show(val control, const std::string &hint)
     }
     control_ = control;
     SetText(box_, hint);
+    Place();
+    expiry_.Start(kPopups.keyHintMilliseconds, [this] { Hide(); });
+    announcer_.Announce(hint);
+}
+
+void KeyHint::FollowControl()
+{
+    if (Shown() && !control_.isNull())
+        Place();
+}
+
+void KeyHint::Place()
+{
+    const val control = control_;
     SetProperty(box_, "left", "0px");
     SetProperty(box_, "top", "0px");
     SetProperty(box_, "visibility", "hidden");
@@ -34,8 +48,6 @@ void KeyHint::Show(val control, const std::string &hint)
     SetProperty(box_, "left", Pixels(place.x));
     SetProperty(box_, "top", Pixels(place.y));
     SetProperty(box_, "visibility", "visible");
-    expiry_.Start(kPopups.keyHintMilliseconds, [this] { Hide(); });
-    announcer_.Announce(hint);
 }
 
 void KeyHint::Hide()

@@ -18,8 +18,12 @@ public:
     void Hide();
     bool Shown() const { return !IsHidden(box_); }
     void FollowFocus(const val &focused);
+    // Placed again below its control, which the page moved.
+    void FollowControl();
 
 private:
+    void Place();
+
     val box_;
     val control_ = val::null();
     ResultAnnouncer &announcer_;
