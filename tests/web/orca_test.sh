@@ -32,7 +32,11 @@ start_x
 # Orca keeps its settings in a home of its own; it speaks to no speech server
 # here, and logs every utterance.
 export HOME="$OUT/home" NO_AT_BRIDGE=0
-orca --replace --debug-file="$OUT/orca.log" >"$OUT/orca.out" 2>&1 &
+# Orca runs once per user: it will not start beside another, and --replace
+# would end the other (the window's own Orca test, say). Wait for it instead.
+for _ in $(seq 180); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.5; done
+pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user is still running (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' '))"
+orca --debug-file="$OUT/orca.log" >"$OUT/orca.out" 2>&1 &
 ORCA=$!
 # The tests' own static server (application/wasm for the core) on a free port.
 node --input-type=module -e "
