@@ -10,6 +10,17 @@ import { forEachBrowser, SITE } from './lib/suite.js';
 import { ID, openCalculator } from './lib/calculator.js';
 import { startServer } from './lib/server.js';
 
+// The scope of the page's worker once it is active; a failure, not a wait
+// without end, when the page registers none.
+async function activeWorker(page) {
+    const scope = await page.page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration?.active ? registration.scope : false;
+    }, { timeout: 15000, polling: 200 }).then(h => h.jsonValue()).catch(() => null);
+    assert.ok(scope, 'no service worker became active within 15 s of the page\'s load');
+    return scope;
+}
+
 const RUNS = [
     { title: 'offline after one visit', caption: 'Calculate C' },
     { title: 'offline after one visit, in Russian', caption: 'Рассчитать C', lang: 'ru-RU' },
@@ -20,7 +31,7 @@ for (const run of RUNS) forEachBrowser(run.title, env => {
         // The browser's own context: the one a visitor's worker lives in.
         const page = await env.open({ context: false });
         try {
-            const scope = await page.page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+            const scope = await activeWorker(page);
             assert.equal(scope, env.server.url);
             if (!(await page.page.evaluate(() => !!navigator.serviceWorker.controller))) {
                 await page.page.reload({ waitUntil: 'load' });
@@ -67,7 +78,7 @@ forEachBrowser('a new build', env => {
         const server = await startServer(dir);
         const page = await openCalculator(env.browser, server.url, { name: env.name, context: false });
         try {
-            await page.page.evaluate(async () => navigator.serviceWorker.ready);
+            await activeWorker(page);
             const first = await page.page.evaluate(() => caches.keys());
             assert.equal(first.length, 1, `stores: ${first}`);
             rebuild(dir);
