@@ -105,6 +105,12 @@ forEachBrowser('spin edit', env => {
             await waitWord(page, 'V: a whole number from 5 to 15');
             await page.fill(ID.voltage, '20');
             await waitWord(page, 'V: 5 to 15; 15 is used');
+            await page.focus(ID.F);  // the word goes with the focus, and the text becomes the value
+            await page.page.waitForFunction(() => {
+                const hint = document.getElementById('KeyHint');
+                return !hint || !window.__resonautTest.shown(hint);
+            }, { timeout: 5000 });
+            assert.equal(await page.text(ID.voltage), '15');
         } finally {
             await page.close();
         }
