@@ -77,18 +77,19 @@ def ready(seconds=30):
 
 
 def page(seconds=60):
-    """The calculator is working once the browser's tree holds its last
-    control, the link, beside the first field."""
+    """The calculator is working once the browser's tree holds its controls:
+    its three fields, the spin edit and, last, the link (found by role, so
+    that a control without its name is told by the action that meets it)."""
     import pyatspi
-    wanted = {"Frequency, kHz", "Visit the maker's website"}
+    wanted = {pyatspi.ROLE_ENTRY: 3, pyatspi.ROLE_SPIN_BUTTON: 1, pyatspi.ROLE_LINK: 1}
     deadline = time.time() + seconds
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name.lower() not in ("chromium", "chromium-browser", "chrome"):
                 continue
-            found = set()
-            pyatspi.findAllDescendants(app, lambda a: a.name in wanted and not found.add(a.name))
-            if found == wanted:
+            found = pyatspi.findAllDescendants(app, lambda a: a.getRole() in wanted)
+            roles = [a.getRole() for a in found]
+            if all(roles.count(role) >= n for role, n in wanted.items()):
                 return
         time.sleep(0.5)
     sys.exit("FAIL: the page's controls did not come up on the accessibility bus")

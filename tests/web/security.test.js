@@ -96,3 +96,26 @@ forEachBrowser('policy and reach', env => {
         }
     });
 });
+
+forEachBrowser('a browser without WebAssembly exceptions', env => {
+    it('gets the plain sentence, and the core is not fetched', async () => {
+        // The browser's own check refuses the module that throws and catches.
+        const page = await env.open({
+            ready: false,
+            preload: () => {
+                const validate = WebAssembly.validate;
+                WebAssembly.validate = bytes => validate(bytes) && !new Uint8Array(bytes).includes(0x08);
+            },
+        });
+        try {
+            await page.page.waitForFunction(() => !document.getElementById('unsupported').hidden, { timeout: 10000 });
+            const sentence = await page.page.$eval('#unsupported', p => p.innerText.trim());
+            assert.match(sentence, /WebAssembly exception handling/);
+            assert.equal(await page.page.$eval('#calculator', m => m.children.length), 0);
+            assert.equal(await page.page.evaluate(() => document.documentElement.dataset.ready), undefined);
+            assert.deepEqual(page.requests.filter(url => url.endsWith('.wasm')), []);
+        } finally {
+            await page.close();
+        }
+    });
+});

@@ -264,9 +264,11 @@ export class Calculator {
 
 // Opens the calculator in a fresh page; `viewport` for the screen,
 // `permissions` granted to the site (Chromium), `context: false` to share the
-// browser's default context (for the service worker's tests).
+// browser's default context (for the service worker's tests), `preload` a
+// function run in the page before its own scripts, `ready: false` not to wait
+// for the calculator.
 export async function openCalculator(browser, url, options = {}) {
-    const { name, viewport = { width: 1280, height: 800 }, permissions, context: own = true } = options;
+    const { name, viewport = { width: 1280, height: 800 }, permissions, context: own = true, preload, ready = true } = options;
     const context = own ? await browser.createBrowserContext() : null;
     const page = context ? await context.newPage() : await browser.newPage();
     if (permissions && context)
@@ -282,9 +284,12 @@ export async function openCalculator(browser, url, options = {}) {
     });
     page.on('request', r => requests.push(r.url()));
     await page.evaluateOnNewDocument(listenForViolations);
+    if (preload)
+        await page.evaluateOnNewDocument(preload);
     await page.setViewport(viewport);
     const calculator = new Calculator(page, { name, context, errors, requests, consoleLines });
     await page.goto(url, { waitUntil: 'load' });
-    await calculator.waitReady();
+    if (ready)
+        await calculator.waitReady();
     return calculator;
 }
