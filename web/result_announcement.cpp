@@ -1,5 +1,7 @@
 #include "web/result_announcement.h"
 
+#include "web/error_report.h"
+
 namespace resonaut::web {
 
 ResultAnnouncer::ResultAnnouncer(val &calculator) : region_(Create("div", "announcement"))
@@ -9,6 +11,14 @@ ResultAnnouncer::ResultAnnouncer(val &calculator) : region_(Create("div", "annou
     SetAttribute(region_, "aria-live", "polite");
     SetAttribute(region_, "aria-atomic", "true");
     Append(calculator, region_);
+    OnCancelMode([this] { Silence(); });
+}
+
+void ResultAnnouncer::Silence()
+{
+    again_.Stop();
+    SetAttribute(region_, "aria-label", "");
+    SetText(region_, "");
 }
 
 // Readers speak a change of the region's text: the same text again is

@@ -13,6 +13,9 @@ class ResultAnnouncer {
 public:
     explicit ResultAnnouncer(val &calculator);
     void Announce(const std::string &announcement);
+    // Empties the region, so that readers do not say its last words again
+    // when the error dialog gives the window back.
+    void Silence();
 
 private:
     val region_;
