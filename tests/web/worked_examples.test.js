@@ -101,7 +101,9 @@ forEachBrowser('worked examples', env => {
             await page.waitDialog();
             await page.answer('OK');
             await page.waitNoDialog();
-            assert.equal(await page.liveText(), 'Capacitance 4800 pF');
+            // Nothing new is said: the last result stands, or the region was
+            // emptied as the dialog came, so that it is not said again after it.
+            assert.ok(['', 'Capacitance 4800 pF'].includes(await page.liveText()), await page.liveText());
             await page.fill(ID.R, '');
             await page.fill(ID.C, '5400');
             await page.click(ID.calculateR);
