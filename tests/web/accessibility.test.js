@@ -153,6 +153,7 @@ forEachBrowser('names and roles', env => {
                 const id = await el.evaluate(e => e.closest('[id]')?.id);
                 const input = await (await page.input(control.id)).evaluate(e => e.id);
                 assert.ok(id === control.id || id === input, `"${control.name}" is #${id}, not #${control.id}`);
+                assert.equal(await page.description(control.id), control.description ?? '', `#${control.id}'s description`);
             }
             assert.equal(await page.checked(ID.type1), true);
             assert.equal(await page.checked(ID.type2), false);
