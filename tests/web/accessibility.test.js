@@ -7,6 +7,7 @@ import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import { forEachBrowser } from './lib/suite.js';
 import { ID } from './lib/calculator.js';
+import { pasteByKeyboard, writeClipboard } from './lib/clipboard.js';
 
 const THREE_GATES = 'Three NAND gates wired as inverters in a chain. Capacitor C1 runs from the input of the first gate '
     + 'to the wire between the second and the third gate; resistor R1 runs from the input of the first '
@@ -134,6 +135,28 @@ forEachBrowser('accessibility tree', env => {
             assert.ok(dialog.description.includes('Press Abort to kill the program.'), dialog.description);
             const focused = await page.page.accessibility.snapshot({ root: await page.page.$('#ErrorDialogOk'), interestingOnly: false });
             assert.deepEqual([focused.role, focused.name, focused.focused], ['button', 'OK', true]);
+            await page.answer('OK');
+        } finally {
+            await page.close();
+        }
+    });
+
+    it('a long message is said shortened, and shown whole', async () => {
+        const page = await env.open();
+        try {
+            const text = '7'.repeat(600) + 'x';
+            await page.fill(ID.R, '100');
+            await writeClipboard(page, text);
+            await page.focus(ID.F);
+            await pasteByKeyboard(page);
+            await page.click(ID.calculateC);
+            await page.waitDialog();
+            const dialog = await page.page.accessibility.snapshot({ root: await page.page.$('#ErrorDialog'), interestingOnly: false });
+            assert.ok(dialog.description.includes('\u2026 the message is shortened here; the dialog shows all of it.'),
+                      dialog.description.slice(-200));
+            assert.ok(!dialog.description.includes(text), 'the whole message is said');
+            const shown = await page.page.$eval('#ErrorDialogMessage', e => e.textContent);
+            assert.ok(shown.startsWith(`"${text}" is an invalid float.`), shown.slice(0, 80));
             await page.answer('OK');
         } finally {
             await page.close();
