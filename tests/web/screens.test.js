@@ -119,7 +119,31 @@ async function tapElsewhere(page) {
     await page.page.touchscreen.tap(spot.x, spot.y);
 }
 
+// The description's colours (0xBBGGRR there): the window's ground 0x4E4E4E,
+// white captions on it, the link 0xFBCEBD, fields white with black text.
+const COLOURS = [
+    { id: 'calculator', property: 'backgroundColor', colour: 'rgb(78, 78, 78)' },
+    { id: 'Label1', property: 'color', colour: 'rgb(255, 255, 255)' },
+    { id: 'Label7', property: 'color', colour: 'rgb(255, 255, 255)' },
+    { id: ID.type1, property: 'color', colour: 'rgb(255, 255, 255)' },
+    { id: ID.link, property: 'color', colour: 'rgb(189, 206, 251)' },
+    { id: ID.F, property: 'backgroundColor', colour: 'rgb(255, 255, 255)' },
+    { id: ID.F, property: 'color', colour: 'rgb(0, 0, 0)' },
+];
+
 forEachBrowser('screens', env => {
+    it('the description\'s colours', async () => {
+        const page = await env.open({ viewport: DESKTOP });
+        try {
+            for (const { id, property, colour } of COLOURS) {
+                const found = await page.page.evaluate((i, p) => getComputedStyle(document.getElementById(i))[p], id, property);
+                assert.equal(found, colour, `#${id} ${property}`);
+            }
+        } finally {
+            await page.close();
+        }
+    });
+
     it('a wide screen shows the desktop layout', async () => {
         const page = await env.open({ viewport: DESKTOP });
         try {
