@@ -167,8 +167,9 @@ Form::Form(val calculator)
     for (const C picture : {C::Type1Picture, C::Type2Picture})
         ShowPicture(picture, PictureShown(picture, CheckedType()));
     ConnectHandlers();  // only now: building the window fires no handler
-    Guarded([this] { logic_.FormCreate(); });
 }
+
+void Form::Open() { Guarded([this] { logic_.FormCreate(); }); }
 
 Form::~Form() = default;
 

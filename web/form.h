@@ -30,6 +30,10 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
+    // The window's first state, as the logic makes it once the window is built
+    // and the separators are read.
+    void Open();
+
     // An event from the page's dispatcher (events.js): its type, the id of
     // the element it came to, the event itself.
     void PageEvent(const std::string &type, const std::string &id, val event);

@@ -5,6 +5,19 @@
 // Written in the JavaScript every browser reads, so that one too old for the
 // core still reaches the sentence that says so.
 (function () {
+    // Run as a worker by the page (below): the browser's first number format
+    // is slow to make, and once made on this thread it is quick on the
+    // page's, where the core reads the separators.
+    if (typeof document === "undefined") {
+        try {
+            new Intl.NumberFormat(navigator.language).formatToParts(12345.6);
+        } catch (error) {
+            // The page's own reading meets it too, and reports it.
+        }
+        close();
+        return;
+    }
+
     // The smallest module that throws and catches: one type () -> (), one
     // function, one tag and a body "try; throw 0; catch 0; end". The core is
     // built with these instructions; a browser that refuses them cannot run it.
@@ -84,11 +97,24 @@
         });
     }
 
+    // While the core downloads and compiles, another thread makes the
+    // browser's number formats ready (this file's first lines).
+    function prepareNumberFormats() {
+        try {
+            if (typeof Worker === "function" && document.currentScript) {
+                new Worker(document.currentScript.src);
+            }
+        } catch (error) {
+            // Only slower: the core makes them itself.
+        }
+    }
+
     function start() {
         if (!runsTheCore()) {
             show("unsupported");
             return;
         }
+        prepareNumberFormats();
         var module = null;
         new Promise(function (resolve) {
             if (typeof createResonaut !== "function") {

@@ -18,8 +18,11 @@ using resonaut::web::Form;
 
 std::unique_ptr<Form> gForm;
 
-// The language first, then the separators, then the window: every text is
-// made in the user's language.
+// The language first, then the window's elements, then the separators, then
+// the window's first state: every text is made in the user's language, and
+// the logic sees the separators from its first step. The elements come
+// before the separators because the loader's worker makes the browser's
+// number formats meanwhile, which the reading then finds made.
 void Start(val bytesOrNull)
 {
     // The page's dispatcher hands this module the events html5.h lacks; the
@@ -27,9 +30,11 @@ void Start(val bytesOrNull)
     EM_ASM({ resonautEvents.attach(Module); });
     try {
         resonaut::web::UseLanguage(bytesOrNull);
-        resonaut::LoadNumberSettings();
         resonaut::SetErrorDialogAvailable(true);
-        gForm = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
+        auto form = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
+        resonaut::LoadNumberSettings();
+        form->Open();
+        gForm = std::move(form);
     } catch (...) {
         resonaut::web::ReportCurrentException();
     }
