@@ -34,6 +34,20 @@ void SetProperty(val &element, const std::string &name, const std::string &value
     element["style"].call<void>("setProperty", name, value);
 }
 
+void StyleProperties::Add(const std::string &name, const std::string &value)
+{
+    lines_ += name;
+    lines_ += '\n';
+    lines_ += value;
+    lines_ += '\n';
+}
+
+void StyleProperties::SetOn(val &element) const
+{
+    static const val events = val::global("resonautEvents");
+    events.call<void>("style", element, lines_);
+}
+
 void SetHidden(val &element, bool hidden) { element.set("hidden", hidden); }
 
 bool IsHidden(const val &element) { return element["hidden"].as<bool>(); }

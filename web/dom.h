@@ -22,6 +22,15 @@ void RemoveAttribute(val &element, const std::string &name);
 // The text as text: nothing in it is read as markup.
 void SetText(val &element, const std::string &text);
 void SetProperty(val &element, const std::string &name, const std::string &value);  // CSS, through the CSSOM
+// Style properties gathered, then set on an element in one call.
+class StyleProperties {
+public:
+    void Add(const std::string &name, const std::string &value);
+    void SetOn(val &element) const;
+
+private:
+    std::string lines_;
+};
 void SetHidden(val &element, bool hidden);
 bool IsHidden(const val &element);
 void Focus(val &element);

@@ -29,6 +29,13 @@ var resonautEvents = (() => {
       document.addEventListener("scroll", send, true);
       window.addEventListener("resize", (event) => page.pageEvent("resize", "", event));
     },
+    // Many style properties of one element, as "name\nvalue\n" lines: one
+    // call from the C++ for all the facts the window's description gives it.
+    style(element, lines) {
+      const list = lines.split("\n");
+      for (let i = 0; i + 1 < list.length; i += 2)
+        element.style.setProperty(list[i], list[i + 1]);
+    },
     copy(text) {
       if (!navigator.clipboard) {
         page.pageEvent("copied", "", false);

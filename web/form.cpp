@@ -103,26 +103,29 @@ Form::Form(val calculator)
     Document().set("title", std::string(kMainWindow.title));
     calculator_.call<void>("replaceChildren");
     calculator_.set("className", std::string("window"));
-    SetProperty(calculator_, "--face", WindowFamily());
-    SetProperty(calculator_, "--weight", kMainWindow.fontBold ? "bold" : "normal");
-    SetProperty(calculator_, "--size", Pixels(kMainWindow.fontPixels));
+    StyleProperties window;
+    window.Add("--face", WindowFamily());
+    window.Add("--weight", kMainWindow.fontBold ? "bold" : "normal");
+    window.Add("--size", Pixels(kMainWindow.fontPixels));
     // Hard glyph edges where the browser lets a page ask for them.
-    SetProperty(calculator_, "--smoothing", kMainWindow.fontSmoothed ? "auto" : "none");
-    SetProperty(calculator_, "--ground", CssColor(kMainWindow.backgroundColor));
-    SetProperty(calculator_, "--ink", CssColor(kMainWindow.textColor));
-    SetProperty(calculator_, "--field", CssColor(kMainWindow.fieldColor));
-    SetProperty(calculator_, "--width", Pixels(kMainWindow.clientWidth));
-    SetProperty(calculator_, "--height", Pixels(kMainWindow.clientHeight));
+    window.Add("--smoothing", kMainWindow.fontSmoothed ? "auto" : "none");
+    window.Add("--ground", CssColor(kMainWindow.backgroundColor));
+    window.Add("--ink", CssColor(kMainWindow.textColor));
+    window.Add("--field", CssColor(kMainWindow.fieldColor));
+    window.Add("--width", Pixels(kMainWindow.clientWidth));
+    window.Add("--height", Pixels(kMainWindow.clientHeight));
+    window.SetOn(calculator_);
     SetFocusRing(calculator_);
 
     const std::array<GridPlace, kWindowControlCount> narrow = NarrowPlaces();
     for (const ControlDescription &control : WindowControls()) {
         val element = CreateElement(control);
-        Place(element, control);
+        StyleProperties place = Place(control);
         const GridPlace &g = narrow[static_cast<std::size_t>(control.control)];
-        SetProperty(element, "--row", std::to_string(g.row));
-        SetProperty(element, "--column", std::to_string(g.column));
-        SetProperty(element, "--span", std::to_string(g.span));
+        place.Add("--row", std::to_string(g.row));
+        place.Add("--column", std::to_string(g.column));
+        place.Add("--span", std::to_string(g.span));
+        place.SetOn(element);
         if (control.kind == K::RadioButton) {
             // The two types as one radio group, which draws nothing of its own.
             val group = ElementById("Types");
@@ -217,22 +220,24 @@ val Form::CreateElement(const ControlDescription &control)
 // The description's place and face as the style's properties: the wide
 // layout stands each control where the desktop does, the narrow one in its
 // grid.
-void Form::Place(val &element, const ControlDescription &control)
+StyleProperties Form::Place(const ControlDescription &control)
 {
-    SetProperty(element, "--x", Pixels(control.box.x));
-    SetProperty(element, "--y", Pixels(control.box.y));
-    SetProperty(element, "--w", Pixels(control.box.width));
-    SetProperty(element, "--h", Pixels(control.box.height));
+    StyleProperties place;
+    place.Add("--x", Pixels(control.box.x));
+    place.Add("--y", Pixels(control.box.y));
+    place.Add("--w", Pixels(control.box.width));
+    place.Add("--h", Pixels(control.box.height));
     if (control.kind == K::RadioButton)
-        SetProperty(element, "--room", Pixels(RoomToTheRight(control) - kFocusRing.gap - kFocusRing.thickness));
+        place.Add("--room", Pixels(RoomToTheRight(control) - kFocusRing.gap - kFocusRing.thickness));
     if (control.fontPixels)
-        SetProperty(element, "--size", Pixels(control.fontPixels));
+        place.Add("--size", Pixels(control.fontPixels));
     if (control.underline)
-        SetProperty(element, "--line", "underline");
+        place.Add("--line", "underline");
     if (control.textColor != kSystemColor && control.kind != K::Picture) {
-        SetProperty(element, "--text", CssColor(control.textColor));
-        SetProperty(element, "--back", CssColor(control.backgroundColor));
+        place.Add("--text", CssColor(control.textColor));
+        place.Add("--back", CssColor(control.backgroundColor));
     }
+    return place;
 }
 
 ValueField &Form::Field(FormField field) const { return *fields_[static_cast<std::size_t>(field)]; }

@@ -59,7 +59,7 @@ private:
     ValueField &Field(FormField field) const;
     ValueField *FieldById(const std::string &id) const;
     val CreateElement(const ControlDescription &control);
-    void Place(val &element, const ControlDescription &control);
+    static StyleProperties Place(const ControlDescription &control);
     void ConnectHandlers();
     bool KeyDown(WindowControl control, const KeyPress &key);
     void CheckType(CircuitType type, bool focus);
