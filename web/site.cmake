@@ -29,7 +29,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endfunction()
 
     if(STEP STREQUAL "pages")
-        execute_process(COMMAND ${NODE} ${FACTS_PROGRAM} OUTPUT_VARIABLE facts RESULT_VARIABLE failed)
+        string(REPLACE " " ";" catalogues "${CATALOGUES}")
+        execute_process(COMMAND ${NODE} ${FACTS_PROGRAM} ${catalogues} OUTPUT_VARIABLE facts RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "${FACTS_PROGRAM} failed: ${failed}")
         endif()
@@ -40,6 +41,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
         if(title STREQUAL "" OR RESONAUT_BACKGROUND_COLOR STREQUAL "")
             message(FATAL_ERROR "${FACTS_PROGRAM} wrote no title or colour:\n${facts}")
         endif()
+        # The sentences for a calculator that cannot start, already HTML.
+        foreach(sentence UNSUPPORTED FAILED NO_SCRIPT)
+            string(REGEX MATCH "${sentence}=([^\n]*)" _ "${facts}")
+            if(CMAKE_MATCH_1 STREQUAL "")
+                message(FATAL_ERROR "${FACTS_PROGRAM} wrote no ${sentence} sentence:\n${facts}")
+            endif()
+            set(RESONAUT_${sentence} "${CMAKE_MATCH_1}")
+        endforeach()
         # The bar above an installed page wears the window's own ground.
         set(RESONAUT_THEME_COLOR "${RESONAUT_BACKGROUND_COLOR}")
         file(STRINGS ${DESKTOP_ENTRY} name REGEX "^Name=" LIMIT_COUNT 1)
@@ -127,12 +136,12 @@ foreach(source style.css events.js loader.js index.html manifest.webmanifest ser
 endforeach()
 
 # The window's title and colours for the static files, from the description
-# itself. Linked without optimisation: it runs once, and as one file it runs
-# under Node.js without fetching its WebAssembly.
+# itself, and the page's sentences from the catalogues. Linked without
+# optimisation: it runs once, and as one file it runs under Node.js without
+# fetching its WebAssembly, reading the catalogues from the build's files.
 add_executable(resonaut_site_facts ${resonaut_web_sources}/site_facts.cpp)
-target_include_directories(resonaut_site_facts PRIVATE ${PROJECT_SOURCE_DIR})
-target_compile_options(resonaut_site_facts PRIVATE -fwasm-exceptions)
-target_link_options(resonaut_site_facts PRIVATE -fwasm-exceptions -O0 -sSINGLE_FILE=1 -sENVIRONMENT=node)
+target_link_libraries(resonaut_site_facts PRIVATE resonaut_core)
+target_link_options(resonaut_site_facts PRIVATE -O0 -sSINGLE_FILE=1 -sENVIRONMENT=node -sNODERAWFS=1)
 
 set(resonaut_site_files)
 set(resonaut_site_outputs)
@@ -145,13 +154,16 @@ set(resonaut_copies
     resonaut.wasm $<TARGET_FILE_DIR:resonaut_web>/$<TARGET_FILE_BASE_NAME:resonaut_web>.wasm
     icons/resonaut.svg ${resonaut_icons}/resonaut.svg)
 set(resonaut_languages)
+set(resonaut_language_catalogues)
 foreach(catalogue IN LISTS RESONAUT_CATALOGUES)
     file(RELATIVE_PATH name ${PROJECT_BINARY_DIR} ${catalogue})
     list(APPEND resonaut_copies ${name} ${catalogue})
     string(REGEX REPLACE "^locale/([^/]+)/.*" "\\1" language ${name})
     list(APPEND resonaut_languages ${language})
+    list(APPEND resonaut_language_catalogues ${language}=${catalogue})
 endforeach()
 string(REPLACE ";" " " resonaut_languages "${resonaut_languages}")
+string(REPLACE ";" " " resonaut_language_catalogues "${resonaut_language_catalogues}")
 list(LENGTH resonaut_copies count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)
@@ -188,9 +200,10 @@ list(TRANSFORM resonaut_filled PREPEND ${resonaut_web_sources}/ OUTPUT_VARIABLE 
 add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DSTEP=pages -DNODE=${RESONAUT_NODE}
         -DFACTS_PROGRAM=$<TARGET_FILE:resonaut_site_facts> -DDESKTOP_ENTRY=${resonaut_desktop_entry}
-        -DLANGUAGES=${resonaut_languages} -DSOURCE_DIR=${resonaut_web_sources} -DSITE=${resonaut_site}
+        -DLANGUAGES=${resonaut_languages} "-DCATALOGUES=${resonaut_language_catalogues}"
+        -DSOURCE_DIR=${resonaut_web_sources} -DSITE=${resonaut_site}
         -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS resonaut_site_facts ${sources} ${resonaut_desktop_entry} ${CMAKE_CURRENT_LIST_FILE}
+    DEPENDS resonaut_site_facts ${sources} ${resonaut_desktop_entry} ${RESONAUT_CATALOGUES} ${CMAKE_CURRENT_LIST_FILE}
     VERBATIM)
 list(APPEND resonaut_site_files ${resonaut_filled})
 list(APPEND resonaut_site_outputs ${outputs})

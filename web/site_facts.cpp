@@ -1,12 +1,23 @@
-// Writes what the site's static files take from the window's description (its
-// title and ground colour), as NAME=value lines, for the build to fill in the
-// page's title and the manifest: the description stays their one source.
+// Writes what the site's static files take from the core, as NAME=value
+// lines, for the build to fill in the page and the manifest: the window's
+// title and ground colour from its description, and the page's sentences for
+// a calculator that cannot start, as paragraphs in English and in each
+// language given as LANGUAGE=CATALOGUE (the texts stay the catalogues').
+#include "core/translation.h"
+#include "core/window/page_texts.h"
 #include "core/window/window_description.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using resonaut::Catalogue;
 
 // "#rrggbb" of a colour given with red in the low byte.
 std::string CssColor(resonaut::TColor color) {
@@ -16,11 +27,53 @@ std::string CssColor(resonaut::TColor color) {
     return text;
 }
 
+// Text for HTML: a catalogue's words are never read as markup.
+std::string HtmlText(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+            case '&': html += "&amp;"; break;
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '"': html += "&quot;"; break;
+            default: html += c;
+        }
+    }
+    return html;
+}
+
+// The sentence as a paragraph in English, then in each language that
+// translates it.
+std::string Paragraphs(std::string_view english, const std::vector<std::pair<std::string, Catalogue>> &languages) {
+    std::string html = "<p lang=\"en\">" + HtmlText(english) + "</p>";
+    for (const auto &[language, catalogue] : languages) {
+        const std::string_view translated = catalogue.Translate(english);
+        if (translated != english)
+            html += "<p lang=\"" + HtmlText(language) + "\">" + HtmlText(translated) + "</p>";
+    }
+    return html;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+    std::vector<std::pair<std::string, Catalogue>> languages;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const std::size_t equals = argument.find('=');
+        std::ifstream file(argument.substr(equals + 1), std::ios::binary);
+        if (equals == std::string::npos || !file) {
+            std::fprintf(stderr, "cannot read the catalogue %s\n", argv[i]);
+            return 1;
+        }
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        languages.emplace_back(argument.substr(0, equals), Catalogue::FromMessageFile(bytes));
+    }
     const auto &window = resonaut::kMainWindow;
     std::printf("TITLE=%.*s\n", static_cast<int>(window.title.size()), window.title.data());
     std::printf("BACKGROUND_COLOR=%s\n", CssColor(window.backgroundColor).c_str());
+    std::printf("UNSUPPORTED=%s\n", Paragraphs(resonaut::kBrowserLacksExceptions, languages).c_str());
+    std::printf("FAILED=%s\n", Paragraphs(resonaut::kPageDidNotArrive, languages).c_str());
+    std::printf("NO_SCRIPT=%s\n", Paragraphs(resonaut::kPageNeedsJavaScript, languages).c_str());
     return 0;
 }
