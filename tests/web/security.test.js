@@ -111,6 +111,10 @@ forEachBrowser('a browser without WebAssembly exceptions', env => {
             await page.page.waitForFunction(() => !document.getElementById('unsupported').hidden, { timeout: 10000 });
             const sentence = await page.page.$eval('#unsupported', p => p.innerText.trim());
             assert.match(sentence, /WebAssembly exception handling/);
+            // In every language the site holds, the core that would choose one being what cannot run.
+            assert.equal(await page.page.$eval('#unsupported [lang="ru"]', p => p.textContent),
+                'Этот браузер не может запустить калькулятор: в нём нет обработки исключений WebAssembly. ' +
+                'Она есть в свежих версиях Chromium, Chrome, Edge, Firefox и Safari.');
             assert.equal(await page.page.$eval('#calculator', m => m.children.length), 0);
             assert.equal(await page.page.evaluate(() => document.documentElement.dataset.ready), undefined);
             assert.deepEqual(page.requests.filter(url => url.endsWith('.wasm')), []);
