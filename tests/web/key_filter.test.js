@@ -8,18 +8,6 @@ import { forEachBrowser } from './lib/suite.js';
 import { ID } from './lib/calculator.js';
 import { pasteByKeyboard, readClipboard, writeClipboard } from './lib/clipboard.js';
 
-// Where the refused key's word stands: beside its field, in sight, and said
-// by the live region.
-async function waitWord(page, text) {
-    await page.page.waitForFunction(t => {
-        const hint = document.getElementById('KeyHint');
-        return hint && hint.textContent === t && window.__resonautTest.shown(hint);
-    }, { timeout: 5000 }, text).catch(async () => {
-        const shown = await page.page.$eval('#KeyHint', e => e.textContent).catch(() => '(no #KeyHint)');
-        assert.fail(`the word ${JSON.stringify(text)} is not shown; #KeyHint holds ${JSON.stringify(shown)}`);
-    });
-}
-
 async function wordShown(page) {
     return page.page.evaluate(() => {
         const hint = document.getElementById('KeyHint');
@@ -91,7 +79,7 @@ forEachBrowser('key filter', env => {
             try {
                 await page.type(ID[row.field], row.typed);
                 assert.equal(await page.text(ID[row.field]), row.left);
-                await waitWord(page, row.word);
+                await page.waitWord(row.word);
                 assert.ok((await page.liveText()).includes(row.word), 'the word is said in the live region');
                 await page.page.keyboard.type('7');
                 assert.equal(await page.text(ID[row.field]), row.left + '7');
@@ -115,7 +103,7 @@ forEachBrowser('key filter', env => {
                 await page.page.keyboard.press(row.key);
                 await page.page.keyboard.up('Control');
                 assert.equal(await page.text(ID.F), '12');
-                await waitWord(page, row.word);
+                await page.waitWord(row.word);
                 assert.equal(await readClipboard(page), '99', 'nothing copied or cut');
             } finally {
                 await page.close();

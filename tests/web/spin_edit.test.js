@@ -36,16 +36,6 @@ async function valueNow(page) {
     return input.evaluate(e => e.getAttribute('aria-valuenow'));
 }
 
-async function waitWord(page, text) {
-    await page.page.waitForFunction(t => {
-        const hint = document.getElementById('KeyHint');
-        return hint && hint.textContent === t && window.__resonautTest.shown(hint);
-    }, { timeout: 5000 }, text).catch(async () => {
-        const shown = await page.page.$eval('#KeyHint', e => e.textContent).catch(() => '(no #KeyHint)');
-        assert.fail(`the word ${JSON.stringify(text)} is not shown; #KeyHint holds ${JSON.stringify(shown)}`);
-    });
-}
-
 // Typed into the whole text selected: the text, and the capacitance that each
 // key's change gives (F 1, R 100, Calculate C; 5 V gives 5400).
 const TYPED = [
@@ -102,9 +92,9 @@ forEachBrowser('spin edit', env => {
         try {
             await page.type(ID.voltage, 'a');
             assert.equal(await page.text(ID.voltage), '5');
-            await waitWord(page, 'V: a whole number from 5 to 15');
+            await page.waitWord('V: a whole number from 5 to 15');
             await page.fill(ID.voltage, '20');
-            await waitWord(page, 'V: 5 to 15; 15 is used');
+            await page.waitWord('V: 5 to 15; 15 is used');
             await page.focus(ID.F);  // the word goes with the focus, and the text becomes the value
             await page.page.waitForFunction(() => {
                 const hint = document.getElementById('KeyHint');

@@ -227,6 +227,18 @@ export class Calculator {
         })));
     }
 
+    // Waits for the refused key's word: beside its control and in sight.
+    async waitWord(text) {
+        await this.page.evaluate(pageHelpers);
+        await this.page.waitForFunction(t => {
+            const hint = document.getElementById('KeyHint');
+            return hint && hint.textContent === t && window.__resonautTest.shown(hint);
+        }, { timeout: 5000 }, text).catch(async () => {
+            const shown = await this.page.$eval('#KeyHint', e => e.textContent).catch(() => '(no #KeyHint)');
+            assert.fail(`the word ${JSON.stringify(text)} is not shown; #KeyHint holds ${JSON.stringify(shown)}`);
+        });
+    }
+
     async waitDialog(timeout = 10000) {
         await this.page.evaluate(pageHelpers);
         await this.page.waitForFunction(() => window.__resonautTest.dialogs().length > 0, { timeout });
