@@ -10,6 +10,8 @@ import re
 import sys
 import time
 
+from orca_log import judge, read_log, read_marks, ready
+
 # What must be heard after each action, and what must not.
 EXPECTED = {
     "click F": (["Frequency, kHz"], ["F ="]),
@@ -64,16 +66,6 @@ EXPECTED.update({
 })
 
 
-def ready(seconds=30):
-    import pyatspi
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if any(app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
-            return
-        time.sleep(0.2)
-    sys.exit("FAIL: Orca did not come up on the accessibility bus")
-
-
 def fill(app_name, assignments):
     import pyatspi
     values = [a.split("=", 1) for a in assignments] or [("Frequency, kHz", "1"), ("Resistance, kΩ", "100")]
@@ -89,36 +81,9 @@ def fill(app_name, assignments):
     sys.exit(f"FAIL: {app_name} not on the accessibility bus")
 
 
-def seconds(stamp):
-    h, m, s = stamp.split(":")
-    return int(h) * 3600 + int(m) * 60 + float(s)
-
-
 def check(marks_file, log_file):
-    marks = []
-    for line in open(marks_file, encoding="utf-8"):
-        stamp, action = line.rstrip("\n").split(" ", 1)
-        marks.append((seconds(stamp), action))
-    speech = []
-    pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", re.S | re.M)
-    for stamp, text in pattern.findall(open(log_file, encoding="utf-8", errors="replace").read()):
-        speech.append((seconds(stamp), text))
-    failed = False
-    for (start, action), (end, _) in zip(marks, marks[1:]):
-        heard = " | ".join(text for at, text in speech if start <= at < end)
-        print(f"{action}: {heard!r}")
-        must, must_not = EXPECTED.get(action, ([], []))
-        for want in must:
-            found = want.search(heard) if isinstance(want, re.Pattern) else want in heard
-            if not found:
-                print(f"FAIL: after {action!r} Orca did not say {getattr(want, 'pattern', want)!r}")
-                failed = True
-        for unwanted in must_not:
-            found = unwanted.search(heard) if isinstance(unwanted, re.Pattern) else unwanted in heard
-            if found:
-                print(f"FAIL: after {action!r} Orca said {getattr(unwanted, 'pattern', unwanted)!r}")
-                failed = True
-    sys.exit(1 if failed else 0)
+    speech, _ = read_log(log_file)
+    sys.exit(1 if judge(read_marks(marks_file), speech, EXPECTED) else 0)
 
 
 if __name__ == "__main__":

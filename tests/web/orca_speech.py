@@ -7,9 +7,13 @@ check MARKS LOG: reads what Orca said after each marked action and checks
 that a blind user hears on the page what the desktop window says: each
 control's name, the result and its note, the result said as it comes, the
 refused key's word and the error dialog's message."""
+import os
 import re
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from orca_log import judge, read_log, read_marks, ready  # noqa: E402
 
 # What must be heard after each action, and what must not. Orca's own words
 # for the browser's roles ("entry", "push button", "Browse mode") are its own
@@ -66,16 +70,6 @@ LOCUS = {
 }
 
 
-def ready(seconds=30):
-    import pyatspi
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if any(app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
-            return
-        time.sleep(0.2)
-    sys.exit("FAIL: Orca did not come up on the accessibility bus")
-
-
 def page(seconds=60):
     """The calculator is working once the browser's tree holds its controls:
     its three fields, the spin edit and, last, the link (found by role, so
@@ -95,43 +89,16 @@ def page(seconds=60):
     sys.exit("FAIL: the page's controls did not come up on the accessibility bus")
 
 
-def seconds(stamp):
-    h, m, s = stamp.split(":")
-    return int(h) * 3600 + int(m) * 60 + float(s)
-
-
 def check(marks_file, log_file):
-    marks = []
-    for line in open(marks_file, encoding="utf-8"):
-        stamp, action = line.rstrip("\n").split(" ", 1)
-        marks.append((seconds(stamp), action))
-    log = open(log_file, encoding="utf-8", errors="replace").read()
-    loci = [(seconds(stamp), target) for stamp, target in
-            re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - ORCA: Changing locusOfFocus from .*? to (\[.*?\])\. Notify",
-                       log, re.M)]
-    speech = []
-    pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", re.S | re.M)
-    for stamp, text in pattern.findall(log):
-        speech.append((seconds(stamp), text))
+    marks = read_marks(marks_file)
+    speech, loci = read_log(log_file)
     failed = False
     for action in EXPECTED:
         if action not in (a for _, a in marks):
             print(f"FAIL: the action {action!r} was not done")
             failed = True
+    failed = judge(marks, speech, EXPECTED) or failed
     for (start, action), (end, _) in zip(marks, marks[1:]):
-        heard = " | ".join(text for at, text in speech if start <= at < end)
-        print(f"{action}: {heard!r}")
-        must, must_not = EXPECTED.get(action, ([], []))
-        for want in must:
-            found = want.search(heard) if isinstance(want, re.Pattern) else want in heard
-            if not found:
-                print(f"FAIL: after {action!r} Orca did not say {getattr(want, 'pattern', want)!r}")
-                failed = True
-        for unwanted in must_not:
-            found = unwanted.search(heard) if isinstance(unwanted, re.Pattern) else unwanted in heard
-            if found:
-                print(f"FAIL: after {action!r} Orca said {getattr(unwanted, 'pattern', unwanted)!r}")
-                failed = True
         if action in LOCUS:
             last = [target for at, target in loci if start <= at < end][-1:]
             if last != [LOCUS[action]]:
