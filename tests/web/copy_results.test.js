@@ -25,10 +25,7 @@ async function copyResultsControl(page) {
 async function withResult(page) {
     await grantClipboard(page);
     await writeClipboard(page, 'nothing yet');
-    await page.fill(ID.F, '1');
-    await page.fill(ID.R, '100');
-    await page.click(ID.calculateC);
-    assert.equal(await page.text(ID.C), '5400');
+    await page.workedExample();
 }
 
 function checkResults(copied) {

@@ -13,10 +13,7 @@ const TAIL = 'Press OK to ignore and risk data corruption.\nPress Abort to kill 
 
 // F 1, R 100: C 5400 highlighted; then R 0, so that every repeat fails.
 async function resultThenZero(page) {
-    await page.fill(ID.F, '1');
-    await page.fill(ID.R, '100');
-    await page.click(ID.calculateC);
-    assert.equal(await page.text(ID.C), '5400');
+    await page.workedExample();
     await page.fill(ID.R, '0');
 }
 
@@ -217,10 +214,7 @@ forEachBrowser('error dialog', env => {
             await Promise.all([page.page.waitForNavigation({ waitUntil: 'load', timeout: 5000 }).catch(() => {}), again.click()]);
             await page.waitReady();
             assert.deepEqual(await page.texts(), { F: '', R: '', C: '' });
-            await page.fill(ID.F, '1');
-            await page.fill(ID.R, '100');
-            await page.click(ID.calculateC);
-            assert.equal(await page.text(ID.C), '5400');
+            await page.workedExample();
         } finally {
             await page.close();
         }

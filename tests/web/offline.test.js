@@ -42,10 +42,7 @@ for (const run of RUNS) forEachBrowser(run.title, env => {
             await env.server.stop();
             await page.page.reload({ waitUntil: 'load' });
             await page.waitReady();
-            await page.fill(ID.F, '1');
-            await page.fill(ID.R, '100');
-            await page.click(ID.calculateC);
-            assert.equal(await page.text(ID.C), '5400');
+            await page.workedExample();
             assert.equal(env.server.requests.length, served);
             // The catalogue is kept with the page.
             assert.equal(await page.page.$eval(`#${ID.calculateC}`, e => e.innerText.trim()), run.caption);
@@ -93,10 +90,7 @@ forEachBrowser('a new build', env => {
             await page.waitReady();
             const css = await page.page.evaluate(async () => (await fetch('style.css')).text());
             assert.ok(css.includes('the next build'), 'the page still gets the old style.css');
-            await page.fill(ID.F, '1');
-            await page.fill(ID.R, '100');
-            await page.click(ID.calculateC);
-            assert.equal(await page.text(ID.C), '5400');
+            await page.workedExample();
         } finally {
             await page.close();
             await server.stop();

@@ -229,10 +229,7 @@ forEachBrowser('screens', env => {
     it('320 CSS px wide: the calculation by mouse and keyboard', async () => {
         const page = await env.open({ viewport: NARROW });
         try {
-            await page.fill(ID.F, '1');
-            await page.fill(ID.R, '100');
-            await page.click(ID.calculateC);
-            assert.equal(await page.text(ID.C), '5400');
+            await page.workedExample();
             await noSidewaysScroll(page, NARROW.width);
         } finally {
             await page.close();

@@ -87,10 +87,7 @@ forEachBrowser('policy and reach', env => {
             await page.waitReady();
             assert.equal(await page.page.$('#fromQuery'), null);
             assert.equal(await page.page.$('#fromHash'), null);
-            await page.fill(ID.F, '1');
-            await page.fill(ID.R, '100');
-            await page.click(ID.calculateC);
-            assert.equal(await page.text(ID.C), '5400');
+            await page.workedExample();
         } finally {
             await page.close();
         }

@@ -227,6 +227,14 @@ export class Calculator {
         })));
     }
 
+    // The first worked example: F 1 and R 100, Calculate C gives 5400.
+    async workedExample() {
+        await this.fill(ID.F, '1');
+        await this.fill(ID.R, '100');
+        await this.click(ID.calculateC);
+        assert.equal(await this.text(ID.C), '5400');
+    }
+
     // Waits for the refused key's word: beside its control and in sight.
     async waitWord(text) {
         await this.page.evaluate(pageHelpers);
