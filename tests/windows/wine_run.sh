@@ -2,9 +2,10 @@
 # Runs a Windows program under wine, as the test emulator.
 # Now and then wine's own Linux process trips glibc's exit-time check in
 # dl-fini after the Windows program has finished and printed its results
-# ("Inconsistency detected by ld.so"). Such a run says nothing about the
-# program, so it is run again, at most three times in all; every other
-# outcome, a failing test above all, stands as it is.
+# ("Inconsistency detected by ld.so"), and once in a while, on a busy
+# machine, wine fails before the program has written a word. Such a run says
+# nothing about the program, so it is run again, at most three times in all;
+# every other outcome, a failing test above all, stands as it is.
 # Usage: wine_run.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
 out=$(mktemp) err=$(mktemp)
@@ -14,6 +15,10 @@ for attempt in 1 2 3; do
     rc=$?
     if ((rc != 0 && attempt < 3)) && grep -q "Inconsistency detected by ld.so" "$err"; then
         echo "wine_run.sh: wine's loader failed at exit (attempt $attempt), running again" >&2
+        continue
+    fi
+    if ((rc != 0 && attempt < 3)) && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+        echo "wine_run.sh: wine ended with $rc before the program wrote anything (attempt $attempt), running again" >&2
         continue
     fi
     cat "$out"
