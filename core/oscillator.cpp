@@ -33,11 +33,21 @@ std::optional<std::string> SolveText(std::string_view fText, std::string_view gi
     return FormatNumber(pattern, SolveRC(f, given, vdd, type));
 }
 
+// The table is indexed by the type.
+constexpr bool InTypeOrder()
+{
+    for (std::size_t i = 0; i < kCircuits.size(); ++i)
+        if (static_cast<std::size_t>(kCircuits[i].type) != i)
+            return false;
+    return true;
+}
+static_assert(InTypeOrder());
+
 }  // namespace
 
 double CircuitConstant(CircuitType type)
 {
-    return type == CircuitType::Type1 ? 5.4e8 : 4.8e8;
+    return kCircuits[static_cast<std::size_t>(type)].constant;
 }
 
 double SupplyFactor(int vdd)

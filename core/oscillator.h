@@ -2,6 +2,7 @@
 // The model of the two CD4011 NAND-gate oscillators and the two calculations
 // the window offers. Units: F in kHz, R in kΩ, C in pF, Vdd in whole volts.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,19 @@ enum class CircuitType {
     Type2,  // two gates
 };
 
-// f*R*C at 5 V, in the units above: 5.4e8 (three gates) or 4.8e8 (two gates).
+// A circuit and what sets its frequency: f*R*C at 5 V, in the units above.
+struct CircuitModel {
+    CircuitType type;
+    double constant;
+};
+
+// Every circuit, in the order the window offers them.
+inline constexpr std::array<CircuitModel, 2> kCircuits{{
+    {CircuitType::Type1, 5.4e8},  // three gates
+    {CircuitType::Type2, 4.8e8},  // two gates
+}};
+
+// f*R*C at 5 V for a circuit: 5.4e8 (three gates) or 4.8e8 (two gates).
 double CircuitConstant(CircuitType type);
 
 // 1 + 0.01*(Vdd - 5): the same RC pair runs 1 % faster per volt above 5 V.

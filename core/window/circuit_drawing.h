@@ -24,6 +24,12 @@ struct DrawPointF {
     double y;
 };
 
+// A straight piece of a line, both end pixels covered.
+struct DrawSegment {
+    DrawPoint from;
+    DrawPoint to;
+};
+
 // One element of a picture. Coordinates are pixel positions: a one-pixel
 // line from (x1, y1) to (x2, y2) covers both end pixels.
 struct DrawElement {
@@ -35,7 +41,7 @@ struct DrawElement {
         Triangle,   // filled, corners a, b, c
         Text,       // UTF-8 `text` in the box from a to b (exclusive), centred or left-aligned
         Curve,      // a smooth line through `path`, drawn with anti-aliasing where the painter has it
-        Dashes,     // a dashed line from a to b, 3 pixels drawn and 3 left out
+        Dashes,     // a dashed line from a to b, drawn as its `dashes` (3 pixels drawn, 3 left out)
     };
     Kind kind;
     DrawPoint a{};
@@ -45,6 +51,7 @@ struct DrawElement {
     std::string text{};
     bool centred = true;
     std::vector<DrawPointF> path{};
+    std::vector<DrawSegment> dashes{};
 };
 
 struct Drawing {

@@ -76,7 +76,20 @@ public:
         return top;
     }
     void Line(int x1, int y1, int x2, int y2) { Add({DrawElement::Kind::Line, {x1, y1}, {x2, y2}}); }
-    void Dashes(int x1, int y1, int x2, int y2) { Add({DrawElement::Kind::Dashes, {x1, y1}, {x2, y2}}); }
+    // An axis-aligned dashed line, given as the short lines every painter
+    // draws: 3 pixels drawn and 3 left out.
+    void Dashes(int x1, int y1, int x2, int y2)
+    {
+        DrawElement dashes{DrawElement::Kind::Dashes, {x1, y1}, {x2, y2}};
+        const bool across = y1 == y2;
+        const int from = across ? std::min(x1, x2) : std::min(y1, y2);
+        const int to = across ? std::max(x1, x2) : std::max(y1, y2);
+        for (int at = from; at <= to; at += 6) {
+            const int end = std::min(at + 2, to);
+            dashes.dashes.push_back(across ? DrawSegment{{at, y1}, {end, y1}} : DrawSegment{{x1, at}, {x1, end}});
+        }
+        Add(std::move(dashes));
+    }
     void Curve(std::vector<DrawPointF> path)
     {
         DrawElement curve{DrawElement::Kind::Curve};

@@ -244,5 +244,34 @@ TEST_F(TimingTest, PictureEdgesStandAtTheCrossings)
     }
 }
 
+// Every dashed line is given as its dashes, so that each painter draws the
+// same pattern: 3 pixels drawn and 3 left out along the line, from its first
+// pixel, the last dash cut at the line's end.
+TEST_F(TimingTest, DashedLinesAreGivenAsTheirDashes)
+{
+    const Drawing d = TimingDrawing(ReadTiming("", "100", "5400", 5, CircuitType::Type1), '.');
+    int lines = 0;
+    for (const DrawElement &e : d.elements) {
+        if (e.kind != DrawElement::Kind::Dashes)
+            continue;
+        ++lines;
+        const bool across = e.a.y == e.b.y;
+        ASSERT_TRUE(across || e.a.x == e.b.x);
+        const int from = across ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
+        const int to = across ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
+        ASSERT_EQ(e.dashes.size(), static_cast<std::size_t>((to - from) / 6 + 1));
+        for (std::size_t i = 0; i < e.dashes.size(); ++i) {
+            const DrawSegment &dash = e.dashes[i];
+            const int start = from + 6 * static_cast<int>(i);
+            const int end = std::min(start + 2, to);
+            EXPECT_EQ(across ? dash.from.y : dash.from.x, across ? e.a.y : e.a.x);
+            EXPECT_EQ(across ? dash.to.y : dash.to.x, across ? e.a.y : e.a.x);
+            EXPECT_EQ(across ? dash.from.x : dash.from.y, start);
+            EXPECT_EQ(across ? dash.to.x : dash.to.y, end);
+        }
+    }
+    EXPECT_EQ(lines, 7) << "the threshold and two pieces of each of the three inner edges";
+}
+
 }  // namespace
 }  // namespace resonaut
