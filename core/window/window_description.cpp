@@ -71,6 +71,34 @@ constexpr bool InEnumerationOrder()
 }
 static_assert(InEnumerationOrder());
 
+constexpr TypeDescription kTypes[] = {
+    {CircuitType::Type1, C::Type1, C::Type1Picture},
+    {CircuitType::Type2, C::Type2, C::Type2Picture},
+};
+static_assert(std::size(kTypes) == kCircuits.size());
+
+constexpr FieldDescription kFields[] = {
+    {FormField::F, C::FrequencyField, C::FrequencyLabel, C::FrequencyUnit, ForTranslation("Frequency {0} kHz"),
+     ForTranslation("2 Hz is 0.002")},
+    {FormField::R, C::ResistanceField, C::ResistanceLabel, C::ResistanceUnit, ForTranslation("Resistance {0} kΩ"),
+     ForTranslation("4k7 is 4.7")},
+    {FormField::C, C::CapacitanceField, C::CapacitanceLabel, C::CapacitanceUnit,
+     ForTranslation("Capacitance {0} pF"), ForTranslation("4n7 is 4700")},
+};
+
+// Both tables are indexed by their enumerations.
+constexpr bool TablesInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kTypes); ++i)
+        if (static_cast<std::size_t>(kTypes[i].type) != i)
+            return false;
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        if (static_cast<std::size_t>(kFields[i].field) != i)
+            return false;
+    return true;
+}
+static_assert(TablesInOrder());
+
 }  // namespace
 
 std::span<const ControlDescription> WindowControls() { return kControls; }
@@ -180,19 +208,30 @@ std::vector<WindowControl> TabStops(CircuitType checked)
     return stops;
 }
 
-WindowControl TypeButtonOf(CircuitType type)
-{
-    return type == CircuitType::Type1 ? WindowControl::Type1 : WindowControl::Type2;
-}
+std::span<const TypeDescription> WindowTypes() { return kTypes; }
 
-WindowControl PictureOf(CircuitType type)
-{
-    return type == CircuitType::Type1 ? WindowControl::Type1Picture : WindowControl::Type2Picture;
-}
+const TypeDescription &DescribeType(CircuitType type) { return kTypes[static_cast<std::size_t>(type)]; }
+
+std::span<const FieldDescription> WindowFields() { return kFields; }
+
+const FieldDescription &DescribeField(FormField field) { return kFields[static_cast<std::size_t>(field)]; }
+
+WindowControl TypeButtonOf(CircuitType type) { return DescribeType(type).button; }
+
+WindowControl PictureOf(CircuitType type) { return DescribeType(type).picture; }
 
 CircuitType CircuitShownBy(WindowControl picture)
 {
-    return picture == PictureOf(CircuitType::Type1) ? CircuitType::Type1 : CircuitType::Type2;
+    const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                   [picture](const TypeDescription &t) { return t.picture == picture; });
+    return type == std::end(kTypes) ? kMainWindow.initialType : type->type;
+}
+
+CircuitType CircuitChosenBy(WindowControl button)
+{
+    const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                   [button](const TypeDescription &t) { return t.button == button; });
+    return type == std::end(kTypes) ? kMainWindow.initialType : type->type;
 }
 
 bool PictureShown(WindowControl picture, CircuitType checked)
@@ -202,42 +241,30 @@ bool PictureShown(WindowControl picture, CircuitType checked)
     return picture == PictureOf(checked) || picture == bottom->control;
 }
 
-WindowControl FieldOf(FormField field)
+CircuitType NextType(CircuitType type, int step)
 {
-    switch (field) {
-    case FormField::F: return WindowControl::FrequencyField;
-    case FormField::R: return WindowControl::ResistanceField;
-    case FormField::C: break;
-    }
-    return WindowControl::CapacitanceField;
+    const int count = static_cast<int>(std::size(kTypes));
+    const int next = ((static_cast<int>(type) + step) % count + count) % count;
+    return kTypes[static_cast<std::size_t>(next)].type;
 }
+
+WindowControl FieldOf(FormField field) { return DescribeField(field).control; }
 
 WindowControl UnitOf(WindowControl field)
 {
-    switch (field) {
-    case WindowControl::FrequencyField: return WindowControl::FrequencyUnit;
-    case WindowControl::ResistanceField: return WindowControl::ResistanceUnit;
-    case WindowControl::CapacitanceField: return WindowControl::CapacitanceUnit;
-    default: break;
-    }
+    for (const FieldDescription &f : kFields)
+        if (f.control == field)
+            return f.unit;
     return WindowControl::VoltageUnit;
 }
 
-std::string_view TypingExample(FormField field)
-{
-    switch (field) {
-    case FormField::F: return Translate("2 Hz is 0.002");
-    case FormField::R: return Translate("4k7 is 4.7");
-    case FormField::C: break;
-    }
-    return Translate("4n7 is 4700");
-}
+std::string_view TypingExample(FormField field) { return Translate(DescribeField(field).typingExample); }
 
 FormField ValueOf(WindowControl field)
 {
-    for (const FormField value : {FormField::F, FormField::R, FormField::C})
-        if (FieldOf(value) == field)
-            return value;
+    for (const FieldDescription &f : kFields)
+        if (f.control == field)
+            return f.field;
     return FormField::C;
 }
 

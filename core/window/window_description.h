@@ -2,9 +2,9 @@
 // The main window described once: its size, title and colours, and every
 // control in creation order (which is also the stacking order, bottom first,
 // and the order Tab follows) with its place at 96 dpi, caption, font,
-// colours and the name and description assistive tools read. Both windows
-// build themselves from this table; their tests check it against the
-// layout's own figures.
+// colours and the name and description assistive tools read. The Linux
+// window, the Windows window and the page build themselves from this table;
+// their tests check it against the layout's own figures.
 
 #include "core/window/color.h"
 #include "core/oscillator.h"
@@ -163,15 +163,44 @@ bool TakesTab(WindowControl control, CircuitType checked);
 // order, then the link, so that a keyboard user can open the website too.
 std::vector<WindowControl> TabStops(CircuitType checked);
 
+// A circuit type as the window offers it: the button that chooses it and the
+// picture that shows it; its caption is the button's.
+struct TypeDescription {
+    CircuitType type;
+    WindowControl button;
+    WindowControl picture;
+};
+// Every type, in the order of their buttons, which the arrow keys follow.
+std::span<const TypeDescription> WindowTypes();
+const TypeDescription &DescribeType(CircuitType type);
+
+// A value field and what stands beside it, with the texts that speak of its
+// quantity (for translation).
+struct FieldDescription {
+    FormField field;
+    WindowControl control;
+    WindowControl label;              // "F ="
+    WindowControl unit;               // "kHz"
+    std::string_view announcement;    // a new value in it: "Frequency {0} kHz"
+    std::string_view typingExample;   // a value as on a schematic: "2 Hz is 0.002"
+};
+// The three value fields, in the order Tab reaches them.
+std::span<const FieldDescription> WindowFields();
+const FieldDescription &DescribeField(FormField field);
+
 // The button that chooses a circuit type, the picture that shows it, and
 // the field that holds a value.
 WindowControl TypeButtonOf(CircuitType type);
 WindowControl PictureOf(CircuitType type);
-// The circuit a picture shows.
+// The circuit a picture shows, or a type button chooses.
 CircuitType CircuitShownBy(WindowControl picture);
+CircuitType CircuitChosenBy(WindowControl button);
 // Whether a picture is shown while `checked` is the checked type: the checked
 // type's, and the bottom one always, which a later picture covers when shown.
 bool PictureShown(WindowControl picture, CircuitType checked);
+// The type an arrow key moves the check to: `step` buttons on from `type`
+// (1 for Down or Right, -1 for Up or Left), round the group as radio buttons go.
+CircuitType NextType(CircuitType type, int step);
 WindowControl FieldOf(FormField field);
 // The value a value field holds (the field is one of the three).
 FormField ValueOf(WindowControl field);

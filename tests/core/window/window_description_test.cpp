@@ -1,4 +1,4 @@
-// The window's one description as both windows read it: every control found
+// The window's one description as every front end reads it: every control found
 // by a name of its own, heard by a name, and the labels naming the controls
 // they stand before.
 #include "core/window/window_description.h"
@@ -66,6 +66,63 @@ TEST(WindowDescription, FieldsAndPicturesOfValuesAndTypes)
     EXPECT_TRUE(PictureShown(WindowControl::Type2Picture, CircuitType::Type1));
     EXPECT_FALSE(PictureShown(WindowControl::Type1Picture, CircuitType::Type2));
     EXPECT_TRUE(PictureShown(WindowControl::Type2Picture, CircuitType::Type2));
+}
+
+// Each type's row names controls of the right kinds, each used once, and
+// every circuit of the model has its row; each field's row names the
+// field, its caption and its unit, in the order Tab reaches them.
+TEST(WindowDescription, TheTypesAndFieldsListedOnce)
+{
+    std::set<WindowControl> used;
+    ASSERT_EQ(WindowTypes().size(), kCircuits.size());
+    for (const TypeDescription &type : WindowTypes()) {
+        EXPECT_EQ(Describe(type.button).kind, ControlKind::RadioButton);
+        EXPECT_EQ(Describe(type.picture).kind, ControlKind::Picture);
+        EXPECT_TRUE(used.insert(type.button).second && used.insert(type.picture).second);
+        EXPECT_EQ(CircuitChosenBy(type.button), type.type);
+        EXPECT_EQ(CircuitShownBy(type.picture), type.type);
+        EXPECT_EQ(&DescribeType(type.type), &type);
+    }
+    const struct {
+        FormField field;
+        WindowControl control, label, unit;
+        const char *example;
+    } fields[] = {
+        {FormField::F, WindowControl::FrequencyField, WindowControl::FrequencyLabel, WindowControl::FrequencyUnit,
+         "2 Hz is 0.002"},
+        {FormField::R, WindowControl::ResistanceField, WindowControl::ResistanceLabel, WindowControl::ResistanceUnit,
+         "4k7 is 4.7"},
+        {FormField::C, WindowControl::CapacitanceField, WindowControl::CapacitanceLabel,
+         WindowControl::CapacitanceUnit, "4n7 is 4700"},
+    };
+    ASSERT_EQ(WindowFields().size(), std::size(fields));
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const FieldDescription &f = WindowFields()[i];
+        EXPECT_EQ(f.field, fields[i].field);
+        EXPECT_EQ(f.control, fields[i].control);
+        EXPECT_EQ(f.label, fields[i].label);
+        EXPECT_EQ(f.unit, fields[i].unit);
+        EXPECT_EQ(UnitOf(f.control), f.unit);
+        EXPECT_EQ(TypingExample(f.field), fields[i].example);
+    }
+    EXPECT_EQ(UnitOf(WindowControl::Voltage), WindowControl::VoltageUnit);
+}
+
+// The arrow keys move the check round the group, either way, as radio
+// buttons do.
+TEST(WindowDescription, TheArrowKeysNextType)
+{
+    const struct {
+        CircuitType from;
+        int step;
+        CircuitType to;
+    } cases[] = {
+        {CircuitType::Type1, 1, CircuitType::Type2},  {CircuitType::Type2, 1, CircuitType::Type1},
+        {CircuitType::Type1, -1, CircuitType::Type2}, {CircuitType::Type2, -1, CircuitType::Type1},
+        {CircuitType::Type1, 0, CircuitType::Type1},  {CircuitType::Type2, 2, CircuitType::Type2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NextType(c.from, c.step), c.to) << static_cast<int>(c.from) << " by " << c.step;
 }
 
 // A picture is described in words: its gates, its timing parts and its output.
