@@ -10,17 +10,16 @@
 namespace resonaut {
 namespace {
 
-constexpr std::array<WindowControl, 2> kPictures{WindowControl::Type1Picture, WindowControl::Type2Picture};
+// The order in which the fields take their colours, as the form has always
+// painted them: F, then C, then R.
+constexpr FormField kColorOrder[] = {FormField::F, FormField::C, FormField::R};
 
 }  // namespace
 
 std::string ResultAnnouncement(FormField field, std::string_view value)
 {
     // The quantity and its unit around the value, as a translator orders them.
-    constexpr std::array<std::string_view, 3> kWords{ForTranslation("Frequency {0} kHz"),
-                                                     ForTranslation("Resistance {0} kΩ"),
-                                                     ForTranslation("Capacitance {0} pF")};
-    return FillIn(Translate(kWords[static_cast<std::size_t>(field)]), {value});
+    return FillIn(Translate(DescribeField(field).announcement), {value});
 }
 
 std::string PictureDescription(WindowControl picture, const TimingReading &timing, char decimalSeparator)
@@ -37,8 +36,8 @@ void FormLogic::FormCreate()
     last_ = Calculation::None;
     type_ = controls_.CheckedType();
     // The windows make the pictures with the circuit's words alone.
-    for (std::size_t i = 0; i < pictureDescriptions_.size(); ++i)
-        pictureDescriptions_[i] = AccessibleDescriptionOf(kPictures[i]);
+    for (const TypeDescription &type : WindowTypes())
+        pictureDescriptions_[static_cast<std::size_t>(type.type)] = AccessibleDescriptionOf(type.picture);
     highlightColor_ = kMainWindow.resultColor;
     normalColor_ = kMainWindow.fieldColor;
     ResetFieldColors();
@@ -50,7 +49,7 @@ void FormLogic::ResetFieldColors()
     resultField_.reset();
     note_.clear();
     noteBesideTiming_.clear();
-    for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
+    for (const FormField field : kColorOrder) {
         controls_.SetFieldColor(field, normalColor_);
         controls_.SetFieldNote(field, {});
     }
@@ -75,8 +74,8 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     // A word on a key is stale beside a new result; the voltage's own word
     // stays while typing goes on there, and its word on the limits while its
     // text stands.
-    if (word_ && !(word_->control == WindowControl::Voltage && (word_->limits || voltageTyping)))
-        CloseWord();
+    if (keyHint_ && !(keyHint_->control == WindowControl::Voltage && (keyHint_->limits || voltageTyping)))
+        CloseKeyHint();
     controls_.SetFieldText(result, *outcome);
     UpdateTiming();
     controls_.AnnounceResult(result, announcement);
@@ -84,7 +83,7 @@ void FormLogic::Calculate(FormField given, FormField result, Calculation calcula
     resultField_ = result;
     note_ = note;
     noteBesideTiming_ = std::move(noteBesideTiming);
-    for (const FormField field : {FormField::F, FormField::C, FormField::R}) {
+    for (const FormField field : kColorOrder) {
         controls_.SetFieldColor(field, field == result ? highlightColor_ : normalColor_);
         controls_.SetFieldNote(field, field == result ? note : std::string());
     }
@@ -118,8 +117,8 @@ void FormLogic::TypeClicked(const EventGuard &guard)
 void FormLogic::TypeChanged()
 {
     const CircuitType checked = controls_.CheckedType();
-    for (const WindowControl picture : kPictures)
-        controls_.ShowPicture(picture, PictureShown(picture, checked));
+    for (const TypeDescription &type : WindowTypes())
+        controls_.ShowPicture(type.picture, PictureShown(type.picture, checked));
     UpdateTiming();
     RepeatLastCalculation();
 }
@@ -140,27 +139,46 @@ void FormLogic::FollowVoltageLimits()
     if (const std::optional<int> used = SpinLimitUsed(controls_.VoltageText(), min, max)) {
         const std::string text = SpinLimitHint(CaptionOf(WindowControl::VoltageUnit), min, max, *used);
         // Said again only when it says something new: each showing is heard.
-        if (!word_ || !word_->limits || word_->text != text)
-            ShowWord(WindowControl::Voltage, text, true);
-    } else if (word_ && word_->limits) {
-        CloseWord();
+        if (!keyHint_ || !keyHint_->limits || keyHint_->text != text)
+            ShowKeyHint(WindowControl::Voltage, text, true);
+    } else if (keyHint_ && keyHint_->limits) {
+        CloseKeyHint();
     }
 }
 
-void FormLogic::ShowWord(WindowControl control, const std::string &text, bool limits)
+void FormLogic::ShowKeyHint(WindowControl control, const std::string &text, bool limits)
 {
     controls_.ShowKeyHint(control, text);
-    word_ = KeyWord{control, text, limits};
+    keyHint_ = KeyHint{control, text, limits};
 }
 
-void FormLogic::CloseWord()
+void FormLogic::CloseKeyHint()
 {
-    if (!word_)
+    if (!keyHint_)
         return;
-    const WindowControl control = word_->control;
-    word_.reset();
+    const WindowControl control = keyHint_->control;
+    keyHint_.reset();
     controls_.ShowKeyHint(control, {});
 }
+
+bool FormLogic::EscapePressed()
+{
+    const bool popups = controls_.PopupShown();
+    if (!popups && !keyHint_)
+        return false;
+    if (popups)
+        controls_.ClosePopups();
+    CloseKeyHint();
+    return true;
+}
+
+void FormLogic::FocusLeft(WindowControl control)
+{
+    if (keyHint_ && keyHint_->control == control)
+        CloseKeyHint();
+}
+
+void FormLogic::KeyHintExpired() { keyHint_.reset(); }
 
 void FormLogic::FieldEdited() { UpdateTiming(); }
 
@@ -174,17 +192,23 @@ void FormLogic::NumberSettingsChanged()
 // readers hear of a change once.
 void FormLogic::UpdateTiming()
 {
-    const TimingReading timing =
-        ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
-                   controls_.FieldText(FormField::C), controls_.Voltage(), controls_.CheckedType());
-    for (std::size_t i = 0; i < pictureDescriptions_.size(); ++i) {
-        std::string description = PictureDescription(kPictures[i], timing, DecimalSeparator());
-        if (description != pictureDescriptions_[i]) {
-            pictureDescriptions_[i] = std::move(description);
-            controls_.SetPictureDescription(kPictures[i], pictureDescriptions_[i]);
+    const TimingReading timing = ReadFieldsTiming(controls_.Voltage(), controls_.CheckedType());
+    for (const TypeDescription &type : WindowTypes()) {
+        std::string &said = pictureDescriptions_[static_cast<std::size_t>(type.type)];
+        std::string description = PictureDescription(type.picture, timing, DecimalSeparator());
+        if (description != said) {
+            said = std::move(description);
+            controls_.SetPictureDescription(type.picture, said);
         }
     }
-    controls_.ShowTiming(timing);
+    // With every field empty, only the circuit shows.
+    controls_.ShowTiming(timing.anyText ? std::optional<TimingReading>(timing) : std::nullopt);
+}
+
+TimingReading FormLogic::ReadFieldsTiming(int vdd, CircuitType type) const
+{
+    return ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
+                      controls_.FieldText(FormField::C), vdd, type);
 }
 
 std::string FormLogic::ResultsTextFor(FormField field) const
@@ -199,11 +223,9 @@ std::string FormLogic::ResultsTextFor(FormField field) const
     std::string text = std::string(kMainWindow.title) + "\n";
     text += AccessibleNameOf(TypeButtonOf(type)) + "; " +
             line(WindowControl::VoltageLabel, std::to_string(vdd), WindowControl::VoltageUnit);
-    text += line(WindowControl::FrequencyLabel, controls_.FieldText(FormField::F), WindowControl::FrequencyUnit);
-    text += line(WindowControl::ResistanceLabel, controls_.FieldText(FormField::R), WindowControl::ResistanceUnit);
-    text += line(WindowControl::CapacitanceLabel, controls_.FieldText(FormField::C), WindowControl::CapacitanceUnit);
-    const TimingReading reading = ReadTiming(controls_.FieldText(FormField::F), controls_.FieldText(FormField::R),
-                                             controls_.FieldText(FormField::C), vdd, type);
+    for (const FieldDescription &f : WindowFields())
+        text += line(f.label, controls_.FieldText(f.field), f.unit);
+    const TimingReading reading = ReadFieldsTiming(vdd, type);
     const std::string timing = TimingInWords(reading, DecimalSeparator());
     if (!timing.empty())
         text += "\n" + timing + "\n";
@@ -222,11 +244,11 @@ char FormLogic::FilterKey(char key, FormField field)
     // An accepted key leaves the word open: "4k7" typed quickly still reads it.
     if (verdict.key == '\0' && ExplainsRefusal(key)) {
         const std::string shortcut = ShortcutKeyHint(key);
-        ShowWord(FieldOf(field), shortcut.empty() ? RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
+        ShowKeyHint(FieldOf(field), shortcut.empty() ? RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
                                                                    TypingExample(field), DecimalSeparator())
                                                   : shortcut);
     } else if (key == kEscapeKey) {
-        word_.reset();
+        keyHint_.reset();
         controls_.ShowKeyHint(FieldOf(field), {});
     }
     return verdict.key;
@@ -234,7 +256,7 @@ char FormLogic::FilterKey(char key, FormField field)
 
 void FormLogic::VoltageKeyRefused()
 {
-    ShowWord(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), kMainWindow.minVoltage,
+    ShowKeyHint(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), kMainWindow.minVoltage,
                                                         kMainWindow.maxVoltage));
 }
 

@@ -2,9 +2,9 @@
 // What the window decides, apart from how it draws it: the two calculations
 // with the marking of their result, the repetition of the last one when the
 // type or the voltage changes, the type's change events, the picture that
-// follows the type, what the pictures say of the timing, the key filters'
-// words and what "Copy results" copies. Each window implements FormControls
-// over its own controls and forwards its controls' events here.
+// follows the type, what the pictures say of the timing, the key hints, what
+// Escape closes and what "Copy results" copies. Each front end implements
+// FormControls over its own controls and forwards its controls' events here.
 
 #include "core/circuit_timing.h"
 #include "core/oscillator.h"
@@ -52,13 +52,24 @@ public:
     // the focus and without drawing anything ("Capacitance 5400 pF").
     virtual void AnnounceResult(FormField field, const std::string &announcement) = 0;
     // What the circuit does with the fields as they are: the timing popup
-    // follows it.
-    virtual void ShowTiming(const TimingReading &timing) = 0;
+    // follows it. Nothing while every field is empty: then only the circuit
+    // shows, and the timing closes and does not open.
+    virtual void ShowTiming(const std::optional<TimingReading> &timing)
+    {
+        ShowTiming(timing ? *timing : TimingReading{});
+    }
+    virtual void ShowTiming(const TimingReading &) {}
     // A word beside a value field or the voltage on a character it refused,
     // or on a voltage beyond its limits, which takes no focus and is told to
     // screen readers politely; an empty hint closes it. It stays its full
-    // time while typing goes on; the window closes it when the focus leaves.
+    // time while typing goes on (KeyHintExpired when it is up).
     virtual void ShowKeyHint(WindowControl control, const std::string &hint) = 0;
+    // Whether a popup the pointer opened, or Tab into a result, is open: a
+    // result's note or the circuit's timing.
+    virtual bool PopupShown() const { return false; }
+    // Closes the note and the timing, leaving the focus, the texts and the
+    // highlight as they are.
+    virtual void ClosePopups() {}
 };
 
 // Runs one change event as a handler of its own: an error that leaves it is
@@ -81,7 +92,7 @@ public:
     void FormCreate();
     // "Calculate C" and "Calculate R": the voltage first, then the texts;
     // nothing changes when a text is empty or an error is raised. A result
-    // closes the key word, but for the voltage's word on its limits, which
+    // closes the key hint, but for the voltage's word on its limits, which
     // stands while the voltage's text does.
     void CalculateC();
     void CalculateR();
@@ -111,10 +122,22 @@ public:
     // The key filter of a value field: the character the field receives (NUL
     // when refused), withdrawing the highlight where the rule says so. A
     // refused printable character or clipboard shortcut is explained beside
-    // the field; the word stays while typing goes on, and Escape closes it.
+    // the field; the key hint stays while typing goes on, and Escape closes it.
     char FilterKey(char key, FormField field);
-    // The voltage refused a printable character: the word on what it takes.
+    // The voltage refused a printable character: the key hint on what it takes.
     void VoltageKeyRefused();
+    // Escape in the window, outside a dialog: closes the note, the timing and
+    // the key hint that are open, and does nothing else. True when something
+    // was open, so that the window takes the key; otherwise the key goes on
+    // to the control as usual.
+    bool EscapePressed();
+    // The focus left `control` for another control of the window: the key
+    // hint beside it closes (the voltage's word on its limits too: the spin
+    // edit rewrites its text to the value used, and VoltageChanged follows).
+    // The focus leaving for a dialog or another window closes nothing.
+    void FocusLeft(WindowControl control);
+    // The key hint's time is up: the window has closed it.
+    void KeyHintExpired();
 
     Calculation LastCalculation() const { return last_; }
     // What "Copy results" puts on the clipboard, asked for a field's menu:
@@ -126,9 +149,9 @@ public:
     std::string ResultsTextFor(FormField field) const;
 
 private:
-    // The key word open beside a control, so that it is closed where it was
+    // The key hint open beside a control, so that it is closed where it was
     // shown; `limits` for the voltage's word on its limits.
-    struct KeyWord {
+    struct KeyHint {
         WindowControl control;
         std::string text;
         bool limits = false;
@@ -136,11 +159,13 @@ private:
 
     void ResetFieldColors();
     void UpdateTiming();
+    // What the circuit does with the fields' texts as they stand.
+    TimingReading ReadFieldsTiming(int vdd, CircuitType type) const;
     // `voltageTyping`: the repeat rule runs for the voltage's own change.
     void Calculate(FormField given, FormField result, Calculation calculation, bool voltageTyping);
     void Repeat(bool voltageTyping);
-    void ShowWord(WindowControl control, const std::string &text, bool limits = false);
-    void CloseWord();
+    void ShowKeyHint(WindowControl control, const std::string &text, bool limits = false);
+    void CloseKeyHint();
     void FollowVoltageLimits();
 
     FormControls &controls_;
@@ -149,9 +174,9 @@ private:
     std::optional<FormField> resultField_;
     std::string note_;  // the highlighted result's
     std::string noteBesideTiming_;  // the same beside the parts' timing, for "Copy results"
-    std::optional<KeyWord> word_;
-    // What the pictures' descriptions say now, Type1Picture's first.
-    std::array<std::string, 2> pictureDescriptions_;
+    std::optional<KeyHint> keyHint_;
+    // What each type's picture's description says now.
+    std::array<std::string, kCircuits.size()> pictureDescriptions_;
     TColor highlightColor_ = 0;
     TColor normalColor_ = 0;
 };

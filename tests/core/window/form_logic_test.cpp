@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,10 +58,24 @@ public:
     std::map<WindowControl, bool> pictures;
     void AnnounceResult(FormField, const std::string &announcement) override { announcements.push_back(announcement); }
     std::vector<std::string> announcements;
-    void ShowTiming(const TimingReading &reading) override { timings.push_back(reading); }
+    void ShowTiming(const std::optional<TimingReading> &reading) override
+    {
+        timingShown = reading.has_value();
+        if (reading)
+            timings.push_back(*reading);
+    }
     std::vector<TimingReading> timings;
+    bool timingShown = false;
     void ShowKeyHint(WindowControl control, const std::string &hint) override { hints.emplace_back(control, hint); }
     std::vector<std::pair<WindowControl, std::string>> hints;
+    bool PopupShown() const override { return popupShown; }
+    void ClosePopups() override
+    {
+        popupShown = false;
+        ++popupsClosed;
+    }
+    bool popupShown = false;
+    int popupsClosed = 0;
 };
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -511,6 +526,118 @@ TEST_F(FormLogicTest, ResultsTextOfA40kHzDriver)
               "\n"
               "Trimming R for the spread:\n"
               "11 k\u03A9 fixed in series with a 10 k\u03A9 trimmer covers 11.6 k\u03A9 .. 17.3 k\u03A9\n");
+}
+
+// Every field empty: only the circuit shows, whatever else changes; a text in
+// any one field brings the timing back.
+TEST_F(FormLogicTest, TheTimingShowsOnlyWhileAFieldHoldsSomething)
+{
+    for (const FieldDescription &field : WindowFields()) {
+        controls.texts = {{field.field, "1"}};
+        logic.FieldEdited();
+        EXPECT_TRUE(controls.timingShown) << Describe(field.control).objectName;
+        controls.texts.clear();
+        logic.FieldEdited();
+        EXPECT_FALSE(controls.timingShown) << Describe(field.control).objectName;
+        controls.voltage = 9;
+        logic.VoltageChanged();
+        controls.type = CircuitType::Type2;
+        logic.TypeChanged();
+        EXPECT_FALSE(controls.timingShown) << Describe(field.control).objectName;
+        controls.type = CircuitType::Type1;
+    }
+}
+
+// Escape closes what is open (the note or the timing, the key hint, or
+// both) and nothing else: the texts, the highlight and the last calculation
+// stay. With nothing open the key is not taken.
+TEST_F(FormLogicTest, EscapeClosesWhatIsOpenAndNothingElse)
+{
+    struct Case {
+        const char *what;
+        bool popup;
+        bool keyHint;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nothing open", false, false, false},
+        {"a note or the timing", true, false, true},
+        {"the key hint", false, true, true},
+        {"both", true, true, true},
+    };
+    for (const Case &c : cases) {
+        controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+        logic.CalculateC();
+        controls.popupShown = c.popup;
+        if (c.keyHint)
+            logic.FilterKey('x', FormField::F);
+        const std::size_t hints = controls.hints.size();
+        const int closed = controls.popupsClosed;
+        const auto texts = controls.texts;
+        const auto colors = controls.colors;
+
+        EXPECT_EQ(logic.EscapePressed(), c.taken) << c.what;
+        EXPECT_EQ(controls.popupsClosed, closed + (c.popup ? 1 : 0)) << c.what;
+        ASSERT_EQ(controls.hints.size(), hints + (c.keyHint ? 1 : 0)) << c.what;
+        if (c.keyHint) {
+            EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::FrequencyField, std::string())) << c.what;
+        }
+        EXPECT_EQ(controls.texts, texts) << c.what;
+        EXPECT_EQ(controls.colors, colors) << c.what;
+        EXPECT_EQ(logic.LastCalculation(), Calculation::Capacitance) << c.what;
+        EXPECT_FALSE(logic.EscapePressed()) << c.what << ": closed already";
+    }
+}
+
+// The key hint goes with the focus from the control it stands beside, and
+// from no other; a hint whose time is up is not closed again.
+TEST_F(FormLogicTest, TheKeyHintClosesWhenTheFocusLeavesItsControl)
+{
+    const auto closed = [](WindowControl control) { return std::pair(control, std::string()); };
+    logic.FilterKey('x', FormField::R);
+    const std::size_t shown = controls.hints.size();
+    logic.FocusLeft(WindowControl::FrequencyField);
+    logic.FocusLeft(WindowControl::Voltage);
+    EXPECT_EQ(controls.hints.size(), shown) << "the focus left another control";
+    logic.FocusLeft(WindowControl::ResistanceField);
+    ASSERT_EQ(controls.hints.size(), shown + 1);
+    EXPECT_EQ(controls.hints.back(), closed(WindowControl::ResistanceField));
+    logic.FocusLeft(WindowControl::ResistanceField);
+    EXPECT_EQ(controls.hints.size(), shown + 1) << "nothing open, nothing closed";
+
+    logic.FilterKey('x', FormField::C);
+    logic.KeyHintExpired();
+    const std::size_t expired = controls.hints.size();
+    logic.FocusLeft(WindowControl::CapacitanceField);
+    EXPECT_FALSE(logic.EscapePressed());
+    EXPECT_EQ(controls.hints.size(), expired);
+}
+
+// The voltage's word on its limits, once closed by Escape, the focus leaving
+// or its time running out, is said again when the voltage next stands beyond
+// its limits: the logic hears of every closing.
+TEST_F(FormLogicTest, TheVoltagesLimitWordComesBackAfterItWasClosed)
+{
+    const std::string word = "V: 5 to 15; 15 is used";
+    const std::function<void()> closings[] = {
+        [this] { EXPECT_TRUE(logic.EscapePressed()); },
+        [this] { logic.FocusLeft(WindowControl::Voltage); },
+        [this] { logic.KeyHintExpired(); },
+    };
+    for (const auto &close : closings) {
+        controls.voltageText = "20";
+        controls.voltage = 15;
+        logic.VoltageChanged();
+        ASSERT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, word));
+        close();
+        const std::size_t before = controls.hints.size();
+        controls.voltageText = "200";
+        logic.VoltageChanged();
+        ASSERT_EQ(controls.hints.size(), before + 1);
+        EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::Voltage, word));
+        controls.voltageText = "15";
+        logic.VoltageChanged();
+    }
 }
 
 TEST(ResultAnnouncement, EachFieldsQuantityValueAndUnit)
