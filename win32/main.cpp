@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+namespace resonaut::win32 {
 namespace {
 
 constexpr wchar_t kApplicationClass[] = L"Window";
@@ -61,10 +62,10 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 HWND CreateApplicationWindow(HINSTANCE instance)
 {
-    resonaut::win32::RegisterWindowClass(instance, {kApplicationClass, ApplicationProc, nullptr, true});
-    return CreateWindowExW(0, kApplicationClass, resonaut::win32::ApplicationTitle().c_str(),
-                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr,
-                           instance, nullptr);
+    RegisterWindowClass(instance, {kApplicationClass, ApplicationProc, nullptr, true});
+    return CreateWindowExW(0, kApplicationClass, ApplicationTitle().c_str(),
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr, instance,
+                           nullptr);
 }
 
 int RunMessageLoop(HWND dialogLike)
@@ -81,7 +82,9 @@ int RunMessageLoop(HWND dialogLike)
 }
 
 }  // namespace
+}  // namespace resonaut::win32
 
+// The entry point itself stays outside the namespace, where the linker looks for it.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace resonaut::win32;
