@@ -23,7 +23,7 @@ namespace {
 void Paint(const resonaut::Drawing &drawing, QImage &image)
 {
     QPainter painter(&image);
-    PaintDrawing(painter, drawing, QFont(QStringLiteral("Liberation Sans")));
+    resonaut::qt::PaintDrawing(painter, drawing, QFont(QStringLiteral("Liberation Sans")));
     benchmark::DoNotOptimize(image.constBits());
 }
 

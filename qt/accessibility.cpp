@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace resonaut::qt {
+
 namespace {
 
 // A segment [start, end) of the text at `offset` for a boundary. A field holds
@@ -206,7 +208,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::fromStdString(resonaut::AccessibleValueOf(resonaut::WindowControl::Link));
+            return QString::fromStdString(AccessibleValueOf(WindowControl::Link));
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -242,3 +244,5 @@ void InstallAccessibility()
     }();
     (void)installed;
 }
+
+}  // namespace resonaut::qt

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace resonaut::qt {
 // What screen readers read of the window's fields, pictures and link. The toolkit's
 // own interface for a line edit loops for good when asked for the word or
 // sentence at the end of the text, reports each character as an attribute run
@@ -12,3 +14,5 @@
 // circuit pictures, its link and its result announcements; once, before the
 // first of them is made.
 void InstallAccessibility();
+
+}  // namespace resonaut::qt

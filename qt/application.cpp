@@ -10,7 +10,7 @@
 
 #include <clocale>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -49,4 +49,4 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -4,16 +4,16 @@
 
 #include <QApplication>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     ~Application() override;
 
-    // Every handler is connected through Guarded(); this catches whatever
+    // Every handler runs its body through RunGuarded(); this catches whatever
     // still escapes an event delivered by Qt.
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

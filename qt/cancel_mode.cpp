@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 QEvent::Type CancelModeEvent()
 {
@@ -27,4 +27,4 @@ void CancelMode()
     }
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -6,7 +6,7 @@
 
 #include <QEvent>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 // The event a control receives when it must drop what it holds.
 QEvent::Type CancelModeEvent();
@@ -15,4 +15,4 @@ QEvent::Type CancelModeEvent();
 // sends every widget the cancel-mode event.
 void CancelMode();
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

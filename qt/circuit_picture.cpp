@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace resonaut::qt {
+
 CircuitPicture::CircuitPicture(QWidget *parent) : QWidget(parent) {}
 
-void CircuitPicture::setCircuit(resonaut::CircuitType circuit)
+void CircuitPicture::setCircuit(CircuitType circuit)
 {
     circuit_ = circuit;
     update();
@@ -16,7 +18,7 @@ void CircuitPicture::setCircuit(resonaut::CircuitType circuit)
 
 QSize CircuitPicture::pictureSize() const
 {
-    const resonaut::Drawing &drawing = resonaut::CircuitDrawing(circuit_);
+    const Drawing &drawing = CircuitDrawing(circuit_);
     return {drawing.width, drawing.height};
 }
 
@@ -36,5 +38,7 @@ bool CircuitPicture::event(QEvent *event)
 void CircuitPicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    PaintDrawing(p, resonaut::CircuitDrawing(circuit_), font());
+    PaintDrawing(p, CircuitDrawing(circuit_), font());
 }
+
+}  // namespace resonaut::qt

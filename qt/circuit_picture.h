@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+namespace resonaut::qt {
+
 class CircuitPicture : public QWidget {
     Q_OBJECT
 
@@ -15,8 +17,8 @@ public:
     explicit CircuitPicture(QWidget *parent = nullptr);
 
     // Type 1: the three-gate circuit (229 x 136); Type 2: the two-gate one (205 x 130).
-    resonaut::CircuitType circuit() const { return circuit_; }
-    void setCircuit(resonaut::CircuitType circuit);
+    CircuitType circuit() const { return circuit_; }
+    void setCircuit(CircuitType circuit);
 
     // The picture's own size, which the widget's box may exceed.
     QSize pictureSize() const;
@@ -30,5 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    resonaut::CircuitType circuit_ = resonaut::CircuitType::Type1;
+    CircuitType circuit_ = CircuitType::Type1;
 };
+
+}  // namespace resonaut::qt

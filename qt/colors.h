@@ -5,7 +5,11 @@
 
 #include <QColor>
 
-inline QColor ToQColor(resonaut::TColor c)
+namespace resonaut::qt {
+
+inline QColor ToQColor(TColor c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
+
+}  // namespace resonaut::qt

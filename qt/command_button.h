@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace resonaut::qt {
+
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+}  // namespace resonaut::qt

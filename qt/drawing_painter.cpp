@@ -8,14 +8,16 @@
 #include <algorithm>
 #include <vector>
 
+namespace resonaut::qt {
+
 namespace {
 
 // Pen positions on pixel centres keep one-pixel lines sharp at every density.
-QPointF At(const resonaut::DrawPoint &point) { return {point.x + 0.5, point.y + 0.5}; }
+QPointF At(const DrawPoint &point) { return {point.x + 0.5, point.y + 0.5}; }
 
-void Draw(QPainter &p, const resonaut::DrawElement &e, const QColor &ink)
+void Draw(QPainter &p, const DrawElement &e, const QColor &ink)
 {
-    using Kind = resonaut::DrawElement::Kind;
+    using Kind = DrawElement::Kind;
     switch (e.kind) {
     case Kind::Line:
         p.drawLine(At(e.a), At(e.b));
@@ -79,7 +81,7 @@ void Draw(QPainter &p, const resonaut::DrawElement &e, const QColor &ink)
 
 }  // namespace
 
-void PaintDrawing(QPainter &p, const resonaut::Drawing &drawing, const QFont &face)
+void PaintDrawing(QPainter &p, const Drawing &drawing, const QFont &face)
 {
     p.fillRect(QRect(0, 0, drawing.width, drawing.height), ToQColor(drawing.ground));
     const QColor ink = ToQColor(drawing.ink);
@@ -87,6 +89,8 @@ void PaintDrawing(QPainter &p, const resonaut::Drawing &drawing, const QFont &fa
     QFont font = face;
     font.setPixelSize(drawing.textPixelSize);
     p.setFont(font);
-    for (const resonaut::DrawElement &element : drawing.elements)
+    for (const DrawElement &element : drawing.elements)
         Draw(p, element, ink);
 }
+
+}  // namespace resonaut::qt

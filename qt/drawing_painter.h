@@ -8,6 +8,10 @@
 class QFont;
 class QPainter;
 
+namespace resonaut::qt {
+
 // Paints `drawing` with its top-left corner at the painter's origin, its
 // labels in `face` at the drawing's own size.
-void PaintDrawing(QPainter &painter, const resonaut::Drawing &drawing, const QFont &face);
+void PaintDrawing(QPainter &painter, const Drawing &drawing, const QFont &face);
+
+}  // namespace resonaut::qt

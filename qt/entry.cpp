@@ -4,11 +4,12 @@
 #include "qt/error_report.h"
 #include "qt/font_preload.h"
 #include "qt/language.h"
+#include "qt/regional_settings.h"
 #include "core/number_text.h"
 
 #include <QScreen>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 void CentreOnScreen(QWidget &window)
 {
@@ -24,6 +25,7 @@ void CentreOnScreen(QWidget &window)
 int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWindow)
 {
     FontConfigurationPreload fonts;  // read while the application connects to the display
+    SetSeparatorReading(ReadRegionalSeparators);
     LoadNumberSettings();            // before any window exists
     Application app(argc, argv);
     UseUsersLanguage(app);
@@ -43,4 +45,4 @@ int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWi
     return code;
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 using MainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
@@ -19,4 +19,4 @@ int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWi
 // its outer size, without relying on a window manager.
 void CentreOnScreen(QWidget &window);
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

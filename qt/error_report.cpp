@@ -1,7 +1,7 @@
 #include "qt/error_report.h"
 
 #include "qt/cancel_mode.h"
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 #include "core/window/error_dialog.h"
 
 #include <QPushButton>
@@ -21,7 +21,7 @@
 #include <cmath>
 
 
-namespace resonaut {
+namespace resonaut::qt {
 namespace {
 
 // The message in a read-only, selectable view in the label's place: it
@@ -114,4 +114,4 @@ void ReportCurrentException() noexcept
     ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort});
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

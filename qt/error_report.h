@@ -3,11 +3,11 @@
 // reported: the rules of the core's report with the toolkit's cancel mode and
 // its OK/Abort dialog.
 
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 
 #include <string>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 // The application title: the program file's name without folder and extension.
 std::string ApplicationTitle();
@@ -17,4 +17,4 @@ std::string ApplicationTitle();
 // Abort, or when an error arrives while another is being reported.
 void ReportCurrentException() noexcept;
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace resonaut::qt {
+
 namespace {
 
 // The choice is made once, from the installed families: a font that names a
@@ -12,7 +14,7 @@ namespace {
 // fallback search each time it is built.
 const QString &WindowFamily()
 {
-    static const QString preferred = QString::fromUtf8(resonaut::kMainWindow.fontFace);
+    static const QString preferred = QString::fromUtf8(kMainWindow.fontFace);
     static const QString family = QFontDatabase::families().contains(preferred, Qt::CaseInsensitive)
                                       ? preferred
                                       : QStringLiteral("Liberation Sans");
@@ -25,9 +27,11 @@ QFont WindowFont(int pixelSize, bool underline)
 {
     QFont font(WindowFamily());
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(resonaut::kMainWindow.fontSmoothed ? QFont::PreferDefault : QFont::NoAntialias);
-    font.setBold(resonaut::kMainWindow.fontBold);
+    font.setStyleStrategy(kMainWindow.fontSmoothed ? QFont::PreferDefault : QFont::NoAntialias);
+    font.setBold(kMainWindow.fontBold);
     font.setPixelSize(pixelSize);
     font.setUnderline(underline);
     return font;
 }
+
+}  // namespace resonaut::qt

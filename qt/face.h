@@ -4,7 +4,11 @@
 
 #include <QFont>
 
+namespace resonaut::qt {
+
 // A font of the window's face, `pixelSize` pixels high: the description's
 // face, or Liberation Sans where it is missing, whose widths are close enough
 // for every caption to fit its box.
 QFont WindowFont(int pixelSize, bool underline = false);
+
+}  // namespace resonaut::qt

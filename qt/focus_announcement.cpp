@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace resonaut::qt {
+
 namespace {
 
 // The widget whose focus was told ahead, until the toolkit's own telling is
@@ -44,3 +46,5 @@ void AnnounceFocusAhead(QWidget *widget)
     // focus-in without that telling must not keep a later one from readers.
     QTimer::singleShot(0, &StopDropping);
 }
+
+}  // namespace resonaut::qt

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace resonaut::qt {
+
 // Announces the focus of `widget` now, and drops the toolkit's own
 // announcement of the same focus that follows within this focus-in.
 void AnnounceFocusAhead(QWidget *widget);
+
+}  // namespace resonaut::qt

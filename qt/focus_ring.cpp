@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace resonaut::qt {
+
 void FocusRing::follow()
 {
     const QRegion bands = Bands();
@@ -18,17 +20,17 @@ void FocusRing::follow()
 void FocusRing::paint(QPainter &painter) const
 {
     for (const QRect &band : bands_)
-        painter.fillRect(band, ToQColor(resonaut::kFocusRing.color));
+        painter.fillRect(band, ToQColor(kFocusRing.color));
 }
 
 // The control that has the focus, as the description knows it: the focus
 // may be on a part of it, such as the spin box's line edit.
-const resonaut::ControlDescription *FocusRing::FocusedControl() const
+const ControlDescription *FocusRing::FocusedControl() const
 {
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (w->parentWidget() == &window_)
-            for (const resonaut::ControlDescription &c : resonaut::WindowControls())
-                if (widgetOf_(c.control) == w && resonaut::TakesFocus(c.control))
+            for (const ControlDescription &c : WindowControls())
+                if (widgetOf_(c.control) == w && TakesFocus(c.control))
                     return &c;
     return nullptr;
 }
@@ -36,10 +38,12 @@ const resonaut::ControlDescription *FocusRing::FocusedControl() const
 QRegion FocusRing::Bands() const
 {
     QRegion ring;
-    if (const resonaut::ControlDescription *focused = FocusedControl(); focused && window_.isActiveWindow()) {
+    if (const ControlDescription *focused = FocusedControl(); focused && window_.isActiveWindow()) {
         const QRect g = widgetOf_(focused->control)->geometry();
-        for (const resonaut::Box &b : resonaut::FocusRingBands(*focused, {g.x(), g.y(), g.width(), g.height()}, 1.0))
+        for (const Box &b : FocusRingBands(*focused, {g.x(), g.y(), g.width(), g.height()}, 1.0))
             ring += QRect(b.x, b.y, b.width, b.height);
     }
     return ring;
 }
+
+}  // namespace resonaut::qt

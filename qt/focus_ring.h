@@ -12,9 +12,11 @@
 class QPainter;
 class QWidget;
 
+namespace resonaut::qt {
+
 class FocusRing {
 public:
-    using WidgetOf = std::function<QWidget *(resonaut::WindowControl)>;
+    using WidgetOf = std::function<QWidget *(WindowControl)>;
     FocusRing(QWidget &window, WidgetOf widgetOf) : window_(window), widgetOf_(std::move(widgetOf)) {}
 
     // The focus or the window's activation changed.
@@ -22,10 +24,12 @@ public:
     void paint(QPainter &painter) const;
 
 private:
-    const resonaut::ControlDescription *FocusedControl() const;
+    const ControlDescription *FocusedControl() const;
     QRegion Bands() const;
 
     QWidget &window_;
     WidgetOf widgetOf_;
     QRegion bands_;  // where the ring is drawn now
 };
+
+}  // namespace resonaut::qt

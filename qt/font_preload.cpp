@@ -6,7 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-namespace resonaut {
+namespace resonaut::qt {
 
 FontConfigurationPreload::FontConfigurationPreload()
 {
@@ -25,4 +25,4 @@ void FontConfigurationPreload::Wait()
         thread_.join();
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

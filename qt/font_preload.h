@@ -6,7 +6,7 @@
 
 #include <thread>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 class FontConfigurationPreload {
 public:
@@ -18,4 +18,4 @@ private:
     std::jthread thread_;
 };
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

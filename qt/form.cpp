@@ -27,20 +27,21 @@
 
 #include <algorithm>
 
-using resonaut::Guarded;
+namespace resonaut::qt {
+
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QString::fromUtf8(resonaut::kMainWindow.title));
+    setWindowTitle(QString::fromUtf8(kMainWindow.title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(resonaut::kMainWindow.clientWidth, resonaut::kMainWindow.clientHeight);
+    setFixedSize(kMainWindow.clientWidth, kMainWindow.clientHeight);
     InstallAccessibility();
     CreateWidgets();
     ShowCheckedType(CheckedType());
     ConnectHandlers();  // only now: building the window fires no handler
-    Guarded([this] { logic_.FormCreate(); })();
+    RunGuarded([this] { logic_.FormCreate(); });
 }
 
 // The focus moves as the controls go: the window stops following it first,
@@ -73,42 +74,42 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 // order.
 void TForm1::CreateWidgets()
 {
-    const QFont face = WindowFont(resonaut::kMainWindow.fontPixels);
+    const QFont face = WindowFont(kMainWindow.fontPixels);
     QApplication::setFont(face);
     setFont(face);
     // The ground, and black on white for what edits text, under any palette.
     // Each control sets the colours its description gives it; the push
     // buttons draw in the desktop's own text and ground.
     QPalette palette;
-    palette.setColor(QPalette::Window, ToQColor(resonaut::kMainWindow.backgroundColor));
+    palette.setColor(QPalette::Window, ToQColor(kMainWindow.backgroundColor));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const resonaut::ControlDescription &control : resonaut::WindowControls())
+    for (const ControlDescription &control : WindowControls())
         widgets_[static_cast<std::size_t>(control.control)] = CreateWidget(control);
-    control<QRadioButton>(resonaut::TypeButtonOf(resonaut::kMainWindow.initialType))->setChecked(true);
+    control<QRadioButton>(TypeButtonOf(kMainWindow.initialType))->setChecked(true);
     resultAnnouncer_ = new ResultAnnouncer(this);
     keyHint_ = new KeyHint(this, *resultAnnouncer_);
     timingPopup_ = new TimingPopup(this);
     notePopup_ = new NotePopup(this);
-    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C})
+    for (const FormField field : {FormField::F, FormField::R, FormField::C})
         Field(field).attachNotes(*notePopup_);
     // Tab follows the creation order but for the link, which comes last.
-    const std::vector<resonaut::WindowControl> stops = resonaut::TabStops(resonaut::kMainWindow.initialType);
+    const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
     QWidget::setTabOrder(control(stops[stops.size() - 2]), control(stops.back()));
 }
 
-QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
+QWidget *TForm1::CreateWidget(const ControlDescription &control)
 {
-    using K = resonaut::ControlKind;
-    const QString caption = QString::fromStdString(resonaut::CaptionOf(control.control));
+    using K = ControlKind;
+    const QString caption = QString::fromStdString(CaptionOf(control.control));
     QWidget *widget = nullptr;
     switch (control.kind) {
     case K::Picture: {
         auto *picture = new CircuitPicture(this);
-        picture->setCircuit(resonaut::CircuitShownBy(control.control));
+        picture->setCircuit(CircuitShownBy(control.control));
         widget = picture;
         break;
     }
@@ -124,7 +125,7 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
     case K::Link: {
         auto *link = new Link(this);
         link->setAutoFillBackground(true);
-        link->setFocusPolicy(resonaut::TakesFocus(control.control) ? Qt::StrongFocus : Qt::NoFocus);
+        link->setFocusPolicy(TakesFocus(control.control) ? Qt::StrongFocus : Qt::NoFocus);
         link->setText(caption);
         widget = link;
         break;
@@ -137,9 +138,9 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         break;
     case K::SpinEdit: {
         auto *spin = new SpinEdit(this);
-        spin->setMinimum(resonaut::kMainWindow.minVoltage);
-        spin->setMaximum(resonaut::kMainWindow.maxVoltage);
-        spin->setValue(resonaut::kMainWindow.initialVoltage);
+        spin->setMinimum(kMainWindow.minVoltage);
+        spin->setMaximum(kMainWindow.maxVoltage);
+        spin->setValue(kMainWindow.initialVoltage);
         widget = spin;
         break;
     }
@@ -155,18 +156,18 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
         const QFontMetrics metrics = label->fontMetrics();
         const int textWidth =
             std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).right() + 1);
-        label->resize(resonaut::WidthForCaption(control, label->width(), textWidth), label->height());
+        label->resize(WidthForCaption(control, label->width(), textWidth), label->height());
     } else if (control.kind == K::RadioButton) {
-        widget->resize(resonaut::WidthForCaption(control, widget->width(), widget->sizeHint().width()),
+        widget->resize(WidthForCaption(control, widget->width(), widget->sizeHint().width()),
                        widget->height());
     }
     if (!control.accessibleName.empty())
-        widget->setAccessibleName(QString::fromStdString(resonaut::AccessibleNameOf(control.control)));
+        widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(control.control)));
     if (!control.accessibleDescription.empty())
-        widget->setAccessibleDescription(QString::fromStdString(resonaut::AccessibleDescriptionOf(control.control)));
+        widget->setAccessibleDescription(QString::fromStdString(AccessibleDescriptionOf(control.control)));
     // Captions take the text colour; edits their ground too. Push buttons
     // keep the system's text and ground together.
-    if (control.textColor != resonaut::kSystemColor && control.kind != K::Picture) {
+    if (control.textColor != kSystemColor && control.kind != K::Picture) {
         QPalette palette = widget->palette();
         const bool edit = control.kind == K::ValueField || control.kind == K::SpinEdit;
         palette.setColor(edit ? QPalette::Text : QPalette::WindowText, ToQColor(control.textColor));
@@ -184,99 +185,103 @@ QWidget *TForm1::CreateWidget(const resonaut::ControlDescription &control)
 // captions and pictures take clicks that do nothing.
 void TForm1::ConnectHandlers()
 {
-    using C = resonaut::WindowControl;
+    using C = WindowControl;
     connect(control<QPushButton>(C::CalculateC), &QPushButton::clicked, this,
-            Guarded([this] { logic_.CalculateC(); }));
+            [this] { RunGuarded([this] { logic_.CalculateC(); }); });
     connect(control<QPushButton>(C::CalculateR), &QPushButton::clicked, this,
-            Guarded([this] { logic_.CalculateR(); }));
-    for (const resonaut::FormField field : {resonaut::FormField::F, resonaut::FormField::R, resonaut::FormField::C}) {
-        Field(field).setKeyPressHandler(Guarded([this, field](char &key) { key = logic_.FilterKey(key, field); }));
+            [this] { RunGuarded([this] { logic_.CalculateR(); }); });
+    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
+        Field(field).setKeyPressHandler(
+            [this, field](char &key) { RunGuarded([&] { key = logic_.FilterKey(key, field); }); });
         // Only the user's edits: a result the logic writes brings its timing itself.
-        connect(&Field(field), &QLineEdit::textEdited, this, Guarded([this] { logic_.FieldEdited(); }));
+        connect(&Field(field), &QLineEdit::textEdited, this, [this] { RunGuarded([this] { logic_.FieldEdited(); }); });
         Field(field).setResultsSource([this, field] { return logic_.ResultsTextFor(field); });
     }
     // The circuit's timing opens beside the picture the pointer rests on.
     for (const C picture : {C::Type1Picture, C::Type2Picture}) {
         auto *shown = control<CircuitPicture>(picture);
-        connect(shown, &CircuitPicture::pointerRested, this, Guarded([this, shown] { timingPopup_->showBeside(shown); }));
+        connect(shown, &CircuitPicture::pointerRested, this,
+                [this, shown] { RunGuarded([&] { timingPopup_->showBeside(shown); }); });
         connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &TimingPopup::hideUnlessPointed);
     }
     // The button that becomes checked is told last, when both states are new;
     // each change event is reported on its own.
     for (const C type : {C::Type1, C::Type2})
-        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, Guarded([this](bool checked) {
-                    if (checked)
-                        logic_.TypeClicked([](const std::function<void()> &event) { Guarded(event)(); });
-                }));
-    connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this, Guarded([this] { logic_.VoltageChanged(); }));
-    connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this, Guarded([this] { logic_.VoltageKeyRefused(); }));
+        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                RunGuarded([this] { logic_.TypeClicked(RunGuarded); });
+        });
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::changed, this,
+            [this] { RunGuarded([this] { logic_.VoltageChanged(); }); });
+    connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this,
+            [this] { RunGuarded([this] { logic_.VoltageKeyRefused(); }); });
     // Escape closes the notes, wherever the focus is in the window.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         focusRing_.follow();
         keyHint_->followFocus(now);
     });
-    connect(control<Link>(C::Link), &Link::clicked, this, Guarded([] { resonaut::OpenWebAddress(resonaut::kWebsite); }));
+    connect(control<Link>(C::Link), &Link::clicked, this, [] { RunGuarded([] { OpenWebAddress(kWebsite); }); });
 }
 
-ValueField &TForm1::Field(resonaut::FormField field) const { return *control<ValueField>(resonaut::FieldOf(field)); }
+ValueField &TForm1::Field(FormField field) const { return *control<ValueField>(FieldOf(field)); }
 
-std::string TForm1::FieldText(resonaut::FormField field) const { return Field(field).text().toStdString(); }
+std::string TForm1::FieldText(FormField field) const { return Field(field).text().toStdString(); }
 
-void TForm1::SetFieldText(resonaut::FormField field, const std::string &text)
+void TForm1::SetFieldText(FormField field, const std::string &text)
 {
     Field(field).setText(QString::fromStdString(text));
 }
 
-void TForm1::SetFieldColor(resonaut::FormField field, resonaut::TColor color)
+void TForm1::SetFieldColor(FormField field, TColor color)
 {
     QPalette palette = Field(field).palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     Field(field).setPalette(palette);
 }
 
-void TForm1::SetFieldNote(resonaut::FormField field, const std::string &note)
+void TForm1::SetFieldNote(FormField field, const std::string &note)
 {
     Field(field).setNote(QString::fromStdString(note));
 }
 
-int TForm1::Voltage() const { return control<SpinEdit>(resonaut::WindowControl::Voltage)->value(); }
+int TForm1::Voltage() const { return control<SpinEdit>(WindowControl::Voltage)->value(); }
 
 std::string TForm1::VoltageText() const
 {
-    return control<SpinEdit>(resonaut::WindowControl::Voltage)->text().toStdString();
+    return control<SpinEdit>(WindowControl::Voltage)->text().toStdString();
 }
 
-resonaut::CircuitType TForm1::CheckedType() const
+CircuitType TForm1::CheckedType() const
 {
-    return control<QRadioButton>(resonaut::TypeButtonOf(resonaut::CircuitType::Type1))->isChecked()
-               ? resonaut::CircuitType::Type1
-               : resonaut::CircuitType::Type2;
+    return control<QRadioButton>(TypeButtonOf(CircuitType::Type1))->isChecked()
+               ? CircuitType::Type1
+               : CircuitType::Type2;
 }
 
 // Only the checked type is reached by Tab, and the stop moves with the
 // selection; the toolkit tells screen readers of the new states itself.
-void TForm1::ShowCheckedType(resonaut::CircuitType checked)
+void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const resonaut::WindowControl type : {resonaut::WindowControl::Type1, resonaut::WindowControl::Type2})
-        control(type)->setFocusPolicy(resonaut::TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const WindowControl type : {WindowControl::Type1, WindowControl::Type2})
+        control(type)->setFocusPolicy(TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TForm1::ShowPicture(resonaut::WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
+void TForm1::ShowPicture(WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
 
-void TForm1::SetPictureDescription(resonaut::WindowControl picture, const std::string &description)
+void TForm1::SetPictureDescription(WindowControl picture, const std::string &description)
 {
     control(picture)->setAccessibleDescription(QString::fromStdString(description));
 }
 
-void TForm1::AnnounceResult(resonaut::FormField, const std::string &announcement)
+void TForm1::AnnounceResult(FormField, const std::string &announcement)
 {
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
-void TForm1::ShowTiming(const resonaut::TimingReading &timing) { timingPopup_->setTiming(timing); }
+void TForm1::ShowTiming(const TimingReading &timing) { timingPopup_->setTiming(timing); }
 
-void TForm1::ShowKeyHint(resonaut::WindowControl control, const std::string &hint)
+void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
 {
     keyHint_->show(this->control(control), QString::fromStdString(hint));
 }
@@ -293,6 +298,8 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         focusRing_.follow();
     if (event->type() == QEvent::LocaleChange)
-        Guarded([this] { logic_.NumberSettingsChanged(); })();
+        RunGuarded([this] { logic_.NumberSettingsChanged(); });
     QWidget::changeEvent(event);
 }
+
+}  // namespace resonaut::qt

@@ -11,13 +11,15 @@
 
 #include <array>
 
+namespace resonaut::qt {
+
 class KeyHint;
 class NotePopup;
 class ResultAnnouncer;
 class TimingPopup;
 class ValueField;
 
-class TForm1 : public QWidget, private resonaut::FormControls {
+class TForm1 : public QWidget, private FormControls {
     Q_OBJECT
 
 public:
@@ -28,13 +30,13 @@ public:
     // (ValueField, SpinEdit, QPushButton, QRadioButton, QLabel, Link,
     // CircuitPicture).
     template <class Widget = QWidget>
-    Widget *control(resonaut::WindowControl control) const
+    Widget *control(WindowControl control) const
     {
         return static_cast<Widget *>(widgets_[static_cast<std::size_t>(control)]);
     }
 
     // Read access for tests.
-    resonaut::Calculation lastCalculation() const { return logic_.LastCalculation(); }
+    Calculation lastCalculation() const { return logic_.LastCalculation(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -43,30 +45,32 @@ protected:
 
 private:
     // FormControls
-    std::string FieldText(resonaut::FormField field) const override;
-    void SetFieldText(resonaut::FormField field, const std::string &text) override;
-    void SetFieldColor(resonaut::FormField field, resonaut::TColor color) override;
-    void SetFieldNote(resonaut::FormField field, const std::string &note) override;
+    std::string FieldText(FormField field) const override;
+    void SetFieldText(FormField field, const std::string &text) override;
+    void SetFieldColor(FormField field, TColor color) override;
+    void SetFieldNote(FormField field, const std::string &note) override;
     int Voltage() const override;
     std::string VoltageText() const override;
-    resonaut::CircuitType CheckedType() const override;
-    void ShowCheckedType(resonaut::CircuitType checked) override;
-    void ShowPicture(resonaut::WindowControl picture, bool shown) override;
-    void SetPictureDescription(resonaut::WindowControl picture, const std::string &description) override;
-    void AnnounceResult(resonaut::FormField field, const std::string &announcement) override;
-    void ShowTiming(const resonaut::TimingReading &timing) override;
-    void ShowKeyHint(resonaut::WindowControl control, const std::string &hint) override;
+    CircuitType CheckedType() const override;
+    void ShowCheckedType(CircuitType checked) override;
+    void ShowPicture(WindowControl picture, bool shown) override;
+    void SetPictureDescription(WindowControl picture, const std::string &description) override;
+    void AnnounceResult(FormField field, const std::string &announcement) override;
+    void ShowTiming(const TimingReading &timing) override;
+    void ShowKeyHint(WindowControl control, const std::string &hint) override;
 
-    ValueField &Field(resonaut::FormField field) const;
+    ValueField &Field(FormField field) const;
     void CreateWidgets();
-    QWidget *CreateWidget(const resonaut::ControlDescription &control);
+    QWidget *CreateWidget(const ControlDescription &control);
     void ConnectHandlers();
 
-    std::array<QWidget *, resonaut::kWindowControlCount> widgets_{};
+    std::array<QWidget *, kWindowControlCount> widgets_{};
     ResultAnnouncer *resultAnnouncer_ = nullptr;
     TimingPopup *timingPopup_ = nullptr;
     NotePopup *notePopup_ = nullptr;
     KeyHint *keyHint_ = nullptr;
-    FocusRing focusRing_{*this, [this](resonaut::WindowControl c) { return control(c); }};
-    resonaut::FormLogic logic_{*this};
+    FocusRing focusRing_{*this, [this](WindowControl c) { return control(c); }};
+    FormLogic logic_{*this};
 };
+
+}  // namespace resonaut::qt

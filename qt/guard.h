@@ -1,31 +1,25 @@
 #pragma once
 // Qt's libraries are built without exception support: an exception must never
 // unwind through Qt's frames. Every handler that runs the core's logic or
-// drawing is connected through Guarded(), which catches what escapes the
-// handler and reports it; the rest (the focus ring, a note shown or hidden)
-// only move widgets and raise nothing.
+// drawing runs it through RunGuarded(), which reports what escapes; the rest
+// (the focus ring, a note shown or hidden) only move widgets and raise
+// nothing.
 
 #include "qt/error_report.h"
 
-#include <type_traits>
-#include <utility>
+#include <functional>
 
-namespace resonaut {
+namespace resonaut::qt {
 
-template <typename Handler>
-auto Guarded(Handler handler)
+// Runs `event` now as a handler of its own: an error that leaves it is
+// reported by the error dialog before the next event runs.
+inline void RunGuarded(const std::function<void()> &event) noexcept
 {
-    return [handler = std::move(handler)](auto &&...args) noexcept {
-        try {
-            // A handler may take the event's arguments or ignore them.
-            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        } catch (...) {
-            ReportCurrentException();
-        }
-    };
+    try {
+        event();
+    } catch (...) {
+        ReportCurrentException();
+    }
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -5,9 +5,11 @@
 #include <QCursor>
 #include <QScreen>
 
+namespace resonaut::qt {
+
 namespace {
 
-resonaut::ScreenBox BoxOf(const QRect &rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+ScreenBox BoxOf(const QRect &rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 }  // namespace
 
@@ -18,11 +20,11 @@ HoverPopup::HoverPopup(QWidget *window, const QString &name) : QWidget(window, Q
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     grace_.setSingleShot(true);
-    grace_.setInterval(resonaut::kPopups.graceMilliseconds);
+    grace_.setInterval(kPopups.graceMilliseconds);
     connect(&grace_, &QTimer::timeout, this, &HoverPopup::HideIfUnpointed);
 }
 
-void HoverPopup::showBeside(const QWidget *anchor, resonaut::PopupSides sides, bool pinned)
+void HoverPopup::showBeside(const QWidget *anchor, PopupSides sides, bool pinned)
 {
     anchor_ = anchor;
     pinned_ = pinned;
@@ -30,8 +32,8 @@ void HoverPopup::showBeside(const QWidget *anchor, resonaut::PopupSides sides, b
     const QRect box(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     const QScreen *screen = anchor->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), size() * 4);
-    const resonaut::ScreenPoint at =
-        resonaut::PopupPlace(BoxOf(box), BoxOf(room), {width(), height()}, sides, resonaut::kPopups.gap);
+    const ScreenPoint at =
+        PopupPlace(BoxOf(box), BoxOf(room), {width(), height()}, sides, kPopups.gap);
     move(at.x, at.y);
     show();
     raise();
@@ -47,11 +49,11 @@ void HoverPopup::HideIfUnpointed()
 {
     const QPoint pointer = QCursor::pos();
     const QRect anchor = anchor_ ? QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()) : QRect();
-    switch (resonaut::PopupPointerVerdict({pointer.x(), pointer.y()}, BoxOf(anchor), anchor_ && anchor_->isVisible(),
-                                          BoxOf(geometry()), resonaut::kPopups.slack)) {
-    case resonaut::PointerVerdict::Stay: break;
-    case resonaut::PointerVerdict::LookAgain: grace_.start(); break;
-    case resonaut::PointerVerdict::Close: hide(); break;
+    switch (PopupPointerVerdict({pointer.x(), pointer.y()}, BoxOf(anchor), anchor_ && anchor_->isVisible(),
+                                          BoxOf(geometry()), kPopups.slack)) {
+    case PointerVerdict::Stay: break;
+    case PointerVerdict::LookAgain: grace_.start(); break;
+    case PointerVerdict::Close: hide(); break;
     }
 }
 
@@ -60,3 +62,5 @@ void HoverPopup::leaveEvent(QEvent *event)
     hideUnlessPointed();
     QWidget::leaveEvent(event);
 }
+
+}  // namespace resonaut::qt

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace resonaut::qt {
+
 class HoverPopup : public QWidget {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
 
     // Opens at its present size beside `anchor`, in the order of `sides`.
     // Opened from the keyboard it is pinned: the pointer does not close it.
-    void showBeside(const QWidget *anchor, resonaut::PopupSides sides, bool pinned = false);
+    void showBeside(const QWidget *anchor, PopupSides sides, bool pinned = false);
     bool pinned() const { return pinned_; }
     // Closes soon unless the pointer is then on the popup or on its shown
     // control: the pointer is given time to cross from one to the other.
@@ -36,3 +38,5 @@ private:
     QTimer grace_;
     bool pinned_ = false;
 };
+
+}  // namespace resonaut::qt

@@ -5,6 +5,8 @@
 
 #include <QToolTip>
 
+namespace resonaut::qt {
+
 KeyHint::KeyHint(QWidget *window, ResultAnnouncer &announcer)
     : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint), announcer_(announcer)
 {
@@ -21,7 +23,7 @@ KeyHint::KeyHint(QWidget *window, ResultAnnouncer &announcer)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(3);
     expiry_.setSingleShot(true);
-    expiry_.setInterval(resonaut::kPopups.keyHintMilliseconds);
+    expiry_.setInterval(kPopups.keyHintMilliseconds);
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -35,7 +37,7 @@ void KeyHint::show(QWidget *control, const QString &hint)
     control_ = control;
     setText(hint);
     adjustSize();
-    move(control->mapToGlobal(QPoint(0, control->height() + resonaut::kPopups.gap)));
+    move(control->mapToGlobal(QPoint(0, control->height() + kPopups.gap)));
     QWidget::show();
     raise();
     expiry_.start();
@@ -51,3 +53,5 @@ void KeyHint::followFocus(const QWidget *focused)
             return;
     hide();
 }
+
+}  // namespace resonaut::qt

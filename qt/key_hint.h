@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace resonaut::qt {
+
 class ResultAnnouncer;
 
 class KeyHint : public QLabel {
@@ -28,3 +30,5 @@ private:
     QPointer<QWidget> control_;  // the control it is shown beside
     QTimer expiry_;
 };
+
+}  // namespace resonaut::qt

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 QStringList ProgramCatalogueFolders()
 {
@@ -48,4 +48,4 @@ void UseUsersLanguage(QApplication &app, const QStringList &folders)
         app.installTranslator(&toolkit);
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

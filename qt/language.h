@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QStringList>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 // Where the program's catalogues are: under <prefix>/share/locale when
 // installed, the system's place for them; in locale/ beside it in a build.
@@ -17,4 +17,4 @@ QStringList ProgramCatalogueFolders();
 // application exists, before any text is made.
 void UseUsersLanguage(QApplication &app, const QStringList &folders = ProgramCatalogueFolders());
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace resonaut::qt {
+
 Link::Link(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
 
 void Link::mouseReleaseEvent(QMouseEvent *event)
@@ -22,3 +24,5 @@ void Link::keyPressEvent(QKeyEvent *event)
     }
     QLabel::keyPressEvent(event);
 }
+
+}  // namespace resonaut::qt

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace resonaut::qt {
+
 class Link : public QLabel {
     Q_OBJECT
 
@@ -18,3 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+}  // namespace resonaut::qt

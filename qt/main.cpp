@@ -4,5 +4,5 @@
 
 int main(int argc, char *argv[])
 {
-    return resonaut::RunApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+    return resonaut::qt::RunApplication(argc, argv, [] { return std::make_unique<resonaut::qt::TForm1>(); });
 }

@@ -4,6 +4,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+namespace resonaut::qt {
+
 NotePopup::NotePopup(QWidget *window) : HoverPopup(window, QStringLiteral("NotePopup")), label_(new QLabel(this))
 {
     // The desktop's tooltip look, as the note had when it was a tooltip.
@@ -31,7 +33,9 @@ void NotePopup::showNote(const QWidget *field, const QString &note, bool byKeybo
     }
     label_->setText(note);
     adjustSize();
-    showBeside(field, resonaut::PopupSides::BelowFirst, byKeyboard);
+    showBeside(field, PopupSides::BelowFirst, byKeyboard);
 }
 
 QString NotePopup::text() const { return label_->text(); }
+
+}  // namespace resonaut::qt

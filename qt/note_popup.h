@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace resonaut::qt {
+
 class NotePopup : public HoverPopup {
     Q_OBJECT
 
@@ -20,3 +22,5 @@ public:
 private:
     QLabel *label_;
 };
+
+}  // namespace resonaut::qt

@@ -1,5 +1,7 @@
 #include "qt/result_announcement.h"
 
+namespace resonaut::qt {
+
 ResultAnnouncer::ResultAnnouncer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ResultAnnouncement"));
@@ -16,3 +18,5 @@ void ResultAnnouncer::Announce(const QString &announcement)
     setAccessibleName(announcement);
     show();
 }
+
+}  // namespace resonaut::qt

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+namespace resonaut::qt {
+
 class ResultAnnouncer : public QWidget {
     Q_OBJECT
 
@@ -15,3 +17,5 @@ public:
 
     void Announce(const QString &announcement);
 };
+
+}  // namespace resonaut::qt

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace resonaut::qt {
+
 SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
     setKeyboardTracking(true);
@@ -20,7 +22,7 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 void SpinEdit::setValue(int value)
 {
-    const QString text = QString::fromStdString(resonaut::SpinText(value, minimum_, maximum_));
+    const QString text = QString::fromStdString(SpinText(value, minimum_, maximum_));
     if (lineEdit()->text() != text)
         lineEdit()->setText(text);
 }
@@ -39,13 +41,13 @@ void SpinEdit::setMaximum(int maximum)
 
 void SpinEdit::onTextChanged(const QString &text)
 {
-    value_ = resonaut::SpinValueFromText(text.toStdString(), value_, minimum_, maximum_);
+    value_ = SpinValueFromText(text.toStdString(), value_, minimum_, maximum_);
     emit changed();
 }
 
 void SpinEdit::stepBy(int steps)
 {
-    const std::optional<int> next = resonaut::SpinStep(value_, steps, minimum_, maximum_);
+    const std::optional<int> next = SpinStep(value_, steps, minimum_, maximum_);
     if (!next)
         return;
     lineEdit()->setText(QString::number(*next));
@@ -69,7 +71,7 @@ QValidator::State SpinEdit::validate(QString &, int &) const { return QValidator
 // spin box drops its pressed state and its repeat timers as when it is hidden.
 bool SpinEdit::event(QEvent *event)
 {
-    if (event->type() == resonaut::CancelModeEvent()) {
+    if (event->type() == CancelModeEvent()) {
         ComeToRest();
         atRest_ = true;
         return true;
@@ -118,9 +120,9 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const std::optional<char> typed = TypedCharacter(*event);
-    if ((typed && !resonaut::SpinKeyAdmitted(*typed)) || InsertsWithoutTyping(*event)) {
+    if ((typed && !SpinKeyAdmitted(*typed)) || InsertsWithoutTyping(*event)) {
         event->accept();
-        if (typed && resonaut::ExplainsRefusal(*typed))
+        if (typed && ExplainsRefusal(*typed))
             emit refused();
         return;
     }
@@ -132,8 +134,8 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
 void SpinEdit::TypeComposed(const QInputMethodEvent &event)
 {
     for (const char32_t codePoint : event.commitString().toUcs4()) {
-        const char typed = resonaut::TypedCharacterOf(codePoint);
-        if (resonaut::SpinKeyAdmitted(typed) && static_cast<unsigned char>(typed) >= 0x20)
+        const char typed = TypedCharacterOf(codePoint);
+        if (SpinKeyAdmitted(typed) && static_cast<unsigned char>(typed) >= 0x20)
             lineEdit()->insert(QString(QChar::fromLatin1(typed)));
     }
 }
@@ -151,3 +153,5 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
 
 // The mouse wheel does not change the value.
 void SpinEdit::wheelEvent(QWheelEvent *event) { event->ignore(); }
+
+}  // namespace resonaut::qt

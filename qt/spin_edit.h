@@ -6,6 +6,8 @@
 
 #include <QAbstractSpinBox>
 
+namespace resonaut::qt {
+
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(int value READ value WRITE setValue)
@@ -53,3 +55,5 @@ private:
     // unwinding) must not start stepping.
     bool atRest_ = false;
 };
+
+}  // namespace resonaut::qt

@@ -6,13 +6,15 @@
 
 #include <QPainter>
 
+namespace resonaut::qt {
+
 TimingPopup::TimingPopup(QWidget *window) : HoverPopup(window, QStringLiteral("TimingPopup"))
 {
-    setWindowTitle(QString::fromUtf8(resonaut::Translate("Circuit timing")));
+    setWindowTitle(QString::fromUtf8(Translate("Circuit timing")));
     setAccessibleName(windowTitle());
 }
 
-void TimingPopup::setTiming(const resonaut::TimingReading &timing)
+void TimingPopup::setTiming(const TimingReading &timing)
 {
     timing_ = timing;
     if (isVisible() && !timing_.anyText)
@@ -23,9 +25,9 @@ void TimingPopup::setTiming(const resonaut::TimingReading &timing)
 
 void TimingPopup::Redraw()
 {
-    drawing_ = resonaut::TimingDrawing(timing_, resonaut::DecimalSeparator());
+    drawing_ = TimingDrawing(timing_, DecimalSeparator());
     setFixedSize(drawing_.width, drawing_.height);
-    setAccessibleDescription(QString::fromStdString(resonaut::TimingInWords(timing_, resonaut::DecimalSeparator())));
+    setAccessibleDescription(QString::fromStdString(TimingInWords(timing_, DecimalSeparator())));
     update();
 }
 
@@ -34,7 +36,7 @@ void TimingPopup::showBeside(const QWidget *anchor)
     if (!timing_.anyText)
         return;  // with every field empty, only the circuit shows
     Redraw();
-    HoverPopup::showBeside(anchor, resonaut::PopupSides::RightFirst);
+    HoverPopup::showBeside(anchor, PopupSides::RightFirst);
 }
 
 void TimingPopup::paintEvent(QPaintEvent *)
@@ -42,3 +44,5 @@ void TimingPopup::paintEvent(QPaintEvent *)
     QPainter p(this);
     PaintDrawing(p, drawing_, font());
 }
+
+}  // namespace resonaut::qt

@@ -13,6 +13,8 @@
 
 #include "qt/hover_popup.h"
 
+namespace resonaut::qt {
+
 class TimingPopup : public HoverPopup {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ public:
     explicit TimingPopup(QWidget *window);
 
     // What the circuit does now; redrawn at once while shown.
-    void setTiming(const resonaut::TimingReading &timing);
+    void setTiming(const TimingReading &timing);
     // Opens beside `anchor`: to its right, else below, to its left or above
     // it, on the screen; not while every field is empty.
     void showBeside(const QWidget *anchor);
@@ -31,6 +33,8 @@ protected:
 private:
     void Redraw();
 
-    resonaut::TimingReading timing_;
-    resonaut::Drawing drawing_{0, 0, 0, {}};
+    TimingReading timing_;
+    Drawing drawing_{0, 0, 0, {}};
 };
+
+}  // namespace resonaut::qt

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace resonaut::qt {
+
 TypeButton::TypeButton(const QString &caption, QColor captionColor, QWidget *parent)
     : QRadioButton(caption, parent), captionColor_(captionColor)
 {
@@ -59,3 +61,5 @@ void TypeButton::paintEvent(QPaintEvent *)
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
+
+}  // namespace resonaut::qt

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+namespace resonaut::qt {
+
 class TypeButton : public QRadioButton {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ private:
 
     QColor captionColor_;
 };
+
+}  // namespace resonaut::qt

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+namespace resonaut::qt {
+
 std::optional<char> TypedCharacter(const QKeyEvent &event)
 {
     const int key = event.key();
@@ -16,12 +18,12 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     case Qt::Key_Delete:
         return std::nullopt;
     case Qt::Key_Backspace:
-        return control ? '\x7f' : resonaut::kBackspaceKey;
+        return control ? '\x7f' : kBackspaceKey;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return control ? '\n' : '\r';
     case Qt::Key_Escape:
-        return resonaut::kEscapeKey;
+        return kEscapeKey;
     default:
         break;
     }
@@ -42,7 +44,7 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     const char16_t unit = text.at(0).unicode();
     if (unit < 0x20 || unit == 0x7f)
         return std::nullopt;  // Qt's text for keys such as Delete, not a typed character
-    return resonaut::TypedCharacterOf(unit);
+    return TypedCharacterOf(unit);
 }
 
 bool InsertsWithoutTyping(const QKeyEvent &event)
@@ -52,3 +54,5 @@ bool InsertsWithoutTyping(const QKeyEvent &event)
     const QString text = event.text();
     return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
 }
+
+}  // namespace resonaut::qt

@@ -5,6 +5,8 @@
 
 class QKeyEvent;
 
+namespace resonaut::qt {
+
 // Nothing for keys that type no character (arrows, Home, End, Delete, Insert,
 // function keys, Tab): those keep the control's own behaviour. Ctrl with a
 // letter types its control code (Ctrl+A is 1, Ctrl+V 22); Ctrl+Backspace types
@@ -16,3 +18,5 @@ std::optional<char> TypedCharacter(const QKeyEvent &event);
 // a line edit would insert: Ctrl with a keypad operator or digit, or with
 // punctuation. In a filtered field such a key does nothing.
 bool InsertsWithoutTyping(const QKeyEvent &event);
+
+}  // namespace resonaut::qt

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+namespace resonaut::qt {
+
 ValueField::ValueField(QWidget *parent) : QLineEdit(parent) {}
 
 // The note is also the field's tooltip text, which tools and tests read; an
@@ -76,7 +78,7 @@ void ValueField::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (*typed == resonaut::kSelectAllKey && resonaut::SelectsWholeText(resonaut::FieldMoment::SelectAllPressed))
+    if (*typed == kSelectAllKey && SelectsWholeText(FieldMoment::SelectAllPressed))
         selectAll();  // on key down; the control character is then offered like any other
     Type(*typed);
 }
@@ -87,7 +89,7 @@ void ValueField::inputMethodEvent(QInputMethodEvent *event)
 {
     event->accept();
     for (const char32_t codePoint : event->commitString().toUcs4())
-        Type(resonaut::TypedCharacterOf(codePoint));
+        Type(TypedCharacterOf(codePoint));
 }
 
 // Offers one typed character to the handler and acts on its verdict.
@@ -96,7 +98,7 @@ void ValueField::Type(char typed)
     char key = typed;
     if (keyPress_)
         keyPress_(key);
-    if (key == resonaut::kBackspaceKey)
+    if (key == kBackspaceKey)
         backspace();
     else if (static_cast<unsigned char>(key) >= 0x20 && key != 0x7f)
         insert(QString(QChar::fromLatin1(key)));
@@ -107,7 +109,7 @@ void ValueField::Type(char typed)
 void ValueField::keyReleaseEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        resonaut::SelectsWholeText(resonaut::FieldMoment::ReturnReleased))
+        SelectsWholeText(FieldMoment::ReturnReleased))
         selectAll();
     QLineEdit::keyReleaseEvent(event);
 }
@@ -119,7 +121,7 @@ void ValueField::focusInEvent(QFocusEvent *event)
     AnnounceFocusAhead(this);
     QLineEdit::focusInEvent(event);
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (byTab && resonaut::SelectsWholeText(resonaut::FieldMoment::EnteredByTab))
+    if (byTab && SelectsWholeText(FieldMoment::EnteredByTab))
         selectAll();
     if (byTab)
         ShowNote(true);
@@ -130,7 +132,7 @@ void ValueField::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton &&
-        resonaut::SelectsWholeText(resonaut::FieldMoment::LeftRelease, selectOnRelease_))
+        SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
         selectAll();
     selectOnRelease_ = false;
 }
@@ -144,7 +146,7 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
         action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
     if (const std::string results = results_ ? results_() : std::string(); !results.empty()) {
         menu->addSeparator();
-        QAction *copy = menu->addAction(QString::fromUtf8(resonaut::Translate(resonaut::kCopyResultsCaption)));
+        QAction *copy = menu->addAction(QString::fromUtf8(Translate(kCopyResultsCaption)));
         copy->setObjectName(QStringLiteral("CopyResults"));
         const QString text = QString::fromStdString(results);
         connect(copy, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
@@ -152,3 +154,5 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
+
+}  // namespace resonaut::qt

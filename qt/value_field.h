@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+namespace resonaut::qt {
+
 class NotePopup;
 
 class ValueField : public QLineEdit {
@@ -55,3 +57,5 @@ private:
     ResultsSource results_;
     bool selectOnRelease_ = false;
 };
+
+}  // namespace resonaut::qt

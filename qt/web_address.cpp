@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 bool OpenWebAddress(std::string_view address)
 {
@@ -15,4 +15,4 @@ bool OpenWebAddress(std::string_view address)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

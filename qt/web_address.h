@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace resonaut {
+namespace resonaut::qt {
 
 // True when the system accepted the address; false for an empty one.
 bool OpenWebAddress(std::string_view address);
 
-}  // namespace resonaut
+}  // namespace resonaut::qt

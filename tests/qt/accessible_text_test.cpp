@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 
+namespace resonaut::qt {
+
 class AccessibleTextTest : public QObject {
     Q_OBJECT
 
@@ -104,7 +106,7 @@ private slots:
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(ui().link);
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Description), QString("Opens the website in the web browser"));
-        QCOMPARE(link->text(QAccessible::Value), QString::fromUtf8(resonaut::kWebsite));
+        QCOMPARE(link->text(QAccessible::Value), QString::fromUtf8(kWebsite));
         QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
@@ -122,5 +124,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibleTextTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::AccessibleTextTest)
 #include "accessible_text_test.moc"

@@ -3,6 +3,7 @@
 // change, and a seeded random soak.
 #include "core/build_info.h"
 #include "form_fixture.h"
+#include "qt/regional_settings.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QRandomGenerator>
 
 #include <cstdlib>
+
+namespace resonaut::qt {
 
 // Catches the addresses the window hands to the desktop.
 class UrlCatcher : public QObject {
@@ -45,7 +48,7 @@ class BehaviourTest : public QObject {
 private slots:
     void init()
     {
-        resonaut::SetNumberSettings('.', ',');
+        SetNumberSettings('.', ',');
         f = std::make_unique<FormFixture>();
     }
     void cleanup() { f.reset(); }
@@ -58,7 +61,7 @@ private slots:
         f->TypeVoltage("9");
         QCOMPARE(f->ui().capacitance->text(), QString());
         QCOMPARE(f->Highlighted(), QString());
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
+        QCOMPARE(f->form->lastCalculation(), Calculation::None);
         Click(f->ui().type1);
         QVERIFY(f->ui().type1Picture->isVisible());
     }
@@ -109,7 +112,7 @@ private slots:
         Click(f->ui().calculateC);
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Capacitance);
         f->TypeVoltage("15");
         QCOMPARE(f->ui().capacitance->text(), QString("5940"));
         Click(f->ui().type2);
@@ -135,7 +138,7 @@ private slots:
         f->ui().calculateR->setFocus();
         QTest::keyClick(f->ui().calculateR, Qt::Key(key));
         QCOMPARE(f->ui().resistance->text(), QString("100"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Resistance);
     }
 
     // Each new result, calculated or repeated, is announced to screen readers
@@ -294,7 +297,7 @@ private slots:
         Click(f->ui().calculateR);
         QCOMPARE(f->ui().resistance->text(), QString("100"));
         QCOMPARE(f->Highlighted(), QString("edR"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Resistance);
         f->ui().capacitance->setText("1000");
         f->ui().frequency->setText("10");
         f->TypeVoltage("12");
@@ -321,7 +324,7 @@ private slots:
         Click(f->ui().calculateC);
         QCOMPARE(f->ui().capacitance->text(), QString("777"));
         QCOMPARE(f->Highlighted(), QString("edR"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Resistance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Resistance);
         QVERIFY(f->dialogs.messages.isEmpty());
     }
 
@@ -332,7 +335,7 @@ private slots:
         FormFixture::TypeInto(f->ui().frequency, "0");
         QCOMPARE(f->Highlighted(), QString());
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Capacitance);
     }
 
     // A refused text stops the calculation: nothing changes, the error is
@@ -346,7 +349,7 @@ private slots:
         QCOMPARE(f->dialogs.messages, QStringList{"\"abc\" is an invalid float."});
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Capacitance);
         f->dialogs.messages.clear();
         f->TypeVoltage("9");
         QCOMPARE(f->dialogs.messages.size(), 1);
@@ -377,7 +380,7 @@ private slots:
         Click(f->ui().calculateC);
         QCOMPARE(f->dialogs.messages, QStringList{message});
         QCOMPARE(f->ui().capacitance->text(), QString("12"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::None);
+        QCOMPARE(f->form->lastCalculation(), Calculation::None);
         QCOMPARE(f->Highlighted(), QString());
     }
 
@@ -416,7 +419,7 @@ private slots:
             Click(w);
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
-        QCOMPARE(f->form->lastCalculation(), resonaut::Calculation::Capacitance);
+        QCOMPARE(f->form->lastCalculation(), Calculation::Capacitance);
     }
 
     void linkOpensTheWebsite()
@@ -425,18 +428,19 @@ private slots:
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         Click(f->ui().link);
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(resonaut::kWebsite)});
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(kWebsite)});
     }
 
     // A settings change re-reads the separators; the field texts stay.
     void settingsChangeRereadsTheSeparators()
     {
+        resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators);  // as the program's entry does
         Fill("1,5", "100");
         qputenv("LC_ALL", "de_DE.UTF-8");
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(f->form.get(), &change);
         qunsetenv("LC_ALL");
-        QCOMPARE(resonaut::DecimalSeparator(), ',');
+        QCOMPARE(DecimalSeparator(), ',');
         QCOMPARE(f->ui().frequency->text(), QString("1,5"));
         Click(f->ui().calculateC);
         QCOMPARE(f->ui().capacitance->text(), QString("3600"));
@@ -445,7 +449,7 @@ private slots:
         QCOMPARE(f->ui().frequency->text(), QString("2,5"));
 
         QApplication::sendEvent(f->form.get(), &change);  // back to the C locale
-        QCOMPARE(resonaut::DecimalSeparator(), '.');
+        QCOMPARE(DecimalSeparator(), '.');
         Click(f->ui().calculateC);
         QCOMPARE(f->dialogs.messages, QStringList{"\"2,5\" is an invalid float."});
     }
@@ -488,5 +492,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(BehaviourTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::BehaviourTest)
 #include "behaviour_test.moc"

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+namespace resonaut::qt {
+
 class DialogAnswerer : public QObject {
 public:
     DialogAnswerer()
@@ -27,3 +29,5 @@ public:
 private:
     QTimer timer_;
 };
+
+}  // namespace resonaut::qt

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace resonaut::qt {
+
 class ErrorDialogTest : public QObject {
     Q_OBJECT
 
@@ -35,12 +37,12 @@ private:
             seen = box->text();
             act(*box);
         });
-        resonaut::Guarded([&] { std::rethrow_exception(error); })();
+        RunGuarded([&] { std::rethrow_exception(error); });
         return seen;
     }
 
 private slots:
-    void initTestCase() { resonaut::SetErrorDialogAvailable(true); }
+    void initTestCase() { SetErrorDialogAvailable(true); }
 
     void dialogText_data()
     {
@@ -58,7 +60,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         const QString seen = reportWhile([](QMessageBox &box) { box.buttons().first()->click(); },
-                                         std::make_exception_ptr(resonaut::EConvertError(message.toStdString())));
+                                         std::make_exception_ptr(EConvertError(message.toStdString())));
         QCOMPARE(seen, shown);
     }
 
@@ -79,7 +81,7 @@ private slots:
                 shown = view->toPlainText();
                 box.defaultButton()->click();
             },
-            std::make_exception_ptr(resonaut::EConvertError("\"<i>1</i>x\" is an invalid float")));
+            std::make_exception_ptr(EConvertError("\"<i>1</i>x\" is an invalid float")));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(label.startsWith("\"<i>1</i>x\" is an invalid float.\r\n\r\n"));
         // What the user sees: the tags as typed, the breaks as lines.
@@ -120,7 +122,7 @@ private slots:
                 whole = view->toPlainText().count('7') == digits;
                 box.defaultButton()->click();
             },
-            std::make_exception_ptr(resonaut::EConvertError('"' + std::string(digits, '7') + "\" is an invalid float")));
+            std::make_exception_ptr(EConvertError('"' + std::string(digits, '7') + "\" is an invalid float")));
         QVERIFY2(screen.contains(dialog), qPrintable(QString("dialog %1,%2 %3x%4").arg(dialog.x()).arg(dialog.y())
                                                          .arg(dialog.width()).arg(dialog.height())));
         QVERIFY(screen.contains(ok));
@@ -146,7 +148,7 @@ private slots:
                 QCOMPARE(box.escapeButton(), buttons[0]);
                 box.defaultButton()->click();
             },
-            std::make_exception_ptr(resonaut::EOverflow()));
+            std::make_exception_ptr(EOverflow()));
     }
 
     // The program makes its window's face the default; the dialog keeps the system's.
@@ -163,7 +165,7 @@ private slots:
                 shown = box.font();
                 box.defaultButton()->click();
             },
-            std::make_exception_ptr(resonaut::EOverflow()));
+            std::make_exception_ptr(EOverflow()));
         QApplication::setFont(before);
         QCOMPARE(shown, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
         QVERIFY(shown != windowFace);
@@ -192,9 +194,9 @@ private slots:
                 }
                 QTimer::singleShot(0, [&] { closed = !QApplication::activeModalWidget(); });
             },
-            std::make_exception_ptr(resonaut::EZeroDivide()));
+            std::make_exception_ptr(EZeroDivide()));
         QTRY_VERIFY(closed);
-        QVERIFY(!resonaut::ErrorMessagesOff());
+        QVERIFY(!ErrorMessagesOff());
     }
 
     // Two errors in turn give two dialogs; OK switches nothing off.
@@ -203,7 +205,7 @@ private slots:
         int dialogs = 0;
         for (int i = 0; i < 2; ++i)
             reportWhile([&](QMessageBox &box) { ++dialogs; box.buttons().first()->click(); },
-                        std::make_exception_ptr(resonaut::EConvertError("\"1,5\" is an invalid float")));
+                        std::make_exception_ptr(EConvertError("\"1,5\" is an invalid float")));
         QCOMPARE(dialogs, 2);
     }
 
@@ -211,7 +213,7 @@ private slots:
     {
         bool shown = false;
         QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
-        resonaut::Guarded([] { throw resonaut::EAbort("quiet"); })();
+        RunGuarded([] { throw EAbort("quiet"); });
         QTest::qWait(10);
         QVERIFY(!shown);
     }
@@ -258,5 +260,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ErrorDialogTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::ErrorDialogTest)
 #include "error_dialog_test.moc"

@@ -18,13 +18,15 @@
 
 #include <memory>
 
+namespace resonaut::qt {
+
 inline const QColor kLightGreen(164, 255, 187);
 inline const QColor kWhite(255, 255, 255);
 
 struct FormFixture {
     FormFixture()
     {
-        resonaut::SetErrorDialogAvailable(true);
+        SetErrorDialogAvailable(true);
         form = std::make_unique<TForm1>();
         widgets = WidgetsOf(*form);
         form->show();
@@ -76,3 +78,5 @@ struct FormFixture {
     std::unique_ptr<TForm1> form;
     FormWidgets widgets{};
 };
+
+}  // namespace resonaut::qt

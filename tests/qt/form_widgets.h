@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace resonaut::qt {
+
 struct FormWidgets {
     CircuitPicture *type2Picture;
     ValueField *frequency;
@@ -35,7 +37,7 @@ struct FormWidgets {
 // A control's widget, checked against the class its kind is made of, so that
 // a test never reads a widget as what it is not.
 template <class Widget>
-Widget *WidgetAt(const TForm1 &form, resonaut::WindowControl control)
+Widget *WidgetAt(const TForm1 &form, WindowControl control)
 {
     auto *widget = qobject_cast<Widget *>(form.control(control));
     if (!widget)
@@ -45,7 +47,7 @@ Widget *WidgetAt(const TForm1 &form, resonaut::WindowControl control)
 
 inline FormWidgets WidgetsOf(const TForm1 &form)
 {
-    using C = resonaut::WindowControl;
+    using C = WindowControl;
     return {WidgetAt<CircuitPicture>(form, C::Type2Picture),   WidgetAt<ValueField>(form, C::FrequencyField),
             WidgetAt<QLabel>(form, C::FrequencyLabel), WidgetAt<ValueField>(form, C::ResistanceField),
             WidgetAt<QLabel>(form, C::ResistanceLabel), WidgetAt<ValueField>(form, C::CapacitanceField),
@@ -57,3 +59,5 @@ inline FormWidgets WidgetsOf(const TForm1 &form)
             WidgetAt<SpinEdit>(form, C::Voltage),              WidgetAt<Link>(form, C::Link),
             WidgetAt<QPushButton>(form, C::CalculateR)};
 }
+
+}  // namespace resonaut::qt

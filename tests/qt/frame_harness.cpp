@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+namespace resonaut::qt {
 namespace {
 
 const char *gAnswer = "ok";
@@ -39,41 +40,43 @@ void AnswerDialogs()
 }
 
 }  // namespace
+}  // namespace resonaut::qt
 
 int main(int argc, char *argv[])
 {
+    using namespace resonaut::qt;
     const char *mode = argc > 1 ? argv[1] : "close";
     gAnswer = argc > 2 ? argv[2] : "ok";
-    return resonaut::RunApplication(argc, argv, [mode]() -> std::unique_ptr<QWidget> {
+    return RunApplication(argc, argv, [mode]() -> std::unique_ptr<QWidget> {
         AnswerDialogs();
         auto window = std::make_unique<QWidget>();
         if (std::strcmp(mode, "startup") == 0)
             throw resonaut::EConvertError("\"x\" is an invalid float");
         if (std::strcmp(mode, "silent") == 0) {
-            resonaut::Guarded([] { throw resonaut::EAbort("silent"); })();
+            RunGuarded([] { throw resonaut::EAbort("silent"); });
             std::printf("after silent\n");
             QTimer::singleShot(0, window.get(), &QWidget::close);
         }
         if (std::strcmp(mode, "handler") == 0) {
             // An error in a handler, then the program goes on and ends normally.
-            QTimer::singleShot(0, qApp, resonaut::Guarded([] { throw resonaut::EZeroDivide(); }));
+            QTimer::singleShot(0, qApp, [] { RunGuarded([] { throw resonaut::EZeroDivide(); }); });
             QTimer::singleShot(300, qApp, [] { std::printf("still running\n"); QApplication::quit(); });
         }
         if (std::strcmp(mode, "nested") == 0) {
             // A second error while the first one's dialog is up.
             gAnswer = "none";
-            QTimer::singleShot(0, qApp, resonaut::Guarded([] { throw resonaut::EOverflow(); }));
-            QTimer::singleShot(200, qApp, resonaut::Guarded([] { throw resonaut::EInvalidOp(); }));
+            QTimer::singleShot(0, qApp, [] { RunGuarded([] { throw resonaut::EOverflow(); }); });
+            QTimer::singleShot(200, qApp, [] { RunGuarded([] { throw resonaut::EInvalidOp(); }); });
         }
         if (std::strcmp(mode, "version") == 0) {
             std::printf("%s %s\n", qPrintable(QCoreApplication::applicationVersion()),
-                        resonaut::ApplicationTitle().c_str());
+                        ApplicationTitle().c_str());
             QTimer::singleShot(0, window.get(), &QWidget::close);
         }
         if (std::strcmp(mode, "after-close") == 0) {
             // The application is stopping: the error goes to the plain report.
             QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
-                             resonaut::Guarded([] { throw resonaut::EOverflow(); }));
+                             [] { RunGuarded([] { throw resonaut::EOverflow(); }); });
             QTimer::singleShot(0, window.get(), &QWidget::close);
         }
         if (std::strcmp(mode, "close") == 0)

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QLabel>
 
+namespace resonaut::qt {
 namespace {
 
 // One keystroke: a Qt key with modifiers, or a raw character; or text an
@@ -24,8 +25,11 @@ Stroke T(const QString &text) { return {Qt::Key_unknown, Qt::NoModifier, text}; 
 Stroke C(const char *utf8) { return {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8), true}; }
 
 }  // namespace
+}  // namespace resonaut::qt
 
-Q_DECLARE_METATYPE(Stroke)
+Q_DECLARE_METATYPE(resonaut::qt::Stroke)
+
+namespace resonaut::qt {
 
 class KeyFilterTest : public QObject {
     Q_OBJECT
@@ -37,7 +41,7 @@ class KeyFilterTest : public QObject {
 private slots:
     void init()
     {
-        resonaut::SetNumberSettings('.', ',');
+        SetNumberSettings('.', ',');
         f = std::make_unique<FormFixture>();
         // A highlighted result to see whether a keystroke withdraws it.
         f->ui().frequency->setText("1");
@@ -48,7 +52,7 @@ private slots:
     void cleanup()
     {
         f.reset();
-        resonaut::SetNumberSettings('.', ',');
+        SetNumberSettings('.', ',');
     }
 
     void keys_data()
@@ -120,7 +124,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, highlightKept);
 
-        resonaut::SetNumberSettings(separator, separator == '.' ? ',' : ' ');
+        SetNumberSettings(separator, separator == '.' ? ',' : ' ');
         QApplication::clipboard()->setText("99");
         QLineEdit *edit = Field(field);
         edit->setText(before);
@@ -291,5 +295,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyFilterTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::KeyFilterTest)
 #include "key_filter_test.moc"

@@ -6,6 +6,7 @@
 #include "form_fixture.h"
 #include "qt/guard.h"
 #include "qt/language.h"
+#include "qt/regional_settings.h"
 #include "tests/core/english_words.h"
 
 #include <QContextMenuEvent>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace resonaut::qt {
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -50,10 +53,11 @@ private slots:
         QVERIFY2(wanted == "ru" || wanted == "en", "WANTED names the language to show: ru or en");
         russian = wanted == "ru";
         qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
-        resonaut::LoadNumberSettings();  // both languages' regions write a decimal comma
+        resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators);  // as the program's entry does
+        LoadNumberSettings();  // both languages' regions write a decimal comma
         // The build's catalogues, or those CATALOGUES names (a broken one, say).
         const QString catalogues = qEnvironmentVariable("CATALOGUES", QStringLiteral(RESONAUT_LOCALE_DIR));
-        resonaut::UseUsersLanguage(*qApp, {catalogues});
+        UseUsersLanguage(*qApp, {catalogues});
         f = std::make_unique<FormFixture>();
     }
     void cleanupTestCase() { f.reset(); }
@@ -147,7 +151,7 @@ private slots:
                 buttons << button->text();
             box->defaultButton()->click();
         });
-        resonaut::Guarded([] { resonaut::ParseNumber("1x2"); })();
+        RunGuarded([] { ParseNumber("1x2"); });
         if (russian) {
             QCOMPARE(text, QString("\"1x2\" не является допустимым числом с плавающей точкой.\r\n\r\n"
                                    "Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
@@ -161,5 +165,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::LanguageTest)
 #include "language_test.moc"

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <QFontDatabase>
 
+namespace resonaut::qt {
+
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ class LayoutTest : public QObject {
 private slots:
     void init()
     {
-        resonaut::SetErrorDialogAvailable(true);
+        SetErrorDialogAvailable(true);
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -59,7 +61,7 @@ private slots:
         QTest::newRow("Label8") << "Label8" << QRect(337, 9, 11, 21) << "V" << 16 << false << white;
         QTest::newRow("seV") << "seV" << QRect(277, 9, 50, 25) << "5" << 13 << false << black;
         QTest::newRow("Label9") << "Label9" << QRect(8, 189, 319, 30)
-                                << QString("Visit site: ") + resonaut::kWebsite << 21 << true << link;
+                                << QString("Visit site: ") + kWebsite << 21 << true << link;
         QTest::newRow("bnnCalcR") << "bnnCalcR" << QRect(40, 155, 122, 25) << "Calculate R" << 13 << false << system;
     }
 
@@ -81,9 +83,9 @@ private slots:
         QCOMPARE(w->pos(), geometry.topLeft());
         QCOMPARE(w->height(), geometry.height());
         if (radio) {
-            const auto &d = *std::find_if(resonaut::WindowControls().begin(), resonaut::WindowControls().end(),
+            const auto &d = *std::find_if(WindowControls().begin(), WindowControls().end(),
                                           [&](const auto &c) { return QString::fromUtf8(c.objectName) == name; });
-            const int room = resonaut::RoomToTheRight(d) - resonaut::kFocusRing.gap - resonaut::kFocusRing.thickness;
+            const int room = RoomToTheRight(d) - kFocusRing.gap - kFocusRing.thickness;
             QCOMPARE(w->width(), std::clamp(w->sizeHint().width(), geometry.width(), room));
         } else if (autoSized && QFontInfo(w->font()).family() != "Segoe UI") {
             QVERIFY(w->width() >= geometry.width());
@@ -144,7 +146,7 @@ private slots:
         QCOMPARE(ui.voltage->value(), 5);
         QCOMPARE(ui.voltage->minimum(), 5);
         QCOMPARE(ui.voltage->maximum(), 15);
-        QCOMPARE(form->lastCalculation(), resonaut::Calculation::None);
+        QCOMPARE(form->lastCalculation(), Calculation::None);
     }
 
     void linkLine()
@@ -226,5 +228,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::LayoutTest)
 #include "layout_test.moc"

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <map>
 
+namespace resonaut::qt {
+
 namespace {
 
 // WCAG's relative luminance and contrast ratio.
@@ -102,8 +104,8 @@ class LookTest : public QObject {
 private slots:
     void initTestCase()
     {
-        resonaut::SetErrorDialogAvailable(true);
-        resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});  // the user's words, as in the program
+        SetErrorDialogAvailable(true);
+        UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)});  // the user's words, as in the program
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -138,7 +140,7 @@ private slots:
             QTest::qWait(150);
             return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         };
-        QVERIFY(resonaut::kFocusRing.thickness >= 2);
+        QVERIFY(kFocusRing.thickness >= 2);
         const QList<QWidget *> stops = {ui.frequency, ui.resistance, ui.capacitance, ui.calculateC,
                                         ui.type1,     ui.voltage,    ui.calculateR};
         for (QWidget *control : stops) {
@@ -146,15 +148,15 @@ private slots:
             // (the push buttons' rings meet in the 2 pixels between them).
             const QImage away = grab(control == ui.frequency ? static_cast<QWidget *>(ui.calculateR) : ui.frequency);
             const QImage focused = grab(control);
-            const resonaut::ControlDescription *described = nullptr;
-            for (const resonaut::ControlDescription &c : resonaut::WindowControls())
+            const ControlDescription *described = nullptr;
+            for (const ControlDescription &c : WindowControls())
                 if (form->control(c.control) == control)
                     described = &c;
             QVERIFY(described);
             const QRect g = control->geometry();
             int ring = 0, changed = 0;
             double weakest = 21;
-            for (const resonaut::Box &b : resonaut::FocusRingBands(*described, {g.x(), g.y(), g.width(), g.height()}, 1.0)) {
+            for (const Box &b : FocusRingBands(*described, {g.x(), g.y(), g.width(), g.height()}, 1.0)) {
                 QVERIFY(b.width >= 2 && b.height >= 2);
                 const QRect band(qRound(b.x * dpr), qRound(b.y * dpr), qRound(b.width * dpr), qRound(b.height * dpr));
                 for (int y = band.top(); y <= band.bottom(); ++y)
@@ -280,11 +282,13 @@ private slots:
             QVERIFY2(!edit->geometry().intersects(arrowRect), "the value runs under the arrows");
         }
         // A line edit keeps two pixels each side of its text.
-        const int widest = edit->fontMetrics().horizontalAdvance(QString::number(resonaut::kMainWindow.maxVoltage));
+        const int widest = edit->fontMetrics().horizontalAdvance(QString::number(kMainWindow.maxVoltage));
         QVERIFY2(widest + 4 <= edit->contentsRect().width(),
                  qPrintable(QString("%1 px for the value, %2 px given").arg(widest + 4).arg(edit->contentsRect().width())));
     }
 };
 
-QTEST_MAIN(LookTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::LookTest)
 #include "look_test.moc"

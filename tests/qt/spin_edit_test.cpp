@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace resonaut::qt {
+
 class SpinEditTest : public QObject {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ class SpinEditTest : public QObject {
 private slots:
     void init()
     {
-        resonaut::SetNumberSettings('.', ',');
+        SetNumberSettings('.', ',');
         window = std::make_unique<QWidget>();
         spin = new SpinEdit(window.get());
         spin->setMinimum(5);
@@ -225,7 +227,7 @@ private slots:
         QObject scope;
         connect(spin, &SpinEdit::changed, &scope, [&] {
             ++steps;
-            QEvent cancel(resonaut::CancelModeEvent());
+            QEvent cancel(CancelModeEvent());
             QApplication::sendEvent(spin, &cancel);
         });
         QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, UpArrow());
@@ -259,5 +261,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpinEditTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::SpinEditTest)
 #include "spin_edit_test.moc"

@@ -12,11 +12,13 @@
 #include <QPainter>
 #include <QtTest>
 
+namespace resonaut::qt {
+
 class TimingPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { resonaut::UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)}); }
+    void initTestCase() { UseUsersLanguage(*qApp, {QStringLiteral(RESONAUT_LOCALE_DIR)}); }
 
     void axisLabelsAreWhole_data()
     {
@@ -41,18 +43,18 @@ private slots:
         QFETCH(int, vdd);
         QFETCH(int, type);
         QFETCH(int, scale);
-        const resonaut::TimingReading reading =
-            resonaut::ReadTiming(f.toStdString(), r.toStdString(), c.toStdString(), vdd,
-                                 type == 1 ? resonaut::CircuitType::Type1 : resonaut::CircuitType::Type2);
+        const TimingReading reading =
+            ReadTiming(f.toStdString(), r.toStdString(), c.toStdString(), vdd,
+                                 type == 1 ? CircuitType::Type1 : CircuitType::Type2);
         QVERIFY(reading.timing);
-        const resonaut::Drawing drawing = resonaut::TimingDrawing(reading, resonaut::DecimalSeparator());
+        const Drawing drawing = TimingDrawing(reading, DecimalSeparator());
         // The axis labels (the centred texts) alone, painted on a ground wider
         // than the drawing, which does not clip texts: a label that runs past
         // the drawing's edge shows there.
-        resonaut::Drawing labels = drawing;
+        Drawing labels = drawing;
         labels.elements.clear();
-        for (const resonaut::DrawElement &e : drawing.elements)
-            if (e.kind == resonaut::DrawElement::Kind::Text && e.centred)
+        for (const DrawElement &e : drawing.elements)
+            if (e.kind == DrawElement::Kind::Text && e.centred)
                 labels.elements.push_back(e);
         const int spare = 120;
         QImage image((drawing.width + spare) * scale, drawing.height * scale, QImage::Format_RGB32);
@@ -74,5 +76,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TimingPictureTest)
+}  // namespace resonaut::qt
+
+QTEST_MAIN(resonaut::qt::TimingPictureTest)
 #include "timing_picture_test.moc"
