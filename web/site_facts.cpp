@@ -1,9 +1,12 @@
 // Writes what the site's static files take from the core, as NAME=value
 // lines, for the build to fill in the page and the manifest: the window's
-// title and ground colour from its description, and the page's sentences for
-// a calculator that cannot start, as paragraphs in English and in each
-// language given as LANGUAGE=CATALOGUE (the texts stay the catalogues').
+// title from its description as it stands and as HTML, its ground colour,
+// and the page's sentences for a calculator that cannot start, as HTML
+// paragraphs in English and in each language given as LANGUAGE=CATALOGUE
+// (the texts stay the catalogues').
 #include "core/translation.h"
+#include "core/window/color.h"
+#include "core/window/markup_text.h"
 #include "core/window/page_texts.h"
 #include "core/window/window_description.h"
 
@@ -19,37 +22,14 @@ namespace {
 
 using resonaut::Catalogue;
 
-// "#rrggbb" of a colour given with red in the low byte.
-std::string CssColor(resonaut::TColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(color & 0xFFu),
-                  static_cast<unsigned>((color >> 8) & 0xFFu), static_cast<unsigned>((color >> 16) & 0xFFu));
-    return text;
-}
-
-// Text for HTML: a catalogue's words are never read as markup.
-std::string HtmlText(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '"': html += "&quot;"; break;
-            default: html += c;
-        }
-    }
-    return html;
-}
-
 // The sentence as a paragraph in English, then in each language that
 // translates it.
 std::string Paragraphs(std::string_view english, const std::vector<std::pair<std::string, Catalogue>> &languages) {
-    std::string html = "<p lang=\"en\">" + HtmlText(english) + "</p>";
+    std::string html = "<p lang=\"en\">" + resonaut::EscapeHtml(english) + "</p>";
     for (const auto &[language, catalogue] : languages) {
         const std::string_view translated = catalogue.Translate(english);
         if (translated != english)
-            html += "<p lang=\"" + HtmlText(language) + "\">" + HtmlText(translated) + "</p>";
+            html += "<p lang=\"" + resonaut::EscapeHtml(language) + "\">" + resonaut::EscapeHtml(translated) + "</p>";
     }
     return html;
 }
@@ -71,7 +51,8 @@ int main(int argc, char **argv) {
     }
     const auto &window = resonaut::kMainWindow;
     std::printf("TITLE=%.*s\n", static_cast<int>(window.title.size()), window.title.data());
-    std::printf("BACKGROUND_COLOR=%s\n", CssColor(window.backgroundColor).c_str());
+    std::printf("TITLE_HTML=%s\n", resonaut::EscapeHtml(window.title).c_str());
+    std::printf("BACKGROUND_COLOR=%s\n", resonaut::HexColor(window.backgroundColor).c_str());
     std::printf("UNSUPPORTED=%s\n", Paragraphs(resonaut::kBrowserLacksExceptions, languages).c_str());
     std::printf("FAILED=%s\n", Paragraphs(resonaut::kPageDidNotArrive, languages).c_str());
     std::printf("NO_SCRIPT=%s\n", Paragraphs(resonaut::kPageNeedsJavaScript, languages).c_str());

@@ -6,37 +6,18 @@
 // drawings' ground and size. Prints the page on standard output.
 #include "core/build_info.h"
 #include "core/window/circuit_drawing.h"
+#include "core/window/color.h"
+#include "core/window/markup_text.h"
 #include "core/window/window_description.h"
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace {
 
 using resonaut::ControlKind;
-
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string Colour(resonaut::TColor colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
-    return text;
-}
+using resonaut::EscapeHtml;
+using resonaut::HexColor;
 
 std::string Rule(const resonaut::ControlDescription &d)
 {
@@ -46,7 +27,7 @@ std::string Rule(const resonaut::ControlDescription &d)
     if (d.kind == ControlKind::Picture) {
         const resonaut::Drawing &drawing = resonaut::CircuitDrawing(resonaut::CircuitShownBy(d.control));
         rule += "width:" + std::to_string(drawing.width) + "px;height:" + std::to_string(drawing.height) +
-                "px;background:" + Colour(drawing.ground) + ";}";
+                "px;background:" + HexColor(drawing.ground) + ";}";
         return rule;
     }
     const bool widens = d.kind == ControlKind::Label || d.kind == ControlKind::Link ||
@@ -58,18 +39,18 @@ std::string Rule(const resonaut::ControlDescription &d)
     if (d.underline)
         rule += "text-decoration:underline;";
     if (d.textColor != resonaut::kSystemColor)
-        rule += "color:" + Colour(d.textColor) + ";";
+        rule += "color:" + HexColor(d.textColor) + ";";
     if (d.backgroundColor != resonaut::kSystemColor && d.kind != ControlKind::Label && d.kind != ControlKind::Link &&
         d.kind != ControlKind::RadioButton)
-        rule += "background:" + Colour(d.backgroundColor) + ";";
+        rule += "background:" + HexColor(d.backgroundColor) + ";";
     return rule + "}";
 }
 
 std::string Control(const resonaut::ControlDescription &d)
 {
     const std::string id = std::string(d.objectName);
-    const std::string name = Escaped(resonaut::AccessibleNameOf(d.control));
-    const std::string caption = Escaped(resonaut::CaptionOf(d.control));
+    const std::string name = EscapeHtml(resonaut::AccessibleNameOf(d.control));
+    const std::string caption = EscapeHtml(resonaut::CaptionOf(d.control));
     const auto &window = resonaut::kMainWindow;
     switch (d.kind) {
     case ControlKind::Picture:
@@ -92,8 +73,8 @@ std::string Control(const resonaut::ControlDescription &d)
                "\"><button type=\"button\" tabindex=\"-1\" aria-hidden=\"true\">\xE2\x96\xB4</button>"
                "<button type=\"button\" tabindex=\"-1\" aria-hidden=\"true\">\xE2\x96\xBE</button></div>";
     case ControlKind::Link:
-        return "<a id=\"" + id + "\" href=\"" + Escaped(resonaut::kWebsite) + "\" target=\"_blank\" rel=\"noopener\">" +
-               caption + "</a>";
+        return "<a id=\"" + id + "\" href=\"" + EscapeHtml(resonaut::kWebsite) +
+               "\" target=\"_blank\" rel=\"noopener\">" + caption + "</a>";
     }
     return {};
 }
@@ -105,9 +86,10 @@ int main()
     const auto &window = resonaut::kMainWindow;
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
-                       Escaped(window.title) + "</title><style>\nbody{margin:0}\n#calculator{position:relative;width:" +
+                       EscapeHtml(window.title) +
+                       "</title><style>\nbody{margin:0}\n#calculator{position:relative;width:" +
                        std::to_string(window.clientWidth) + "px;height:" + std::to_string(window.clientHeight) +
-                       "px;background:" + Colour(window.backgroundColor) + ";color:" + Colour(window.textColor) +
+                       "px;background:" + HexColor(window.backgroundColor) + ";color:" + HexColor(window.textColor) +
                        ";font:" + (window.fontBold ? "bold " : "") + std::to_string(window.fontPixels) + "px '" +
                        std::string(window.fontFace) + "','Liberation Sans',sans-serif}\n"
                        "#calculator>*{position:absolute;box-sizing:border-box;margin:0;font:inherit;"
