@@ -95,6 +95,24 @@ bool HeaderSaysUtf8(std::string_view header)
     return lower.find("charset=utf-8") != std::string::npos;
 }
 
+// A field of the header ("Language: ru"), by its name at a line's start;
+// empty where the header has none.
+std::string HeaderField(std::string_view header, std::string_view name)
+{
+    for (std::size_t line = 0; line < header.size();) {
+        const std::size_t end = std::min(header.find('\n', line), header.size());
+        const std::string_view text = header.substr(line, end - line);
+        if (text.size() > name.size() && text.substr(0, name.size()) == name && text[name.size()] == ':') {
+            std::string_view value = text.substr(name.size() + 1);
+            while (!value.empty() && value.front() == ' ')
+                value.remove_prefix(1);
+            return std::string(value);
+        }
+        line = end + 1;
+    }
+    return {};
+}
+
 }  // namespace
 
 Catalogue Catalogue::FromMessageFile(std::string_view bytes)
@@ -112,6 +130,7 @@ Catalogue Catalogue::FromMessageFile(std::string_view bytes)
             return {};
         if (english->empty()) {
             utf8 = HeaderSaysUtf8(*translated);
+            catalogue.language_ = HeaderField(*translated, "Language");
             continue;
         }
         // A plural entry holds its forms after NULs; the texts here have none,

@@ -33,9 +33,12 @@ public:
     std::size_t size() const { return texts_.size(); }
     // The text in the catalogue's language, or `english` itself.
     std::string_view Translate(std::string_view english) const;
+    // The language its header names ("ru", "pt_BR"); empty where it names none.
+    const std::string &Language() const { return language_; }
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
+    std::string language_;
 };
 
 // The catalogue every text is translated by, set once at start before any

@@ -34,9 +34,9 @@ constexpr const char *kHeader = "Content-Type: text/plain; charset=UTF-8\n";
 
 // A .mo file as msgfmt writes it (without the optional hash table), in
 // little- or big-endian words.
-std::string MessageFile(Entries entries, bool bigEndian = false)
+std::string MessageFile(Entries entries, bool bigEndian = false, const std::string &header = kHeader)
 {
-    entries.insert(entries.begin(), {"", kHeader});
+    entries.insert(entries.begin(), {"", header});
     std::string file;
     const auto word = [&file, bigEndian](std::uint32_t w) {
         for (int k = 0; k < 4; ++k)
@@ -98,6 +98,25 @@ TEST(CatalogueTest, BrokenFilesGiveNoCatalogue)
     };
     for (const auto &c : cases)
         EXPECT_TRUE(Catalogue::FromMessageFile(c.bytes).empty()) << c.what;
+}
+
+TEST(CatalogueTest, NamesTheLanguageItsHeaderNames)
+{
+    const struct {
+        std::string header;
+        std::string language;
+    } cases[] = {
+        {std::string("Language: ru\n") + kHeader, "ru"},
+        {std::string(kHeader) + "Language: pt_BR\n", "pt_BR"},
+        {std::string(kHeader) + "Language: de", "de"},  // the header's last line
+        {kHeader, ""},
+        {std::string("X-Language: de\n") + kHeader, ""},  // another field
+    };
+    for (const auto &c : cases) {
+        const Catalogue catalogue = Catalogue::FromMessageFile(MessageFile({{"Type 1", "Тип 1"}}, false, c.header));
+        ASSERT_FALSE(catalogue.empty()) << c.header;
+        EXPECT_EQ(catalogue.Language(), c.language) << c.header;
+    }
 }
 
 TEST(CatalogueTest, LeavesOutEntriesThatWouldSayTheWrongThing)
@@ -178,6 +197,40 @@ TEST(LanguageTest, TheFirstCatalogueThatReadsIsChosen)
     EXPECT_EQ(ChooseCatalogue(germanOnly, load).name, "") << "a broken catalogue leaves English";
     const std::vector<std::string> english{"en-GB", "ru"};
     EXPECT_EQ(ChooseCatalogue(english, load).name, "");
+}
+
+// A catalogue that arrives but does not read is passed over as one that
+// does not arrive: the next of the user's languages is chosen.
+TEST(LanguageTest, ACatalogueThatDoesNotReadGivesTheNextLanguage)
+{
+    const std::string russian = MessageFile({{"Type 1", "Тип 1"}}, false, std::string("Language: ru\n") + kHeader);
+    std::string latin1 = MessageFile({{"Type 1", "Typ 1"}});
+    latin1.replace(latin1.find("UTF-8"), 5, "LATIN");
+    const struct {
+        const char *what;
+        std::optional<std::string> german;
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", std::string()},
+        {"not a message file", std::string("<!DOCTYPE html><title>Not found</title>")},
+        {"cut short", russian.substr(0, russian.size() / 2)},
+        {"another character set", latin1},
+        {"no texts but its header", MessageFile({})},
+    };
+    for (const auto &c : cases) {
+        const auto load = [&](const std::string &name) -> std::optional<std::string> {
+            if (name == "de")
+                return c.german;
+            if (name == "ru")
+                return russian;
+            return std::nullopt;
+        };
+        const std::vector<std::string> languages{"de", "ru"};
+        const ChosenCatalogue chosen = ChooseCatalogue(languages, load);
+        EXPECT_EQ(chosen.name, "ru") << c.what;
+        EXPECT_EQ(chosen.catalogue.Language(), "ru") << c.what;
+        EXPECT_EQ(chosen.catalogue.Translate("Type 1"), "Тип 1") << c.what;
+    }
 }
 
 // The core's texts with the Russian catalogue the programs ship.
