@@ -71,18 +71,6 @@ public:
         SelectObject(dc_, oldPen);
     }
 
-    // Axis-aligned dashes of 3 layout pixels with gaps as long.
-    void Dashes(DrawPoint a, DrawPoint b) const
-    {
-        const bool across = a.y == b.y;
-        const int from = across ? std::min(a.x, b.x) : std::min(a.y, b.y);
-        const int to = across ? std::max(a.x, b.x) : std::max(a.y, b.y);
-        for (int at = from; at <= to; at += 6) {
-            const int end = std::min(at + 2, to);
-            Line(across ? DrawPoint{at, a.y} : DrawPoint{a.x, at}, across ? DrawPoint{end, a.y} : DrawPoint{a.x, end});
-        }
-    }
-
     void Text(const DrawElement &e) const
     {
         RECT box{S(e.a.x), S(e.a.y), S(e.b.x), S(e.b.y)};
@@ -128,7 +116,10 @@ void PaintDrawing(HDC dc, const Drawing &drawing, int dpi, const wchar_t *face)
         case Kind::Triangle: painter.Triangle(e.a, e.b, e.c); break;
         case Kind::Text: painter.Text(e); break;
         case Kind::Curve: painter.Curve(e.path); break;
-        case Kind::Dashes: painter.Dashes(e.a, e.b); break;
+        case Kind::Dashes:
+            for (const DrawSegment &dash : e.dashes)
+                painter.Line(dash.from, dash.to);
+            break;
         }
     }
     SelectObject(dc, oldFont);
