@@ -1,8 +1,8 @@
 #include "win32/note_popup.h"
 
-#include "core/window/popup_place.h"
 #include "core/window/window_description.h"
 #include "win32/dpi.h"
+#include "win32/popup_place.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
 
@@ -17,8 +17,6 @@ namespace {
 constexpr int kMargin = 4;
 // The pointer is looked for every grace time while a note is up under it.
 constexpr UINT_PTR kPointerTimer = 1;
-
-ScreenBox BoxOf(const RECT &box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 TTTOOLINFOW ToolOf(HWND window, HWND field)
 {
@@ -65,15 +63,10 @@ void NotePopup::Show(HWND field, bool byKeyboard)
         Hide();
     // Below the field where the screen has room, else above it or beside it:
     // never over the field itself if the screen allows.
-    RECT box;
-    GetWindowRect(field, &box);
     TTTOOLINFOW tool = ToolOf(window_, field);
     const LRESULT bubble = SendMessageW(tooltip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromWindow(field, MONITOR_DEFAULTTONEAREST), &monitor);
-    const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(monitor.rcWork),
-                                      {std::max<int>(LOWORD(bubble), WidestLineWidth()), HIWORD(bubble)},
-                                      PopupSides::BelowFirst, Scale(kPopups.gap, dpi_));
+    const POINT at = PopupPlaceBeside(field, {std::max<int>(LOWORD(bubble), WidestLineWidth()), HIWORD(bubble)},
+                                      PopupSides::BelowFirst, dpi_);
     SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     shown_ = field;
