@@ -21,6 +21,11 @@ inline const ControlDescription *DescriptionOfId(int id)
     const int index = id - kFirstControlId;
     return index >= 0 && index < kWindowControlCount ? &Describe(static_cast<WindowControl>(index)) : nullptr;
 }
+// The same for a control that has the focus: the arrows count as the voltage.
+inline const ControlDescription *DescriptionOfFocusedId(int id)
+{
+    return DescriptionOfId(id == kVoltageArrowsId ? ControlId(WindowControl::Voltage) : id);
+}
 
 // Posted to the voltage's edit on a step of its arrows: one step (wParam +1
 // or -1), carried out once the arrows have finished taking the press.

@@ -24,8 +24,7 @@ std::vector<RECT> FocusRing::BandsNow() const
     const HWND focus = GetFocus();
     if (GetActiveWindow() != window_ || !focus || !IsChild(window_, focus))
         return {};
-    const int id = GetDlgCtrlID(focus);
-    const ControlDescription *control = DescriptionOfId(id == kVoltageArrowsId ? ControlId(WindowControl::Voltage) : id);
+    const ControlDescription *control = DescriptionOfFocusedId(GetDlgCtrlID(focus));
     if (!control || !TakesFocus(control->control))
         return {};
     RECT box;

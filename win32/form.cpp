@@ -75,7 +75,7 @@ void TForm1::CreateControls(HINSTANCE instance)
 {
     notes_.SetOwner(window_, dpi_);
     timing_.SetOwner(window_, dpi_);
-    keyHint_.SetOwner(window_);
+    keyHint_.SetOwner(window_, dpi_);
     focusRing_.SetOwner(window_, dpi_);
     // The captions are measured on one memory context as the controls are made.
     const std::unique_ptr<HDC__, decltype(&DeleteDC)> measure(CreateCompatibleDC(nullptr), DeleteDC);
@@ -149,12 +149,14 @@ void TForm1::StackAsDescribed()
 // text come through OnCommand.
 void TForm1::ConnectHandlers()
 {
-    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
+    for (const FieldDescription &described : WindowFields()) {
+        const FormField field = described.field;
         Field(field).SetKeyHandler([this, field](char &key) { key = logic_.FilterKey(key, field); });
         Field(field).SetResultsSource([this, field] { return logic_.ResultsTextFor(field); });
     }
     voltage_.SetChangeHandler([this] { logic_.VoltageChanged(); });
     voltage_.SetRefusedHandler([this] { logic_.VoltageKeyRefused(); });
+    keyHint_.SetExpiredHandler([this] { logic_.KeyHintExpired(); });
     link_.SetFollowHandler([] { OpenWebAddress(kWebsite); });
     made_ = true;
 }
@@ -192,23 +194,24 @@ std::string TForm1::VoltageText() const { return Utf8(WindowText(Control(WindowC
 
 CircuitType TForm1::CheckedType() const
 {
-    return IsDlgButtonChecked(window_, ControlId(TypeButtonOf(CircuitType::Type1))) == BST_CHECKED
-               ? CircuitType::Type1
-               : CircuitType::Type2;
+    for (const TypeDescription &type : WindowTypes())
+        if (IsDlgButtonChecked(window_, ControlId(type.button)) == BST_CHECKED)
+            return type.type;
+    return kMainWindow.initialType;
 }
 
 // Only the checked type is reached by Tab; the stop moves with the check,
 // and screen readers hear of both buttons' new states.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const WindowControl type : {WindowControl::Type1, WindowControl::Type2}) {
-        HWND button = Control(type);
+    for (const TypeDescription &type : WindowTypes()) {
+        HWND button = Control(type.button);
         LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-        style = TakesTab(type, checked) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        style = TakesTab(type.button, checked) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         SetWindowLongPtrW(button, GWL_STYLE, style);
     }
-    AnnounceStateChange(Control(WindowControl::Type1));
-    AnnounceStateChange(Control(WindowControl::Type2));
+    for (const TypeDescription &type : WindowTypes())
+        AnnounceStateChange(Control(type.button));
 }
 
 void TForm1::ShowPicture(WindowControl picture, bool shown) { ShowWindow(Control(picture), shown ? SW_SHOW : SW_HIDE); }
@@ -223,7 +226,7 @@ void TForm1::AnnounceResult(FormField field, const std::string &announcement)
     win32::AnnounceResult(Field(field).Handle(), Wide(announcement));
 }
 
-void TForm1::ShowTiming(const TimingReading &timing) { timing_.SetTiming(timing); }
+void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timing_.SetTiming(timing); }
 
 void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
 {
@@ -231,6 +234,14 @@ void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
         keyHint_.Hide();
     else
         keyHint_.Show(Control(control), Wide(hint));
+}
+
+bool TForm1::PopupShown() const { return notes_.Shown() || timing_.Shown(); }
+
+void TForm1::ClosePopups()
+{
+    notes_.Hide();
+    timing_.Hide();
 }
 
 // The window's messages.
@@ -299,43 +310,34 @@ void TForm1::OnCommand(int id, int code, HWND control)
     const ControlDescription *description = control ? DescriptionOfId(id) : nullptr;
     if (!made_ || !description)
         return;
-    switch (description->control) {
-    case WindowControl::CalculateC:
-        if (code == BN_CLICKED)
+    switch (description->kind) {
+    case ControlKind::PushButton:
+        if (code == BN_CLICKED && description->control == WindowControl::CalculateC)
             logic_.CalculateC();
-        break;
-    case WindowControl::CalculateR:
-        if (code == BN_CLICKED)
+        else if (code == BN_CLICKED && description->control == WindowControl::CalculateR)
             logic_.CalculateR();
         break;
-    case WindowControl::Type1:
-    case WindowControl::Type2:
+    case ControlKind::RadioButton:
         if (code == BN_CLICKED)
             logic_.TypeClicked(RunGuardedEvent);
         break;
-    case WindowControl::Voltage:
+    case ControlKind::SpinEdit:
         if (code == EN_CHANGE)
             voltage_.TextChanged();
         break;
-    case WindowControl::FrequencyField:
-    case WindowControl::ResistanceField:
-    case WindowControl::CapacitanceField:
+    case ControlKind::ValueField:
         if (code == EN_CHANGE && !writingField_)
             logic_.FieldEdited();
         break;
-    default:
-        break;
+    case ControlKind::Picture:
+    case ControlKind::Label:
+    case ControlKind::Link: break;
     }
 }
 
-// Closes a note, the timing or a refused key's word that is up, and leaves
-// the focus, the text and the highlight as they are.
-void TForm1::OnEscape()
-{
-    notes_.Hide();
-    timing_.Hide();
-    keyHint_.Hide();
-}
+// The logic closes what is up. The key is the dialog manager's either way:
+// no control of the window takes Escape.
+void TForm1::OnEscape() { logic_.EscapePressed(); }
 
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 {
@@ -373,12 +375,21 @@ void TForm1::OnActivate(bool active, bool minimised)
     focusRing_.Follow();
 }
 
-// The ring follows the focus, and a refused key's word goes with it.
+// The ring follows the focus, and the logic hears of the control the focus
+// left for another of the window's; a dialog or another window taking it
+// leaves nothing yet.
 void TForm1::OnFocusMoved()
 {
     focusRing_.Follow();
-    if (keyHint_.ShownBeside() && keyHint_.ShownBeside() != GetFocus())
-        keyHint_.Hide();
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(window_, focus))
+        return;
+    const ControlDescription *now = DescriptionOfFocusedId(GetDlgCtrlID(focus));
+    if (!now)
+        return;
+    if (focused_ && *focused_ != now->control)
+        logic_.FocusLeft(*focused_);
+    focused_ = now->control;
 }
 
 void TForm1::OnPaint()

@@ -24,6 +24,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace resonaut::win32 {
@@ -59,8 +60,10 @@ private:
     void ShowPicture(WindowControl picture, bool shown) override;
     void SetPictureDescription(WindowControl picture, const std::string &description) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
-    void ShowTiming(const TimingReading &timing) override;
+    void ShowTiming(const std::optional<TimingReading> &timing) override;
     void ShowKeyHint(WindowControl control, const std::string &hint) override;
+    bool PopupShown() const override;
+    void ClosePopups() override;
 
     ValueField &Field(FormField field) { return fields_[static_cast<std::size_t>(field)]; }
     const ValueField &Field(FormField field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -94,7 +97,8 @@ private:
     bool made_ = false;         // FormCreate has run: the controls' events reach the logic
     bool writingField_ = false;  // a value field's text is the logic's, not the user's edit
     HWND focus_ = nullptr;      // the control that had the focus when the window was deactivated
-    std::array<ValueField, 3> fields_;  // F, R, C
+    std::optional<WindowControl> focused_;  // the control of the window the focus was last on
+    std::array<ValueField, 3> fields_;  // by FormField
     NotePopup notes_;
     TimingPopup timing_;
     KeyHint keyHint_;

@@ -1,6 +1,8 @@
 #include "win32/key_hint.h"
 
 #include "core/window/window_description.h"
+#include "win32/error_report.h"
+#include "win32/popup_place.h"
 #include "win32/result_announcement.h"
 #include "win32/subclass.h"
 
@@ -35,6 +37,12 @@ LRESULT PassClicks(HWND tooltip, UINT message, WPARAM wParam, LPARAM lParam, UIN
 
 }  // namespace
 
+void KeyHint::SetOwner(HWND window, int dpi)
+{
+    window_ = window;
+    dpi_ = dpi;
+}
+
 void KeyHint::Show(HWND control, const std::wstring &hint)
 {
     if (!tooltip_) {
@@ -52,11 +60,11 @@ void KeyHint::Show(HWND control, const std::wstring &hint)
     text_ = hint;
     TTTOOLINFOW tool = ToolOf(window_, &text_);
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    RECT box;
-    GetWindowRect(control, &box);
-    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left + (box.right - box.left) / 4, box.bottom));
+    const LRESULT bubble = SendMessageW(tooltip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
+    const POINT at = PopupPlaceBeside(control, {LOWORD(bubble), HIWORD(bubble)}, PopupSides::BelowFirst, dpi_);
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    shown_ = control;
+    shown_ = true;
     SetTimer(tooltip_, kExpiryTimer, kPopups.keyHintMilliseconds, Expire);
     AnnounceResult(control, hint);
 }
@@ -68,13 +76,17 @@ void KeyHint::Hide()
     TTTOOLINFOW tool = ToolOf(window_, nullptr);
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
     KillTimer(tooltip_, kExpiryTimer);
-    shown_ = nullptr;
+    shown_ = false;
 }
 
 void CALLBACK KeyHint::Expire(HWND tooltip, UINT, UINT_PTR, DWORD)
 {
-    if (auto *self = reinterpret_cast<KeyHint *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA)))
-        self->Hide();
+    auto *self = reinterpret_cast<KeyHint *>(GetWindowLongPtrW(tooltip, GWLP_USERDATA));
+    if (!self || !self->shown_)
+        return;
+    self->Hide();
+    if (self->expired_)
+        RunGuardedEvent(self->expired_);
 }
 
 }  // namespace resonaut::win32

@@ -26,6 +26,7 @@ public:
     void Show(HWND field, bool byKeyboard);
     // Closes the note of `field`: on a key, or (if pinned) the focus leaving.
     void Dismiss(HWND field, bool focusLeft);
+    bool Shown() const { return shown_ != nullptr; }
     void Hide();
     // The pointer left `field`: the note closes at once unless the pointer
     // is on its way onto it.

@@ -2,12 +2,12 @@
 
 #include "core/number_text.h"
 #include "core/translation.h"
-#include "core/window/popup_place.h"
 #include "core/window/window_description.h"
 #include "win32/dpi.h"
 #include "win32/drawing_painter.h"
 #include "win32/error_report.h"
 #include "win32/face.h"
+#include "win32/popup_place.h"
 #include "win32/subclass.h"
 #include "win32/text.h"
 #include "win32/window_class.h"
@@ -19,8 +19,6 @@ constexpr wchar_t kPopupClass[] = L"ResonautTiming";
 // The pointer looked for again after the grace time, while it may be
 // crossing the gap between the picture and the popup.
 constexpr UINT_PTR kGraceTimer = 1;
-
-ScreenBox BoxOf(const RECT &box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 }  // namespace
 
@@ -36,11 +34,11 @@ void TimingPopup::SetOwner(HWND window, int dpi)
     dpi_ = dpi;
 }
 
-void TimingPopup::SetTiming(const TimingReading &timing)
+void TimingPopup::SetTiming(const std::optional<TimingReading> &timing)
 {
     timing_ = timing;
-    if (popup_ && IsWindowVisible(popup_))
-        timing_.anyText ? Redraw() : Hide();  // with every field empty, only the circuit shows
+    if (Shown())
+        timing_ ? Redraw() : Hide();
 }
 
 LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
@@ -68,8 +66,8 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
 
 void TimingPopup::ShowBeside(HWND picture)
 {
-    if (!timing_.anyText)
-        return;  // with every field empty, only the circuit shows
+    if (!timing_)
+        return;
     if (!popup_) {
         static const bool registered = [] {
             RegisterWindowClass(GetModuleHandleW(nullptr), {kPopupClass, Proc});
@@ -84,13 +82,8 @@ void TimingPopup::ShowBeside(HWND picture)
     anchor_ = picture;
     KillTimer(popup_, kGraceTimer);
     Redraw();
-    RECT box;
-    GetWindowRect(picture, &box);
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromWindow(picture, MONITOR_DEFAULTTONEAREST), &monitor);
-    const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(monitor.rcWork),
-                                      {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)},
-                                      PopupSides::RightFirst, Scale(kPopups.gap, dpi_));
+    const POINT at = PopupPlaceBeside(picture, {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)},
+                                      PopupSides::RightFirst, dpi_);
     SetWindowPos(popup_, HWND_TOPMOST, at.x, at.y, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -108,7 +101,7 @@ void TimingPopup::Hide()
 // the grace time; elsewhere the popup closes at once.
 void TimingPopup::HideUnlessPointed()
 {
-    if (!popup_ || !IsWindowVisible(popup_))
+    if (!Shown())
         return;
     KillTimer(popup_, kGraceTimer);
     POINT pointer{};
@@ -126,7 +119,7 @@ void TimingPopup::HideUnlessPointed()
 
 void TimingPopup::Redraw()
 {
-    drawing_ = TimingDrawing(timing_, DecimalSeparator());
+    drawing_ = TimingDrawing(*timing_, DecimalSeparator());
     SetWindowPos(popup_, nullptr, 0, 0, Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(popup_, nullptr, FALSE);

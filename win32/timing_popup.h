@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace resonaut::win32 {
 
 class TimingPopup {
@@ -24,13 +26,15 @@ public:
 
     // The window the pictures lie in, and its density; nothing is made yet.
     void SetOwner(HWND window, int dpi);
-    // What the circuit does now: the popup is redrawn while shown.
-    void SetTiming(const TimingReading &timing);
+    // What the circuit does now: the popup is redrawn while shown; nothing
+    // (every field empty) closes it, and it does not open until a reading comes.
+    void SetTiming(const std::optional<TimingReading> &timing);
 
     // A circuit picture's messages, from its window procedure: the pointer's
     // rest and leave, and the picture hidden.
     LRESULT OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
+    bool Shown() const { return popup_ && IsWindowVisible(popup_); }
     void Hide();
 
 private:
@@ -43,7 +47,7 @@ private:
     int dpi_ = 96;
     HWND popup_ = nullptr;
     HWND anchor_ = nullptr;  // the picture it was opened beside
-    TimingReading timing_;
+    std::optional<TimingReading> timing_;
     Drawing drawing_{0, 0, 0, {}};
 };
 

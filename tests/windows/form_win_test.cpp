@@ -91,14 +91,21 @@ protected:
     void SetUp() override
     {
         resonaut::SetNumberSettings('.', ',');
-        resonaut::SetErrorDialogAvailable(true);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
-        form = std::make_unique<TForm1>(GetModuleHandleW(nullptr), nullptr, 96);
-        form->ShowCentred();
-        Pump();
+        MakeForm(96);
         DialogAnswerer::texts.clear();
         timer = SetTimer(nullptr, 0, 20, DialogAnswerer::OnTimer);
+    }
+    // The window made anew at `dpi` and shown as the program shows it.
+    void MakeForm(int dpi)
+    {
+        form.reset();
+        Pump();
+        resonaut::SetErrorDialogAvailable(true);  // a window destroyed takes the dialog with it
+        form = std::make_unique<TForm1>(GetModuleHandleW(nullptr), nullptr, dpi);
+        form->ShowCentred();
+        Pump();
     }
     void TearDown() override
     {
@@ -246,14 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name + resonaut::win32::Utf8(std::get<0>(p.param).name);
     });
 
-// The text of the tooltip shown: the balloon beside a field on a refused
-// character, or else the result's note; "" when none is shown.
-static std::wstring ShownTooltip(bool balloon)
+// The tooltip shown: the balloon beside a field on a refused character, or
+// else the result's note; null when none is shown.
+static HWND ShownTooltipWindow(bool balloon)
 {
     struct Search {
         bool balloon;
-        std::wstring text;
-    } search{balloon, {}};
+        HWND window;
+    } search{balloon, nullptr};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND w, LPARAM out) {
@@ -262,11 +269,17 @@ static std::wstring ShownTooltip(bool balloon)
             GetClassNameW(w, cls, 64);
             if (std::wstring(cls) == TOOLTIPS_CLASSW && IsWindowVisible(w) &&
                 ((GetWindowLongPtrW(w, GWL_STYLE) & TTS_BALLOON) != 0) == found.balloon)
-                found.text = WindowText(w);
+                found.window = w;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    return search.text;
+    return search.window;
+}
+// Its text; "" when none is shown.
+static std::wstring ShownTooltip(bool balloon)
+{
+    const HWND shown = ShownTooltipWindow(balloon);
+    return shown ? WindowText(shown) : std::wstring();
 }
 static std::wstring ShownBalloon() { return ShownTooltip(true); }
 static std::wstring ShownNote() { return ShownTooltip(false); }
@@ -343,6 +356,55 @@ TEST_F(FormTest, TheWordGoesWhenItsTimeRunsOut)
     EXPECT_EQ(ShownBalloon(), L"") << "after its time";
     EXPECT_EQ(GetFocus(), C(kResistance));
     EXPECT_EQ(Text(kResistance), L"47");
+}
+
+// A word whose time ran out is said again once the voltage's text calls for
+// it anew: the logic heard that it closed.
+TEST_F(FormTest, AWordThatRanOutIsSaidAgain)
+{
+    const std::wstring limits = L"V: 5 to 15; 15 is used";
+    SetFocus(C(kVoltage));
+    SendMessageW(C(kVoltage), EM_SETSEL, 0, -1);
+    Type(kVoltage, L"20");
+    ASSERT_EQ(ShownBalloon(), limits);
+    PumpFor(resonaut::kPopups.keyHintMilliseconds + 1500);
+    ASSERT_EQ(ShownBalloon(), L"") << "after its time";
+    Type(kVoltage, L"0");
+    EXPECT_EQ(Text(kVoltage), L"200");
+    EXPECT_EQ(ShownBalloon(), limits);
+}
+
+// The word opens below its control at its left edge, the popups' gap from
+// it at the window's density, as a result's note does; the voltage's below
+// its edit, whose arrows stand to the right.
+TEST_F(FormTest, TheWordStandsThePopupsGapBelowItsControl)
+{
+    struct Row {
+        const char *what;
+        int dpi;
+        int control;
+        const wchar_t *typed;
+    };
+    const Row rows[] = {
+        {"a letter in R", 96, kResistance, L"k"},
+        {"a letter in the voltage", 96, kVoltage, L"x"},
+        {"a letter in R at twice the density", 192, kResistance, L"k"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        MakeForm(row.dpi);
+        Type(row.control, row.typed);
+        const HWND balloon = ShownTooltipWindow(true);
+        ASSERT_TRUE(balloon);
+        RECT box, word;
+        GetWindowRect(C(row.control), &box);
+        GetWindowRect(balloon, &word);
+        EXPECT_EQ(word.top - box.bottom, MulDiv(resonaut::kPopups.gap, row.dpi, 96));
+        EXPECT_EQ(word.left, box.left);
+        SendMessageW(form->Handle(), WM_COMMAND, IDCANCEL, 0);  // Escape closes it
+        Pump();
+        EXPECT_EQ(ShownTooltipWindow(true), nullptr);
+    }
 }
 
 // Tab into a highlighted result opens its note; Escape (the dialog
