@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    CircuitType circuit_ = CircuitType::Type1;
+    CircuitType circuit_ = kCircuits.front().type;
 };
 
 }  // namespace resonaut::qt

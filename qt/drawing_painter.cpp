@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <vector>
 
 namespace resonaut::qt {
@@ -61,14 +60,9 @@ void Draw(QPainter &p, const DrawElement &e, const QColor &ink)
     case Kind::Dashes: {
         // Drawn as the short lines they are: a dashed pen's stroker costs
         // more than the whole rest of a picture.
-        const bool across = e.a.y == e.b.y;
-        const int from = across ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
-        const int to = across ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
         std::vector<QLineF> dashes;
-        for (int at = from; at <= to; at += 6) {
-            const int end = std::min(at + 2, to);
-            dashes.push_back(across ? QLineF(At({at, e.a.y}), At({end, e.a.y})) : QLineF(At({e.a.x, at}), At({e.a.x, end})));
-        }
+        for (const DrawSegment &dash : e.dashes)
+            dashes.push_back(QLineF(At(dash.from), At(dash.to)));
         p.drawLines(dashes.data(), static_cast<int>(dashes.size()));
         break;
     }

@@ -52,17 +52,17 @@ TForm1::~TForm1()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Escape closes a note, the timing or a refused key's word that is open, and
-// does nothing else: the focus, the text and the highlight stay. In a dialog it keeps its meaning.
+// Escape anywhere in the window goes to the logic, which closes what is
+// open; the key goes on to the control when nothing was. In a dialog it
+// keeps its meaning.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
-        !QApplication::activeModalWidget() &&
-        (notePopup_->isVisible() || timingPopup_->isVisible() || keyHint_->isVisible())) {
-        notePopup_->hide();
-        timingPopup_->hide();
-        keyHint_->hide();
-        return true;
+        !QApplication::activeModalWidget()) {
+        bool taken = false;
+        RunGuarded([&] { taken = logic_.EscapePressed(); });
+        if (taken)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -94,8 +94,8 @@ void TForm1::CreateWidgets()
     keyHint_ = new KeyHint(this, *resultAnnouncer_);
     timingPopup_ = new TimingPopup(this);
     notePopup_ = new NotePopup(this);
-    for (const FormField field : {FormField::F, FormField::R, FormField::C})
-        Field(field).attachNotes(*notePopup_);
+    for (const FieldDescription &field : WindowFields())
+        Field(field.field).attachNotes(*notePopup_);
     // Tab follows the creation order but for the link, which comes last.
     const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
     QWidget::setTabOrder(control(stops[stops.size() - 2]), control(stops.back()));
@@ -190,7 +190,8 @@ void TForm1::ConnectHandlers()
             [this] { RunGuarded([this] { logic_.CalculateC(); }); });
     connect(control<QPushButton>(C::CalculateR), &QPushButton::clicked, this,
             [this] { RunGuarded([this] { logic_.CalculateR(); }); });
-    for (const FormField field : {FormField::F, FormField::R, FormField::C}) {
+    for (const FieldDescription &described : WindowFields()) {
+        const FormField field = described.field;
         Field(field).setKeyPressHandler(
             [this, field](char &key) { RunGuarded([&] { key = logic_.FilterKey(key, field); }); });
         // Only the user's edits: a result the logic writes brings its timing itself.
@@ -198,16 +199,16 @@ void TForm1::ConnectHandlers()
         Field(field).setResultsSource([this, field] { return logic_.ResultsTextFor(field); });
     }
     // The circuit's timing opens beside the picture the pointer rests on.
-    for (const C picture : {C::Type1Picture, C::Type2Picture}) {
-        auto *shown = control<CircuitPicture>(picture);
+    for (const TypeDescription &type : WindowTypes()) {
+        auto *shown = control<CircuitPicture>(type.picture);
         connect(shown, &CircuitPicture::pointerRested, this,
                 [this, shown] { RunGuarded([&] { timingPopup_->showBeside(shown); }); });
         connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &TimingPopup::hideUnlessPointed);
     }
     // The button that becomes checked is told last, when both states are new;
     // each change event is reported on its own.
-    for (const C type : {C::Type1, C::Type2})
-        connect(control<QRadioButton>(type), &QRadioButton::toggled, this, [this](bool checked) {
+    for (const TypeDescription &type : WindowTypes())
+        connect(control<QRadioButton>(type.button), &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 RunGuarded([this] { logic_.TypeClicked(RunGuarded); });
         });
@@ -215,16 +216,42 @@ void TForm1::ConnectHandlers()
             [this] { RunGuarded([this] { logic_.VoltageChanged(); }); });
     connect(control<SpinEdit>(C::Voltage), &SpinEdit::refused, this,
             [this] { RunGuarded([this] { logic_.VoltageKeyRefused(); }); });
-    // Escape closes the notes, wherever the focus is in the window.
+    // Escape, wherever the focus is in the window.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         focusRing_.follow();
-        keyHint_->followFocus(now);
+        FollowFocus(now);
     });
+    connect(keyHint_, &KeyHint::expired, this, [this] { RunGuarded([this] { logic_.KeyHintExpired(); }); });
     connect(control<Link>(C::Link), &Link::clicked, this, [] { RunGuarded([] { OpenWebAddress(kWebsite); }); });
 }
 
 ValueField &TForm1::Field(FormField field) const { return *control<ValueField>(FieldOf(field)); }
+
+std::optional<WindowControl> TForm1::ControlOf(const QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->parentWidget() != this)
+            continue;
+        const auto made = std::find(widgets_.begin(), widgets_.end(), widget);
+        if (made == widgets_.end())
+            return std::nullopt;  // a popup or a dialog of the window's
+        return static_cast<WindowControl>(made - widgets_.begin());
+    }
+    return std::nullopt;
+}
+
+// The logic hears of the control the focus left for another of the
+// window's; a dialog or another window taking the focus leaves nothing yet.
+void TForm1::FollowFocus(const QWidget *now)
+{
+    const std::optional<WindowControl> control = ControlOf(now);
+    if (!control)
+        return;
+    if (const std::optional<WindowControl> left = focused_; left && *left != *control)
+        RunGuarded([&] { logic_.FocusLeft(*left); });
+    focused_ = control;
+}
 
 std::string TForm1::FieldText(FormField field) const { return Field(field).text().toStdString(); }
 
@@ -254,17 +281,18 @@ std::string TForm1::VoltageText() const
 
 CircuitType TForm1::CheckedType() const
 {
-    return control<QRadioButton>(TypeButtonOf(CircuitType::Type1))->isChecked()
-               ? CircuitType::Type1
-               : CircuitType::Type2;
+    for (const TypeDescription &type : WindowTypes())
+        if (control<QRadioButton>(type.button)->isChecked())
+            return type.type;
+    return kMainWindow.initialType;
 }
 
 // Only the checked type is reached by Tab, and the stop moves with the
 // selection; the toolkit tells screen readers of the new states itself.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const WindowControl type : {WindowControl::Type1, WindowControl::Type2})
-        control(type)->setFocusPolicy(TakesTab(type, checked) ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const TypeDescription &type : WindowTypes())
+        control(type.button)->setFocusPolicy(TakesTab(type.button, checked) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TForm1::ShowPicture(WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
@@ -279,11 +307,19 @@ void TForm1::AnnounceResult(FormField, const std::string &announcement)
     resultAnnouncer_->Announce(QString::fromStdString(announcement));
 }
 
-void TForm1::ShowTiming(const TimingReading &timing) { timingPopup_->setTiming(timing); }
+void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timingPopup_->setTiming(timing); }
 
 void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
 {
     keyHint_->show(this->control(control), QString::fromStdString(hint));
+}
+
+bool TForm1::PopupShown() const { return notePopup_->isVisible() || timingPopup_->isVisible(); }
+
+void TForm1::ClosePopups()
+{
+    notePopup_->hide();
+    timingPopup_->hide();
 }
 
 void TForm1::paintEvent(QPaintEvent *event)

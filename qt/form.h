@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace resonaut::qt {
 
@@ -56,10 +57,15 @@ private:
     void ShowPicture(WindowControl picture, bool shown) override;
     void SetPictureDescription(WindowControl picture, const std::string &description) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
-    void ShowTiming(const TimingReading &timing) override;
+    void ShowTiming(const std::optional<TimingReading> &timing) override;
     void ShowKeyHint(WindowControl control, const std::string &hint) override;
+    bool PopupShown() const override;
+    void ClosePopups() override;
 
     ValueField &Field(FormField field) const;
+    // The control `widget` is or is part of; nothing for a widget outside the window.
+    std::optional<WindowControl> ControlOf(const QWidget *widget) const;
+    void FollowFocus(const QWidget *now);
     void CreateWidgets();
     QWidget *CreateWidget(const ControlDescription &control);
     void ConnectHandlers();
@@ -69,6 +75,9 @@ private:
     TimingPopup *timingPopup_ = nullptr;
     NotePopup *notePopup_ = nullptr;
     KeyHint *keyHint_ = nullptr;
+    // The control of the window that last had the focus: the focus may leave
+    // for a dialog and come back to another control.
+    std::optional<WindowControl> focused_;
     FocusRing focusRing_{*this, [this](WindowControl c) { return control(c); }};
     FormLogic logic_{*this};
 };

@@ -13,6 +13,15 @@ ScreenBox BoxOf(const QRect &rect) { return {rect.x(), rect.y(), rect.width(), r
 
 }  // namespace
 
+QPoint PlaceBeside(const QWidget &anchor, QSize size, PopupSides sides)
+{
+    const QRect box(anchor.mapToGlobal(QPoint(0, 0)), anchor.size());
+    const QScreen *screen = anchor.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), size * 4);
+    const ScreenPoint at = PopupPlace(BoxOf(box), BoxOf(room), {size.width(), size.height()}, sides, kPopups.gap);
+    return {at.x, at.y};
+}
+
 HoverPopup::HoverPopup(QWidget *window, const QString &name) : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint)
 {
     setObjectName(name);
@@ -29,12 +38,7 @@ void HoverPopup::showBeside(const QWidget *anchor, PopupSides sides, bool pinned
     anchor_ = anchor;
     pinned_ = pinned;
     grace_.stop();
-    const QRect box(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
-    const QScreen *screen = anchor->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), size() * 4);
-    const ScreenPoint at =
-        PopupPlace(BoxOf(box), BoxOf(room), {width(), height()}, sides, kPopups.gap);
-    move(at.x, at.y);
+    move(PlaceBeside(*anchor, size(), sides));
     show();
     raise();
 }

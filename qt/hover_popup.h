@@ -3,7 +3,8 @@
 // people can read at their own pace: it takes no focus, opens beside its
 // control on the screen, and stays while the pointer is on the control or on
 // the popup (the pointer may cross the gap between them), until Escape or
-// what closes it for its control.
+// what closes it for its control. The key hint opens beside its control in
+// the same way.
 
 #include "core/window/popup_place.h"
 
@@ -12,6 +13,10 @@
 #include <QWidget>
 
 namespace resonaut::qt {
+
+// Where a popup of `size` opens beside `anchor` on the anchor's screen, in
+// the order of `sides`: the top-left corner, in global coordinates.
+QPoint PlaceBeside(const QWidget &anchor, QSize size, PopupSides sides);
 
 class HoverPopup : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "qt/key_hint.h"
 
 #include "core/window/window_description.h"
+#include "qt/hover_popup.h"
 #include "qt/result_announcement.h"
 
 #include <QToolTip>
@@ -24,7 +25,10 @@ KeyHint::KeyHint(QWidget *window, ResultAnnouncer &announcer)
     setMargin(3);
     expiry_.setSingleShot(true);
     expiry_.setInterval(kPopups.keyHintMilliseconds);
-    connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&expiry_, &QTimer::timeout, this, [this] {
+        hide();
+        emit expired();
+    });
 }
 
 void KeyHint::show(QWidget *control, const QString &hint)
@@ -34,24 +38,13 @@ void KeyHint::show(QWidget *control, const QString &hint)
         expiry_.stop();
         return;
     }
-    control_ = control;
     setText(hint);
     adjustSize();
-    move(control->mapToGlobal(QPoint(0, control->height() + kPopups.gap)));
+    move(PlaceBeside(*control, size(), PopupSides::BelowFirst));
     QWidget::show();
     raise();
     expiry_.start();
     announcer_.Announce(hint);
-}
-
-void KeyHint::followFocus(const QWidget *focused)
-{
-    if (!isVisible())
-        return;
-    for (const QWidget *w = focused; w; w = w->parentWidget())
-        if (w == control_)
-            return;
-    hide();
 }
 
 }  // namespace resonaut::qt

@@ -1,13 +1,13 @@
 #pragma once
-// The word beside a control on a character it refused: a small popup under
-// the control in the desktop's tooltip look that takes no focus and stays
-// its full time while typing goes on, so that a fast typist sees it; the
-// core closes it (Escape, a calculation), and so does the focus leaving the
-// control. Screen readers hear it as a notification, politely, where they
-// are. A tooltip would not do: the toolkit closes one at any key.
+// The word beside a control on a character it refused: a small popup below
+// the control (above it where the screen has no room below) in the desktop's
+// tooltip look that takes no focus and stays its full time while typing goes
+// on, so that a fast typist sees it; the core closes it (Escape, a
+// calculation, the focus leaving the control). Screen readers hear it as a
+// notification, politely, where they are. A tooltip would not do: the toolkit
+// closes one at any key.
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 namespace resonaut::qt {
@@ -20,14 +20,15 @@ class KeyHint : public QLabel {
 public:
     KeyHint(QWidget *window, ResultAnnouncer &announcer);
 
-    // Shows `hint` under `control`; an empty hint closes the word if it is up.
+    // Shows `hint` beside `control`; an empty hint closes the word if it is up.
     void show(QWidget *control, const QString &hint);
-    // The focus moved: the word goes unless it stayed on the control.
-    void followFocus(const QWidget *focused);
+
+signals:
+    // The word's time is up: it has closed.
+    void expired();
 
 private:
     ResultAnnouncer &announcer_;
-    QPointer<QWidget> control_;  // the control it is shown beside
     QTimer expiry_;
 };
 

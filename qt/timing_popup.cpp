@@ -14,27 +14,27 @@ TimingPopup::TimingPopup(QWidget *window) : HoverPopup(window, QStringLiteral("T
     setAccessibleName(windowTitle());
 }
 
-void TimingPopup::setTiming(const TimingReading &timing)
+void TimingPopup::setTiming(const std::optional<TimingReading> &timing)
 {
     timing_ = timing;
-    if (isVisible() && !timing_.anyText)
-        hide();  // with every field empty, only the circuit shows
+    if (isVisible() && !timing_)
+        hide();
     else if (isVisible())
         Redraw();
 }
 
 void TimingPopup::Redraw()
 {
-    drawing_ = TimingDrawing(timing_, DecimalSeparator());
+    drawing_ = TimingDrawing(*timing_, DecimalSeparator());
     setFixedSize(drawing_.width, drawing_.height);
-    setAccessibleDescription(QString::fromStdString(TimingInWords(timing_, DecimalSeparator())));
+    setAccessibleDescription(QString::fromStdString(TimingInWords(*timing_, DecimalSeparator())));
     update();
 }
 
 void TimingPopup::showBeside(const QWidget *anchor)
 {
-    if (!timing_.anyText)
-        return;  // with every field empty, only the circuit shows
+    if (!timing_)
+        return;
     Redraw();
     HoverPopup::showBeside(anchor, PopupSides::RightFirst);
 }

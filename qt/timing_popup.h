@@ -13,6 +13,8 @@
 
 #include "qt/hover_popup.h"
 
+#include <optional>
+
 namespace resonaut::qt {
 
 class TimingPopup : public HoverPopup {
@@ -21,10 +23,11 @@ class TimingPopup : public HoverPopup {
 public:
     explicit TimingPopup(QWidget *window);
 
-    // What the circuit does now; redrawn at once while shown.
-    void setTiming(const TimingReading &timing);
+    // What the circuit does now, redrawn at once while shown; none (every
+    // field empty) closes it.
+    void setTiming(const std::optional<TimingReading> &timing);
     // Opens beside `anchor`: to its right, else below, to its left or above
-    // it, on the screen; not while every field is empty.
+    // it, on the screen; not while there is no timing.
     void showBeside(const QWidget *anchor);
 
 protected:
@@ -33,7 +36,7 @@ protected:
 private:
     void Redraw();
 
-    TimingReading timing_;
+    std::optional<TimingReading> timing_;
     Drawing drawing_{0, 0, 0, {}};
 };
 

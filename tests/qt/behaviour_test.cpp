@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -26,6 +27,20 @@ public:
 
 public slots:
     void open(const QUrl &url) { opened << url; }
+};
+
+// Counts the Escape presses that reach the object it watches.
+class EscapeCounter : public QObject {
+public:
+    int escapes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++escapes;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 class BehaviourTest : public QObject {
@@ -256,6 +271,92 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QTest::keyClick(f->ui().capacitance, Qt::Key_Tab);  // the focus leaves: it closes
         QTRY_VERIFY(!note->isVisible());
+    }
+
+    // The word on a refused key opens below its field where the screen has
+    // room, at the popups' gap; at the screen's bottom edge it opens beside
+    // the field on the screen, covering nothing of it.
+    void keyHintStaysOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("atBottomEdge");
+        QTest::newRow("room below") << false;
+        QTest::newRow("at the screen's bottom edge") << true;
+    }
+
+    void keyHintStaysOnTheScreen()
+    {
+        QFETCH(bool, atBottomEdge);
+        auto *hint = f->form->findChild<QLabel *>("KeyHint");
+        QVERIFY(hint);
+        ValueField *field = f->ui().capacitance;
+        const QRect screen = f->form->screen()->availableGeometry();
+        // The window at the screen's top left, then moved down until the
+        // field's lower edge is the screen's.
+        f->form->move(screen.topLeft());
+        QTRY_VERIFY(f->form->frameGeometry().topLeft() == screen.topLeft());
+        if (atBottomEdge) {
+            const int down = screen.bottom() - field->mapToGlobal(QPoint(0, field->height() - 1)).y();
+            f->form->move(screen.topLeft() + QPoint(0, down));
+            QTRY_VERIFY(f->form->frameGeometry().topLeft() == screen.topLeft() + QPoint(0, down));
+        }
+        FormFixture::TypeInto(field, "k");
+        QTRY_VERIFY(hint->isVisible());
+        const QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
+        QCOMPARE(shown.bottom() == screen.bottom(), atBottomEdge);
+        QVERIFY2(screen.contains(hint->geometry()), qPrintable(QString("hint at %1,%2").arg(hint->x()).arg(hint->y())));
+        QVERIFY(!hint->geometry().intersects(shown));
+        if (!atBottomEdge)
+            QCOMPARE(hint->pos(), QPoint(shown.x(), shown.bottom() + 1 + kPopups.gap));
+    }
+
+    // Escape closes the word while it is up, and nothing else reaches the
+    // field; once its time is up, Escape closes nothing and goes on to the
+    // field.
+    void escapeClosesTheWordWhileItIsUp_data()
+    {
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("the word up") << false;
+        QTest::newRow("its time up") << true;
+    }
+
+    void escapeClosesTheWordWhileItIsUp()
+    {
+        QFETCH(bool, timeUp);
+        auto *hint = f->form->findChild<QLabel *>("KeyHint");
+        QVERIFY(hint);
+        ValueField *field = f->ui().resistance;
+        FormFixture::TypeInto(field, "k");
+        QTRY_VERIFY(hint->isVisible());
+        if (timeUp)
+            QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), kPopups.keyHintMilliseconds + 5000);
+        EscapeCounter reaching;
+        field->installEventFilter(&reaching);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(reaching.escapes, timeUp ? 1 : 0);
+        QVERIFY(!hint->isVisible());
+        QVERIFY(field->hasFocus());
+    }
+
+    // The focus leaving for another window closes nothing; back in the
+    // window, the focus on another control closes the word beside the one it
+    // left.
+    void keyHintStaysWhileAnotherWindowHasTheFocus()
+    {
+        auto *hint = f->form->findChild<QLabel *>("KeyHint");
+        QVERIFY(hint);
+        FormFixture::TypeInto(f->ui().resistance, "k");
+        QTRY_VERIFY(hint->isVisible());
+        QLineEdit other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &other);
+        QVERIFY(hint->isVisible());
+        f->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+        f->ui().frequency->setFocus();
+        QTRY_VERIFY(!hint->isVisible());
     }
 
     // The result field's menu ends with "Copy results"; the others' do not.
