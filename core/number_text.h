@@ -8,8 +8,9 @@
 
 namespace resonaut {
 
-// Reads both separators from the user's regional settings. Called at start-up
-// and again whenever the system announces a change of settings.
+// Reads both separators from the user's regional settings, by the reading
+// the front end registered (SetSeparatorReading in separators.h). Called at
+// start-up and again whenever the system announces a change of settings.
 void LoadNumberSettings();
 
 // Sets both separators directly (tests, and callers that know them).

@@ -3,10 +3,17 @@
 #include "core/separators.h"
 
 namespace resonaut {
+namespace {
+
+SeparatorReading gReading = nullptr;
+
+}  // namespace
+
+void SetSeparatorReading(SeparatorReading reading) { gReading = reading; }
 
 void LoadNumberSettings()
 {
-    const RawSeparators raw = ReadPlatformSeparators();
+    const RawSeparators raw = gReading ? gReading() : RawSeparators{};
     auto view = [](const std::optional<std::u16string> &s) -> std::optional<std::u16string_view> {
         if (!s)
             return std::nullopt;

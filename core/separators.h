@@ -18,6 +18,14 @@ struct RawSeparators {
     std::optional<std::u16string> decimal;
     std::optional<std::u16string> thousands;
 };
-RawSeparators ReadPlatformSeparators();
+
+// How the platform's settings are read. The core reads no platform itself:
+// each front end registers its platform's reading once at start, before the
+// first LoadNumberSettings, and LoadNumberSettings then selects from what it
+// reads. Until one is registered (or after nullptr), the reading fails and
+// the separators are the defaults, '.' and ','. Used only from the GUI
+// thread, like the separators themselves.
+using SeparatorReading = RawSeparators (*)();
+void SetSeparatorReading(SeparatorReading reading);
 
 }  // namespace resonaut

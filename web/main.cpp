@@ -5,6 +5,7 @@
 #include "web/error_report.h"
 #include "web/form.h"
 #include "web/language.h"
+#include "web/regional_settings.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/em_asm.h>
@@ -32,6 +33,7 @@ void Start(val bytesOrNull)
         resonaut::web::UseLanguage(bytesOrNull);
         resonaut::SetErrorDialogAvailable(true);
         auto form = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
+        resonaut::SetSeparatorReading(resonaut::web::ReadRegionalSeparators);
         resonaut::LoadNumberSettings();
         form->Open();
         gForm = std::move(form);

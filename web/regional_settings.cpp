@@ -1,11 +1,8 @@
-// The browser is the page's platform: its separators are those Intl gives
-// for the browser's language, read again when the language changes. This
-// stands in for the desktop's reading of the regional settings.
-#include "core/separators.h"
+#include "web/regional_settings.h"
 
 #include <emscripten/val.h>
 
-namespace resonaut {
+namespace resonaut::web {
 namespace {
 
 using emscripten::val;
@@ -21,7 +18,7 @@ std::u16string Units(const val &text)
 
 }  // namespace
 
-RawSeparators ReadPlatformSeparators()
+RawSeparators ReadRegionalSeparators()
 {
     RawSeparators raw;
     const val navigator = val::global("navigator");
@@ -42,4 +39,4 @@ RawSeparators ReadPlatformSeparators()
     return raw;
 }
 
-}  // namespace resonaut
+}  // namespace resonaut::web

@@ -7,6 +7,7 @@
 #include "win32/error_report.h"
 #include "win32/form.h"
 #include "win32/language.h"
+#include "win32/regional_settings.h"
 #include "win32/window_class.h"
 
 #include <windows.h>
@@ -89,6 +90,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace resonaut::win32;
     try {
+        resonaut::SetSeparatorReading(ReadRegionalSeparators);
         resonaut::LoadNumberSettings();
         UseUsersLanguage(instance);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};

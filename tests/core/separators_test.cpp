@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -73,52 +72,80 @@ const SelectCase kSelectCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SelectSeparatorTest, testing::ValuesIn(kSelectCases),
                          [](const auto &p) { return std::string(p.param.name); });
 
-#ifndef _WIN32
-// The POSIX reading, with real locales: the process's own locale stays C.
-struct LocaleCase {
+// The reading a front end registers: LoadNumberSettings selects and maps
+// what it reads, reads it again at every call, and without a reading the
+// separators are the defaults.
+resonaut::RawSeparators gPlatform;
+resonaut::RawSeparators ReadPlanted() { return gPlatform; }
+
+struct ReadingCase {
     const char *name;
-    const char *locale;
+    resonaut::RawSeparators raw;
     char decimal;
     char thousands;
-    bool installed;  // read from the system's locale data, not the C library's defaults
 };
 
-class RegionalSettingsTest : public testing::TestWithParam<LocaleCase> {
+class SeparatorReadingTest : public testing::Test {
 protected:
     void TearDown() override
     {
-        unsetenv("LC_ALL");
+        resonaut::SetSeparatorReading(nullptr);
         resonaut::SetNumberSettings('.', ',');
     }
 };
+class RegisteredReadingTest : public SeparatorReadingTest, public testing::WithParamInterface<ReadingCase> {};
 
-TEST_P(RegionalSettingsTest, ReadsTheUsersNumericLocale)
+TEST_P(RegisteredReadingTest, LoadsWhatTheRegisteredReadingReads)
 {
-    const LocaleCase &c = GetParam();
-#ifdef __EMSCRIPTEN__
-    if (c.installed)
-        GTEST_SKIP() << "WebAssembly's C library has only the C locale; the page reads the browser's separators";
-#endif
-    setenv("LC_ALL", c.locale, 1);
+    const ReadingCase &c = GetParam();
+    resonaut::SetNumberSettings('#', '#');  // neither the case's nor the defaults
+    gPlatform = c.raw;
+    resonaut::SetSeparatorReading(&ReadPlanted);
     resonaut::LoadNumberSettings();
     EXPECT_EQ(resonaut::DecimalSeparator(), c.decimal);
     EXPECT_EQ(resonaut::ThousandsSeparator(), c.thousands);
-    // The C library's own conversions are untouched.
-    EXPECT_EQ(std::strtod("1.5", nullptr), 1.5);
 }
 
-const LocaleCase kLocales[] = {
-    {"C", "C", '.', ',', false},  // C has no group separator: the default
-    {"en_US", "en_US.UTF-8", '.', ',', true},
-    {"de_DE", "de_DE.UTF-8", ',', '.', true},
-    {"fr_FR", "fr_FR.UTF-8", ',', ' ', true},  // narrow no-break space
-    {"ru_RU", "ru_RU.UTF-8", ',', ' ', true},  // no-break space
-    {"de_CH", "de_CH.UTF-8", '.', ',', true},  // U+2019 is not in the table
-    {"unknown_locale", "xx_YY.UTF-8", '.', ',', false},
+const ReadingCase kReadings[] = {
+    {"point_and_comma", {u".", u","}, '.', ','},
+    {"comma_and_point", {u",", u"."}, ',', '.'},
+    {"comma_and_narrow_nbsp", {u",", u"\u202F"}, ',', ' '},
+    {"both_queries_failed", {std::nullopt, std::nullopt}, '.', ','},
+    {"decimal_query_failed", {std::nullopt, u"'"}, '.', '\''},
+    {"thousands_query_failed", {u",", std::nullopt}, ',', ','},
+    {"thousands_too_long", {u",", u"abcd"}, ',', ','},
 };
-INSTANTIATE_TEST_SUITE_P(Posix, RegionalSettingsTest, testing::ValuesIn(kLocales),
+INSTANTIATE_TEST_SUITE_P(Table, RegisteredReadingTest, testing::ValuesIn(kReadings),
                          [](const auto &p) { return std::string(p.param.name); });
-#endif
+
+TEST_F(SeparatorReadingTest, ReadsAgainAtEveryLoad)
+{
+    gPlatform = {u",", u"."};
+    resonaut::SetSeparatorReading(&ReadPlanted);
+    resonaut::LoadNumberSettings();
+    ASSERT_EQ(resonaut::DecimalSeparator(), ',');
+    gPlatform = {u".", u" "};  // the user changed the settings
+    resonaut::LoadNumberSettings();
+    EXPECT_EQ(resonaut::DecimalSeparator(), '.');
+    EXPECT_EQ(resonaut::ThousandsSeparator(), ' ');
+}
+
+TEST_F(SeparatorReadingTest, WithoutAReadingTheDefaults)
+{
+    resonaut::SetNumberSettings(',', ' ');
+    resonaut::LoadNumberSettings();  // none registered yet
+    EXPECT_EQ(resonaut::DecimalSeparator(), '.');
+    EXPECT_EQ(resonaut::ThousandsSeparator(), ',');
+
+    gPlatform = {u",", u"."};
+    resonaut::SetSeparatorReading(&ReadPlanted);
+    resonaut::LoadNumberSettings();
+    ASSERT_EQ(resonaut::DecimalSeparator(), ',');
+    resonaut::SetSeparatorReading(nullptr);  // taken back
+    resonaut::LoadNumberSettings();
+    EXPECT_EQ(resonaut::DecimalSeparator(), '.');
+    EXPECT_EQ(resonaut::ThousandsSeparator(), ',');
+}
 
 TEST(NumberSettings, StartWithPointAndComma)
 {

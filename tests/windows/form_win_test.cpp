@@ -11,6 +11,7 @@
 #include "win32/error_report.h"
 #include "win32/form.h"
 #include "win32/language.h"
+#include "win32/regional_settings.h"
 #include "win32/result_announcement.h"
 #include "win32/text.h"
 
@@ -588,6 +589,7 @@ TEST_F(FormTest, ResultsAreAnnouncedThroughTheSystemsNotification)
 // system now has them, and the texts already in the fields stay as they are.
 TEST_F(FormTest, SettingChangeRereadsTheSeparators)
 {
+    resonaut::SetSeparatorReading(resonaut::win32::ReadRegionalSeparators);  // as the program's entry does
     resonaut::LoadNumberSettings();
     const char decimal = resonaut::DecimalSeparator(), thousands = resonaut::ThousandsSeparator();
     ASSERT_EQ(decimal, '.') << "the test expects the system's point";

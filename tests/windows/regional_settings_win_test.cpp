@@ -1,8 +1,8 @@
-// The Windows reading of the regional separators, run under wine with the
-// locale chosen by LC_ALL. Arguments: the expected decimal and thousands
+// The Windows program's reading of the regional separators, run under wine
+// with the locale chosen by LC_ALL. Arguments: the expected decimal and thousands
 // separators as character codes. Prints the raw settings it read.
 #include "core/number_text.h"
-#include "core/separators.h"
+#include "win32/regional_settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     const char decimal = static_cast<char>(std::strtol(argv[1], nullptr, 0));
     const char thousands = static_cast<char>(std::strtol(argv[2], nullptr, 0));
 
-    const resonaut::RawSeparators raw = resonaut::ReadPlatformSeparators();
+    const resonaut::RawSeparators raw = resonaut::win32::ReadRegionalSeparators();
+    resonaut::SetSeparatorReading(resonaut::win32::ReadRegionalSeparators);  // as the program's entry does
     resonaut::LoadNumberSettings();
     std::printf("LC_ALL=%s decimal %s -> '%c', thousands %s -> '%c'\n", std::getenv("LC_ALL"),
                 Describe(raw.decimal).c_str(), resonaut::DecimalSeparator(),

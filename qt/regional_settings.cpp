@@ -1,48 +1,12 @@
-// Reading the raw separator settings from the platform.
-#include "core/separators.h"
+#include "qt/regional_settings.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <langinfo.h>
 #include <locale.h>
-#endif
 
 #include <cstdint>
 #include <string_view>
 
-namespace resonaut {
-
-#ifdef _WIN32
-
-namespace {
-
-std::optional<std::u16string> QueryLocaleItem(LCTYPE item)
-{
-    wchar_t buffer[4] = {};
-    const int n = GetLocaleInfoW(GetThreadLocale(), item, buffer, 4);
-    if (n <= 0)
-        return std::nullopt;
-    return std::u16string(reinterpret_cast<const char16_t *>(buffer),
-                          static_cast<std::size_t>(n - 1));
-}
-
-}  // namespace
-
-RawSeparators ReadPlatformSeparators()
-{
-    // The user's default locale becomes the thread's, so every later reading
-    // asks for the same locale as the first.
-    static const bool threadLocaleSet = [] {
-        SetThreadLocale(GetUserDefaultLCID());
-        return true;
-    }();
-    (void)threadLocaleSet;
-    return {QueryLocaleItem(LOCALE_SDECIMAL), QueryLocaleItem(LOCALE_STHOUSAND)};
-}
-
-#else
-
+namespace resonaut::qt {
 namespace {
 
 // UTF-8 to UTF-16 units; nullopt for a malformed sequence.
@@ -89,7 +53,7 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text)
 
 }  // namespace
 
-RawSeparators ReadPlatformSeparators()
+RawSeparators ReadRegionalSeparators()
 {
     // The user's numeric locale as the C library resolves it from LC_ALL,
     // LC_NUMERIC and LANG, without touching the process's own (C) locale.
@@ -102,6 +66,4 @@ RawSeparators ReadPlatformSeparators()
     return raw;
 }
 
-#endif
-
-}  // namespace resonaut
+}  // namespace resonaut::qt

@@ -1,0 +1,54 @@
+// The Qt program's reading of the separators, with real locales: the user's
+// numeric locale as the C library resolves it, the process's own staying C.
+#include "core/number_text.h"
+#include "qt/regional_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct LocaleCase {
+    const char *name;
+    const char *locale;
+    char decimal;
+    char thousands;
+};
+
+class RegionalSettingsTest : public testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override { resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators); }
+    void TearDown() override
+    {
+        unsetenv("LC_ALL");
+        resonaut::SetSeparatorReading(nullptr);
+        resonaut::SetNumberSettings('.', ',');
+    }
+};
+
+TEST_P(RegionalSettingsTest, ReadsTheUsersNumericLocale)
+{
+    const LocaleCase &c = GetParam();
+    setenv("LC_ALL", c.locale, 1);
+    resonaut::LoadNumberSettings();
+    EXPECT_EQ(resonaut::DecimalSeparator(), c.decimal);
+    EXPECT_EQ(resonaut::ThousandsSeparator(), c.thousands);
+    // The C library's own conversions are untouched.
+    EXPECT_EQ(std::strtod("1.5", nullptr), 1.5);
+}
+
+const LocaleCase kLocales[] = {
+    {"C", "C", '.', ','},  // C has no group separator: the default
+    {"en_US", "en_US.UTF-8", '.', ','},
+    {"de_DE", "de_DE.UTF-8", ',', '.'},
+    {"fr_FR", "fr_FR.UTF-8", ',', ' '},  // narrow no-break space
+    {"ru_RU", "ru_RU.UTF-8", ',', ' '},  // no-break space
+    {"de_CH", "de_CH.UTF-8", '.', ','},  // U+2019 is not in the table
+    {"unknown_locale", "xx_YY.UTF-8", '.', ','},
+};
+INSTANTIATE_TEST_SUITE_P(Posix, RegionalSettingsTest, testing::ValuesIn(kLocales),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+}  // namespace
