@@ -1,6 +1,6 @@
 #include "web/error_report.h"
 
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 #include "core/window/error_dialog.h"
 #include "core/window/page_texts.h"
 #include "core/translation.h"

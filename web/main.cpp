@@ -1,5 +1,5 @@
 // The page's entry: what the loader and the page's dispatcher call.
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 #include "core/number_text.h"
 #include "web/dom.h"
 #include "web/error_report.h"

@@ -4,7 +4,7 @@
 // dialog. No exception may cross a window procedure: every procedure runs its
 // body through RunGuarded().
 
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 
 #include "core/error_kinds.h"
 

@@ -1,6 +1,6 @@
 // The rules of the error report, with a frame that records what the report
 // asks of it instead of showing a dialog.
-#include "core/error_reporting.h"
+#include "core/window/error_reporting.h"
 #include "core/window/error_dialog.h"
 #include "core/error_kinds.h"
 
