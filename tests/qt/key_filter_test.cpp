@@ -1,6 +1,8 @@
-// The value fields' key filter with real key events: every row of its tables,
-// under "." and under "," as the decimal separator.
+// The value fields' key filter with real key events: every case the windows
+// share and the Qt window's own keys, under "." and under "," as the
+// decimal separator.
 #include "form_fixture.h"
+#include "tests/core/window/key_filter_cases.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -23,6 +25,34 @@ using Strokes = QList<Stroke>;
 Stroke K(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {key, modifiers, {}}; }
 Stroke T(const QString &text) { return {Qt::Key_unknown, Qt::NoModifier, text}; }
 Stroke C(const char *utf8) { return {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8), true}; }
+
+// The keys that type a case's characters: a digit's, a letter's (with Shift
+// for a capital), a punctuation key's, Backspace, Return, Escape, Ctrl with
+// a letter for the other control characters; a character outside ASCII
+// comes as itself.
+Strokes StrokesTyping(const std::string &typed)
+{
+    Strokes strokes;
+    for (const char32_t c : QString::fromStdString(typed).toStdU32String()) {
+        if (c >= 'a' && c <= 'z')
+            strokes << K(Qt::Key(Qt::Key_A + static_cast<int>(c - 'a')));
+        else if (c >= 'A' && c <= 'Z')
+            strokes << K(Qt::Key(c), Qt::ShiftModifier);
+        else if (c >= ' ' && c < 0x7F)
+            strokes << K(Qt::Key(c));  // Qt's keys for digits and punctuation are their ASCII codes
+        else if (c == '\b')
+            strokes << K(Qt::Key_Backspace);
+        else if (c == '\r')
+            strokes << K(Qt::Key_Return);
+        else if (c == 0x1B)
+            strokes << K(Qt::Key_Escape);
+        else if (c >= 1 && c <= 26)
+            strokes << K(Qt::Key(Qt::Key_A + static_cast<int>(c - 1)), Qt::ControlModifier);
+        else
+            strokes << T(QString::fromUcs4(&c, 1));
+    }
+    return strokes;
+}
 
 }  // namespace
 }  // namespace resonaut::qt
@@ -65,39 +95,30 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("highlightKept");
 
-        const auto row = [](const char *name, char sep, const char *field, const char *before, bool select,
+        const auto row = [](const QByteArray &name, char sep, const char *field, const char *before, bool select,
                             Strokes strokes, const char *after, bool kept) {
-            QTest::newRow(name) << sep << QString(field) << QString::fromUtf8(before) << select << strokes
+            QTest::newRow(name.constData()) << sep << QString(field) << QString::fromUtf8(before) << select << strokes
                                 << QString::fromUtf8(after) << kept;
         };
+        const char *fields[] = {"edF", "edR", "edC"};
         for (char sep : {'.', ','}) {
             const QString s(sep);
             const QByteArray tag = sep == '.' ? "point: " : "comma: ";
-            const auto name = [&](const char *n) { return (tag + n).constData(); };
-            const QByteArray withSep = "1" + QByteArray(1, sep) + "5";
-            const QByteArray twelveSep = "12" + QByteArray(1, sep);
-            row(name("digits"), sep, "edF", "", false, {K(Qt::Key_1), K(Qt::Key_2)}, "12", false);
+            const auto name = [&](const char *n) { return tag + n; };
+            // The cases every window types (tests/data/key_filter_cases.txt), into each field: a key
+            // handler bound to the wrong field would filter against the wrong text.
+            for (const resonaut::test::KeyFilterCase &c : resonaut::test::ReadKeyFilterCases())
+                for (const char *field : fields)
+                    row(tag + field + ": " + c.name.c_str(), sep, field,
+                        resonaut::test::UnderSeparator(c.before, sep).c_str(), c.selected, StrokesTyping(c.typed),
+                        resonaut::test::UnderSeparator(c.after, sep).c_str(), c.highlightKept);
+            // Keys of the Qt window's own: the keypad, editing keys, Ctrl with what types no character,
+            // and an input method's text.
             row(name("keypad digit"), sep, "edF", "", false, {K(Qt::Key_5, Qt::KeypadModifier)}, "5", false);
-            row(name("point into empty"), sep, "edF", "", false, {K(Qt::Key_Period)}, QByteArray(1, sep), false);
-            row(name("comma after 12"), sep, "edR", "12", false, {K(Qt::Key_Comma)}, twelveSep, false);
-            row(name("point after 12"), sep, "edC", "12", false, {K(Qt::Key_Period)}, twelveSep, false);
-            row(name("second point refused, highlight gone"), sep, "edF", withSep, false, {K(Qt::Key_Period)}, withSep, false);
-            row(name("second comma refused, highlight gone"), sep, "edF", withSep, false, {K(Qt::Key_Comma)}, withSep, false);
-            row(name("selected text with separator refuses one"), sep, "edF", withSep, true, {K(Qt::Key_Period)}, withSep, false);
-            row(name("digit replaces selection"), sep, "edF", withSep, true, {K(Qt::Key_7)}, "7", false);
-            row(name("backspace"), sep, "edF", "12", false, {K(Qt::Key_Backspace)}, "1", false);
-            row(name("backspace in empty field"), sep, "edF", "", false, {K(Qt::Key_Backspace)}, "", false);
-            row(name("minus plus e E space letter"), sep, "edF", "1", false,
-                {K(Qt::Key_Minus), K(Qt::Key_Plus), K(Qt::Key_E), K(Qt::Key_E, Qt::ShiftModifier),
-                 K(Qt::Key_Space), K(Qt::Key_X), K(Qt::Key_Slash)}, "1", true);
-            row(name("outside ASCII"), sep, "edF", "1", false, {T("é"), T("Ж"), T("５"), T("€")}, "1", true);
-            row(name("enter and escape"), sep, "edF", "1", false, {K(Qt::Key_Return), K(Qt::Key_Enter), K(Qt::Key_Escape)}, "1", true);
+            row(name("keypad enter"), sep, "edF", "1", false, {K(Qt::Key_Enter)}, "1", true);
             row(name("delete keeps highlight"), sep, "edF", "12", false, {K(Qt::Key_Home), K(Qt::Key_Delete)}, "2", true);
             row(name("arrows home end insert F5"), sep, "edF", "12", false,
                 {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Home), K(Qt::Key_End), K(Qt::Key_Insert), K(Qt::Key_F5)}, "12", true);
-            row(name("ctrl+v pastes nothing"), sep, "edF", "1", false, {K(Qt::Key_V, Qt::ControlModifier)}, "1", true);
-            row(name("ctrl+x cuts nothing"), sep, "edF", "12", true, {K(Qt::Key_X, Qt::ControlModifier)}, "12", true);
-            row(name("ctrl+z undoes nothing"), sep, "edF", "", false, {K(Qt::Key_4), K(Qt::Key_Z, Qt::ControlModifier)}, "4", false);
             row(name("ctrl+a then digit replaces all"), sep, "edF", "123", false,
                 {K(Qt::Key_A, Qt::ControlModifier), K(Qt::Key_9)}, "9", false);
             row(name("ctrl+backspace deletes nothing"), sep, "edF", "12", false, {K(Qt::Key_Backspace, Qt::ControlModifier)}, "12", true);

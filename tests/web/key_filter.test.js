@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { forEachBrowser } from './lib/suite.js';
 import { ID } from './lib/calculator.js';
 import { pasteByKeyboard, readClipboard, writeClipboard } from './lib/clipboard.js';
+import { keyFilterCases } from './lib/key_filter_cases.js';
 
 async function wordShown(page) {
     return page.page.evaluate(() => {
@@ -15,16 +16,10 @@ async function wordShown(page) {
     });
 }
 
-// Typed text and what the field keeps (the desktop's rows, under ".").
-const TYPED = [
-    { field: 'F', typed: '12', after: '12' },
-    { field: 'F', typed: ',', after: '.' },
-    { field: 'R', typed: '12,', after: '12.' },
-    { field: 'F', typed: '1.5.', after: '1.5' },
-    { field: 'F', typed: '1.5,', after: '1.5' },
-    { field: 'F', typed: '1-+eE x/', after: '1' },
-    { field: 'F', typed: '1éЖ５€', after: '1' },
-];
+// The cases every window types (tests/data/key_filter_cases.txt, under ".")
+// that the browser's keyboard types as characters: Backspace, Enter, Escape
+// and the Ctrl shortcuts are keys, pressed by the tests of their own below.
+const TYPED = keyFilterCases().filter(c => !/[\x00-\x1f\x7f]/.test(c.before + c.typed));
 
 const REFUSED = [
     { field: 'R', typed: '4k', left: '4', word: 'kΩ: digits and one decimal point only (4k7 is 4.7)' },
@@ -44,10 +39,17 @@ forEachBrowser('key filter', env => {
     it('typed keys: digits and one decimal point get in, each separator key writes the point', async () => {
         const page = await env.open();
         try {
+            // Into each field: a key handler bound to the wrong field would filter against the wrong text.
             for (const row of TYPED) {
-                await page.fill(ID[row.field], '');
-                await page.type(ID[row.field], row.typed);
-                assert.equal(await page.text(ID[row.field]), row.after, `${row.typed} typed into ${row.field}`);
+                for (const field of ['F', 'R', 'C']) {
+                    await page.fill(ID[field], '');
+                    await page.type(ID[field], row.before);
+                    if (row.selected)
+                        await (await page.input(ID[field])).evaluate(e => e.select());
+                    await page.page.keyboard.type(row.typed);
+                    assert.equal(await page.text(ID[field]), row.after,
+                        `${row.name}: ${row.before} then ${row.typed} typed into ${field}`);
+                }
             }
         } finally {
             await page.close();

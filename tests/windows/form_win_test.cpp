@@ -14,6 +14,7 @@
 #include "win32/regional_settings.h"
 #include "win32/result_announcement.h"
 #include "win32/text.h"
+#include "tests/core/window/key_filter_cases.h"
 
 #include <commctrl.h>
 #include <imm.h>
@@ -206,17 +207,11 @@ TEST_F(FormTest, TabOrderOfTheLayout)
     }
 }
 
-struct KeyRow {
-    const wchar_t *name;
-    const wchar_t *before;
-    const wchar_t *typed;
-    const wchar_t *after;
-    bool highlightKept;
-};
-
-// Each row typed into each of the three fields: a key handler bound to the
-// wrong field would filter against the wrong text.
-class KeyFilterTest : public FormTest, public testing::WithParamInterface<std::tuple<KeyRow, int>> {};
+// Each case every window types (tests/data/key_filter_cases.txt), into each
+// of the three fields: a key handler bound to the wrong field would filter
+// against the wrong text.
+class KeyFilterTest : public FormTest,
+                      public testing::WithParamInterface<std::tuple<resonaut::test::KeyFilterCase, int>> {};
 
 TEST_P(KeyFilterTest, FieldReceives)
 {
@@ -228,30 +223,25 @@ TEST_P(KeyFilterTest, FieldReceives)
     for (const int other : {kFrequency, kResistance, kCapacitance})
         if (other != field)
             SetText(other, L"7.5");  // a separator elsewhere must not refuse one here
-    SetText(field, row.before);
+    SetText(field, Wide(row.before).c_str());
     SetFocus(C(field));
-    SendMessageW(C(field), EM_SETSEL, 100, 100);
-    Type(field, row.typed);
-    EXPECT_EQ(Text(field), row.after);
+    if (row.selected)
+        SendMessageW(C(field), EM_SETSEL, 0, -1);
+    else
+        SendMessageW(C(field), EM_SETSEL, 100, 100);
+    Type(field, Wide(row.typed));
+    EXPECT_EQ(Text(field), Wide(row.after));
     EXPECT_EQ(ColorOf(kCapacitance), row.highlightKept ? kLightGreen : kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyFilterTest,
-    testing::Combine(
-        testing::Values(KeyRow{L"digits", L"", L"12", L"12", false}, KeyRow{L"point", L"12", L".", L"12.", false},
-                        KeyRow{L"comma_becomes_point", L"12", L",", L"12.", false},
-                        KeyRow{L"second_separator_refused", L"1.5", L",", L"1.5", false},
-                        KeyRow{L"backspace", L"12", L"\b", L"1", false},
-                        KeyRow{L"sign_exponent_space_letters", L"1", L"-+eE x", L"1", true},
-                        KeyRow{L"outside_ascii", L"1", L"\u00e9\u0436\uff15", L"1", true},
-                        KeyRow{L"enter_escape", L"1", L"\r\x1b", L"1", true},
-                        KeyRow{L"clipboard_shortcuts", L"12", L"\x03\x16\x18\x1a", L"12", true}),
-        testing::Values(kFrequency, kResistance, kCapacitance)),
-    [](const testing::TestParamInfo<std::tuple<KeyRow, int>> &p) {
+    testing::Combine(testing::ValuesIn(resonaut::test::ReadKeyFilterCases()),
+                     testing::Values(kFrequency, kResistance, kCapacitance)),
+    [](const testing::TestParamInfo<std::tuple<resonaut::test::KeyFilterCase, int>> &p) {
         const int field = std::get<1>(p.param);
         const char *name = field == kFrequency ? "F_" : field == kResistance ? "R_" : "C_";
-        return name + resonaut::win32::Utf8(std::get<0>(p.param).name);
+        return name + std::get<0>(p.param).name;
     });
 
 // The tooltip shown: the balloon beside a field on a refused character, or

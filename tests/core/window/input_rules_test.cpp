@@ -1,11 +1,14 @@
 #include "core/window/input_rules.h"
 #include "core/number_text.h"
+#include "tests/core/window/key_filter_cases.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,71 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
     KeyCase{"slash", '/', "", '.', '\0', false},
     KeyCase{"colon", ':', "", '.', '\0', false}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> CodePoints(std::string_view utf8)
+{
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// A field's text and highlight after typing, as the key filter decides them:
+// each character (one outside ASCII as "?") filtered against the text before
+// it; what gets in replaces a selection, and Backspace takes the character
+// before the caret.
+struct Typed {
+    std::string text;
+    bool highlightKept;
+};
+
+Typed TypeInto(const resonaut::test::KeyFilterCase &c, char decimal)
+{
+    Typed field{resonaut::test::UnderSeparator(c.before, decimal), true};
+    bool selected = c.selected;
+    for (const char32_t point : CodePoints(c.typed)) {
+        const auto verdict = resonaut::FilterValueKey(resonaut::TypedCharacterOf(point), field.text, decimal);
+        field.highlightKept = field.highlightKept && !verdict.resetColors;
+        if (verdict.key == '\0')
+            continue;
+        if (selected)
+            field.text.clear();
+        if (verdict.key != resonaut::kBackspaceKey)
+            field.text += verdict.key;
+        else if (!selected && !field.text.empty())
+            field.text.pop_back();
+        selected = false;
+    }
+    return field;
+}
+
+// The cases every window's key filter test types (tests/data/key_filter_cases.txt),
+// under "." and under "," as the decimal separator: what the rule makes of them
+// is what each window must show.
+class KeyFilterCasesTest : public testing::TestWithParam<std::tuple<resonaut::test::KeyFilterCase, char>> {};
+
+TEST_P(KeyFilterCasesTest, TheFieldHoldsWhatTheCaseSays)
+{
+    const auto &[c, decimal] = GetParam();
+    const Typed field = TypeInto(c, decimal);
+    EXPECT_EQ(field.text, resonaut::test::UnderSeparator(c.after, decimal));
+    EXPECT_EQ(field.highlightKept, c.highlightKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterCasesTest,
+                         testing::Combine(testing::ValuesIn(resonaut::test::ReadKeyFilterCases()),
+                                          testing::Values('.', ',')),
+                         [](const auto &p) {
+                             return std::get<0>(p.param).name + (std::get<1>(p.param) == '.' ? "_point" : "_comma");
+                         });
 
 struct RefusalCase {
     const char *name;
