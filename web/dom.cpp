@@ -58,18 +58,6 @@ bool HasFocus(const val &element) { return Document()["activeElement"].strictlyE
 
 void Append(val &parent, val &child) { parent.call<void>("append", child); }
 
-std::string CssColor(TColor color)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "#";
-    for (const int shift : {0, 8, 16}) {
-        const unsigned byte = (color >> shift) & 0xFFu;
-        out += digits[byte >> 4];
-        out += digits[byte & 0xFu];
-    }
-    return out;
-}
-
 std::string Pixels(int pixels) { return std::to_string(pixels) + "px"; }
 
 PageBox BoxOf(const val &element)
@@ -82,6 +70,19 @@ PageBox BoxOf(const val &element)
 int ViewportWidth() { return Document()["documentElement"]["clientWidth"].as<int>(); }
 
 int ViewportHeight() { return Document()["documentElement"]["clientHeight"].as<int>(); }
+
+void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> &place)
+{
+    SetProperty(box, "left", "0px");
+    SetProperty(box, "top", "0px");
+    SetProperty(box, "visibility", "hidden");
+    SetHidden(box, false);
+    const PageBox size = BoxOf(box);
+    const PagePoint at = place(size.width, size.height);
+    SetProperty(box, "left", Pixels(at.x));
+    SetProperty(box, "top", Pixels(at.y));
+    SetProperty(box, "visibility", "visible");
+}
 
 namespace {
 

@@ -37,8 +37,6 @@ void Focus(val &element);
 bool HasFocus(const val &element);
 void Append(val &parent, val &child);
 
-// "#rrggbb" of a colour of the description (red in the low byte).
-std::string CssColor(TColor color);
 std::string Pixels(int pixels);
 
 // The box an element takes in the viewport, in CSS pixels.
@@ -48,6 +46,15 @@ struct PageBox {
 PageBox BoxOf(const val &element);
 int ViewportWidth();
 int ViewportHeight();
+
+// A point in the viewport, in CSS pixels.
+struct PagePoint {
+    int x, y;
+};
+// Shows `box` (a popup of the page) at the point `place` gives for its size:
+// it is measured first, unseen, at the viewport's corner, where its size is
+// its content's and not what its last place left it.
+void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> &place);
 
 // html5.h's callbacks on the element with `id` (or the whole document for
 // "#document"); a handler returns true for an event it has dealt with,

@@ -1,5 +1,6 @@
 #include "web/drawing_painter.h"
 
+#include "core/window/color.h"
 #include "core/window/window_description.h"
 #include "web/face.h"
 
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+namespace resonaut::web {
 
 using emscripten::val;
 
@@ -38,25 +41,12 @@ std::string Figure(double value)
 }
 
 // Pen positions on pixel centres: a one-pixel line covers the pixels it names.
-void AppendPoint(std::string &path, char command, resonaut::DrawPoint point)
+void AppendPoint(std::string &path, char command, DrawPoint point)
 {
     path += command;
     Append(path, point.x + 0.5);
     path += ' ';
     Append(path, point.y + 0.5);
-}
-
-std::string Colour(resonaut::TColor colour)
-{
-    // Red in the low byte.
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "#";
-    for (const int shift : {0, 8, 16}) {
-        const unsigned byte = (colour >> shift) & 0xFFu;
-        out += digits[byte >> 4];
-        out += digits[byte & 0xFu];
-    }
-    return out;
 }
 
 val Make(const char *name)
@@ -68,7 +58,7 @@ val Make(const char *name)
 void Set(val &element, const char *name, const std::string &value) { element.call<void>("setAttribute", val(name), val(value)); }
 
 // A circle's outline as two arcs of a path.
-void AppendRound(std::string &path, resonaut::DrawPoint centre, int radius)
+void AppendRound(std::string &path, DrawPoint centre, int radius)
 {
     path += 'M';
     Append(path, centre.x + 0.5 - radius);
@@ -92,10 +82,10 @@ void AddPath(val &svg, const std::string &d, const std::string &fill, const std:
     svg.call<void>("appendChild", path);
 }
 
-void Fill(val svg, const resonaut::Drawing &drawing)
+void Fill(val svg, const Drawing &drawing)
 {
-    using Kind = resonaut::DrawElement::Kind;
-    const std::string ink = Colour(drawing.ink);
+    using Kind = DrawElement::Kind;
+    const std::string ink = HexColor(drawing.ink);
     svg.call<void>("replaceChildren");
     const std::string width = std::to_string(drawing.width), height = std::to_string(drawing.height);
     Set(svg, "width", width);
@@ -109,12 +99,12 @@ void Fill(val svg, const resonaut::Drawing &drawing)
     val ground = Make("rect");
     Set(ground, "width", width);
     Set(ground, "height", height);
-    Set(ground, "fill", Colour(drawing.ground));
+    Set(ground, "fill", HexColor(drawing.ground));
     svg.call<void>("appendChild", ground);
 
     std::string lines, rounds, discs, heads, curves;
     val labels = Make("g");
-    for (const resonaut::DrawElement &e : drawing.elements) {
+    for (const DrawElement &e : drawing.elements) {
         switch (e.kind) {
         case Kind::Line:
             AppendPoint(lines, 'M', e.a);
@@ -134,8 +124,8 @@ void Fill(val svg, const resonaut::Drawing &drawing)
             const int to = across ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
             for (int at = from; at <= to; at += 6) {
                 const int end = std::min(at + 2, to);
-                AppendPoint(lines, 'M', across ? resonaut::DrawPoint{at, e.a.y} : resonaut::DrawPoint{e.a.x, at});
-                AppendPoint(lines, 'L', across ? resonaut::DrawPoint{end, e.a.y} : resonaut::DrawPoint{e.a.x, end});
+                AppendPoint(lines, 'M', across ? DrawPoint{at, e.a.y} : DrawPoint{e.a.x, at});
+                AppendPoint(lines, 'L', across ? DrawPoint{end, e.a.y} : DrawPoint{e.a.x, end});
             }
             break;
         }
@@ -187,9 +177,9 @@ void Fill(val svg, const resonaut::Drawing &drawing)
     AddPath(svg, curves, "none", ink);
 
     // The window's face, bold as its controls, at the drawing's own size.
-    Set(labels, "font-family", resonaut::web::WindowFamily());
+    Set(labels, "font-family", WindowFamily());
     Set(labels, "font-size", std::to_string(drawing.textPixelSize) + "px");
-    if (resonaut::kMainWindow.fontBold)
+    if (kMainWindow.fontBold)
         Set(labels, "font-weight", "bold");
     Set(labels, "fill", ink);
     svg.call<void>("appendChild", labels);
@@ -197,7 +187,7 @@ void Fill(val svg, const resonaut::Drawing &drawing)
 
 }  // namespace
 
-val PaintDrawing(const resonaut::Drawing &drawing)
+val PaintDrawing(const Drawing &drawing)
 {
     val svg = Make("svg");
     Set(svg, "aria-hidden", "true");
@@ -208,4 +198,6 @@ val PaintDrawing(const resonaut::Drawing &drawing)
     return svg;
 }
 
-void RepaintDrawing(val svg, const resonaut::Drawing &drawing) { Fill(svg, drawing); }
+void RepaintDrawing(val svg, const Drawing &drawing) { Fill(svg, drawing); }
+
+}  // namespace resonaut::web

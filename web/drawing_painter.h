@@ -8,10 +8,14 @@
 
 #include <emscripten/val.h>
 
+namespace resonaut::web {
+
 // A new <svg> element showing `drawing`, hidden from assistive tools: the
 // element that holds it carries the picture's role and words.
-emscripten::val PaintDrawing(const resonaut::Drawing &drawing);
+emscripten::val PaintDrawing(const Drawing &drawing);
 
 // Paints `drawing` again into `svg`, one PaintDrawing made, in place of what
 // it showed: the timing popup redraws as the fields change.
-void RepaintDrawing(emscripten::val svg, const resonaut::Drawing &drawing);
+void RepaintDrawing(emscripten::val svg, const Drawing &drawing);
+
+}  // namespace resonaut::web

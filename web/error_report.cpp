@@ -2,7 +2,7 @@
 
 #include "core/window/error_reporting.h"
 #include "core/window/error_dialog.h"
-#include "core/window/page_texts.h"
+#include "web/page_texts.h"
 #include "core/translation.h"
 #include "web/dom.h"
 #include "web/guard.h"
@@ -190,7 +190,7 @@ void RunWaiting()
     while (!gWaiting.empty() && !gShown && !gEnded) {
         const std::function<void()> event = std::move(gWaiting.front());
         gWaiting.pop_front();
-        Guarded(event);
+        RunGuarded(event);
     }
 }
 
@@ -226,7 +226,7 @@ bool ErrorDialogShown() { return gShown; }
 
 bool CalculatorEnded() { return gEnded; }
 
-void Guarded(const std::function<void()> &event) noexcept
+void RunGuarded(const std::function<void()> &event) noexcept
 {
     if (gEnded)
         return;
@@ -248,7 +248,7 @@ void GuardedAfterReport(const std::function<void()> &event) noexcept
         }
         return;
     }
-    Guarded(event);
+    RunGuarded(event);
 }
 
 bool ErrorDialogEvent(const std::string &type, const std::string &id, val event)

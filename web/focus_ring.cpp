@@ -7,7 +7,7 @@ namespace resonaut::web {
 
 void SetFocusRing(val &calculator)
 {
-    SetProperty(calculator, "--ring-color", CssColor(kFocusRing.color));
+    SetProperty(calculator, "--ring-color", HexColor(kFocusRing.color));
     SetProperty(calculator, "--ring-width", Pixels(kFocusRing.thickness));
     SetProperty(calculator, "--ring-gap", Pixels(kFocusRing.gap));
 }

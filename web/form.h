@@ -6,6 +6,7 @@
 
 #include "core/window/form_logic.h"
 #include "core/window/window_description.h"
+#include "web/control_ids.h"
 #include "web/dom.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 
 namespace resonaut::web {
 
+class CircuitPicture;
 class KeyHint;
 class NotePopup;
 class ResultAnnouncer;
@@ -23,12 +25,12 @@ class SpinEdit;
 class TimingPopup;
 class ValueField;
 
-class Form final : private FormControls {
+class TForm1 final : private FormControls {
 public:
-    explicit Form(val calculator);
-    ~Form() override;
-    Form(const Form &) = delete;
-    Form &operator=(const Form &) = delete;
+    explicit TForm1(val calculator);
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
 
     // The window's first state, as the logic makes it once the window is built
     // and the separators are read.
@@ -56,15 +58,18 @@ private:
 
     val &Element(WindowControl control) { return elements_[static_cast<std::size_t>(control)]; }
     const val &Element(WindowControl control) const { return elements_[static_cast<std::size_t>(control)]; }
+    // The element a control stands in: the spin edit's box, holding its text.
+    val &Frame(WindowControl control);
     ValueField &Field(FormField field) const;
-    ValueField *FieldById(const std::string &id) const;
-    val CreateElement(const ControlDescription &control);
-    static StyleProperties Place(const ControlDescription &control);
+    void CreateElements();
+    void FollowTabOrder();
     void ConnectHandlers();
     bool KeyDown(WindowControl control, const KeyPress &key);
     void CheckType(CircuitType type, bool focus);
-    bool ClosePopups();
+    bool CloseAllPopups();
     void PointerDown(val event);
+    // An event that came to one of the window's controls.
+    void ControlEvent(WindowControl control, ControlPart part, const std::string &type, val event);
 
     val calculator_;
     std::vector<val> elements_;  // by control
@@ -75,8 +80,8 @@ private:
     std::unique_ptr<ResultsMenu> menu_;
     std::array<std::unique_ptr<ValueField>, 3> fields_;
     std::unique_ptr<SpinEdit> spin_;
+    std::vector<std::unique_ptr<CircuitPicture>> pictures_;  // by control, for the pictures
     std::vector<bool> picturesShown_ = std::vector<bool>(static_cast<std::size_t>(kWindowControlCount), true);
-    Timer pictureRest_;
     bool tabbing_ = false;  // the focus is moving by Tab or Shift+Tab
     FormLogic logic_{*this};
 };

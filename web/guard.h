@@ -8,7 +8,7 @@
 namespace resonaut::web {
 
 // Runs `event` now; an error that leaves it starts the error report.
-void Guarded(const std::function<void()> &event) noexcept;
+void RunGuarded(const std::function<void()> &event) noexcept;
 
 // The guard of the change events a type change fires: while the error
 // dialog is up, an event waits for its answer (run on OK, in the order they

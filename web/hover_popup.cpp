@@ -13,6 +13,15 @@ ScreenBox ScreenBoxOf(const PageBox &b) { return {b.x, b.y, b.width, b.height}; 
 
 void PointerMoved(int x, int y) { gPointer = {x, y}; }
 
+void ShowPopupBeside(val &box, const val &anchor, PopupSides sides)
+{
+    ShowPlaced(box, [&anchor, sides](int width, int height) {
+        const ScreenPoint at = PopupPlace(ScreenBoxOf(BoxOf(anchor)), {0, 0, ViewportWidth(), ViewportHeight()},
+                                          {width, height}, sides, kPopups.gap);
+        return PagePoint{at.x, at.y};
+    });
+}
+
 HoverPopup::HoverPopup(val &calculator, const std::string &id, const std::string &className)
     : box_(Create("div", "popup " + className))
 {
@@ -36,20 +45,7 @@ void HoverPopup::FollowAnchor()
         Place();
 }
 
-// Measured where it stands, then placed: its size is its content's.
-void HoverPopup::Place()
-{
-    SetProperty(box_, "left", "0px");
-    SetProperty(box_, "top", "0px");
-    SetProperty(box_, "visibility", "hidden");
-    SetHidden(box_, false);
-    const PageBox popup = BoxOf(box_);
-    const ScreenPoint at = PopupPlace(ScreenBoxOf(BoxOf(anchor_)), {0, 0, ViewportWidth(), ViewportHeight()},
-                                      {popup.width, popup.height}, sides_, kPopups.gap);
-    SetProperty(box_, "left", Pixels(at.x));
-    SetProperty(box_, "top", Pixels(at.y));
-    SetProperty(box_, "visibility", "visible");
-}
+void HoverPopup::Place() { ShowPopupBeside(box_, anchor_, sides_); }
 
 void HoverPopup::Hide()
 {
@@ -73,6 +69,12 @@ void HoverPopup::HideIfUnpointed()
     case PointerVerdict::LookAgain: grace_.Start(kPopups.graceMilliseconds, [this] { HideIfUnpointed(); }); break;
     case PointerVerdict::Close: Hide(); break;
     }
+}
+
+void HoverPopup::PressedAt(const val &target)
+{
+    if (Shown() && !Holds(target))
+        Hide();
 }
 
 bool HoverPopup::Holds(const val &target) const

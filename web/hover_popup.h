@@ -10,8 +10,15 @@
 
 namespace resonaut::web {
 
+// How long the pointer rests on a control before its popup opens.
+inline constexpr int kRestMilliseconds = 500;
+
 // Where the pointer was last seen over the page, in CSS pixels.
 void PointerMoved(int x, int y);
+
+// Shows `box` beside `anchor` by the core's rule: on the first of `sides`
+// with room for it, a gap away.
+void ShowPopupBeside(val &box, const val &anchor, PopupSides sides);
 
 class HoverPopup {
 public:
@@ -31,6 +38,9 @@ public:
     void HideUnlessPointed();
     // Whether a press at `target` lands on the popup or its control.
     bool Holds(const val &target) const;
+    // A press at `target`, anywhere on the page: one elsewhere closes it.
+    void PressedAt(const val &target);
+    bool Is(const val &element) const { return box_.strictlyEquals(element); }
     val &Box() { return box_; }
 
 protected:

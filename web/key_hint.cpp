@@ -1,7 +1,7 @@
 #include "web/key_hint.h"
 
-#include "core/window/popup_place.h"
 #include "core/window/window_description.h"
+#include "web/hover_popup.h"
 
 namespace resonaut::web {
 
@@ -34,21 +34,7 @@ void KeyHint::FollowControl()
         Place();
 }
 
-void KeyHint::Place()
-{
-    const val control = control_;
-    SetProperty(box_, "left", "0px");
-    SetProperty(box_, "top", "0px");
-    SetProperty(box_, "visibility", "hidden");
-    SetHidden(box_, false);
-    const PageBox size = BoxOf(box_);
-    const PageBox at = BoxOf(control);
-    const ScreenPoint place = PopupPlace({at.x, at.y, at.width, at.height}, {0, 0, ViewportWidth(), ViewportHeight()},
-                                         {size.width, size.height}, PopupSides::BelowFirst, kPopups.gap);
-    SetProperty(box_, "left", Pixels(place.x));
-    SetProperty(box_, "top", Pixels(place.y));
-    SetProperty(box_, "visibility", "visible");
-}
+void KeyHint::Place() { ShowPopupBeside(box_, control_, PopupSides::BelowFirst); }
 
 void KeyHint::Hide()
 {

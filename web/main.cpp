@@ -12,12 +12,10 @@
 
 #include <memory>
 
+namespace resonaut::web {
 namespace {
 
-using emscripten::val;
-using resonaut::web::Form;
-
-std::unique_ptr<Form> gForm;
+std::unique_ptr<TForm1> gForm;
 
 // The language first, then the window's elements, then the separators, then
 // the window's first state: every text is made in the user's language, and
@@ -30,15 +28,15 @@ void Start(val bytesOrNull)
     // error dialog's among them, should the window fail to be made.
     EM_ASM({ resonautEvents.attach(Module); });
     try {
-        resonaut::web::UseLanguage(bytesOrNull);
-        resonaut::SetErrorDialogAvailable(true);
-        auto form = std::make_unique<Form>(resonaut::web::ElementById("calculator"));
-        resonaut::SetSeparatorReading(resonaut::web::ReadRegionalSeparators);
-        resonaut::LoadNumberSettings();
+        UseLanguage(bytesOrNull);
+        SetErrorDialogAvailable(true);
+        auto form = std::make_unique<TForm1>(ElementById("calculator"));
+        SetSeparatorReading(ReadRegionalSeparators);
+        LoadNumberSettings();
         form->Open();
         gForm = std::move(form);
     } catch (...) {
-        resonaut::web::ReportCurrentException();
+        ReportCurrentException();
     }
 }
 
@@ -47,14 +45,15 @@ void PageEvent(const std::string &type, const std::string &id, val event)
     if (gForm)
         gForm->PageEvent(type, id, event);
     else
-        resonaut::web::ErrorDialogEvent(type, id, event);
+        ErrorDialogEvent(type, id, event);
 }
 
 }  // namespace
+}  // namespace resonaut::web
 
 EMSCRIPTEN_BINDINGS(resonaut_page)
 {
     emscripten::function("catalogueNames", &resonaut::web::CatalogueNamesFor);
-    emscripten::function("start", &Start);
-    emscripten::function("pageEvent", &PageEvent);
+    emscripten::function("start", &resonaut::web::Start);
+    emscripten::function("pageEvent", &resonaut::web::PageEvent);
 }

@@ -1,7 +1,7 @@
 #include "web/results_menu.h"
 
 #include "core/translation.h"
-#include "core/window/page_texts.h"
+#include "web/page_texts.h"
 #include "core/window/window_description.h"
 #include "web/guard.h"
 
@@ -22,7 +22,7 @@ ResultsMenu::ResultsMenu(val &calculator, std::function<void(val, const std::str
     SetHidden(box_, true);
     Append(calculator, box_);
     OnClick("CopyResults", [this] {
-        Guarded([this] { Copy(); });
+        RunGuarded([this] { Copy(); });
         return true;
     });
     OnKeyDown("CopyResults", [this](const KeyPress &key) { return KeyDown(key); });
@@ -42,14 +42,10 @@ void ResultsMenu::Open(val field, const std::string &results, int x, int y)
         x = at.x;
         y = at.y + at.height + kPopups.gap;
     }
-    SetProperty(box_, "visibility", "hidden");
-    SetHidden(box_, false);
-    const PageBox size = BoxOf(box_);
-    x = std::clamp(x, 0, std::max(0, ViewportWidth() - size.width));
-    y = std::clamp(y, 0, std::max(0, ViewportHeight() - size.height));
-    SetProperty(box_, "left", Pixels(x));
-    SetProperty(box_, "top", Pixels(y));
-    SetProperty(box_, "visibility", "visible");
+    ShowPlaced(box_, [x, y](int width, int height) {
+        return PagePoint{std::clamp(x, 0, std::max(0, ViewportWidth() - width)),
+                         std::clamp(y, 0, std::max(0, ViewportHeight() - height))};
+    });
     Focus(item_);
 }
 
@@ -65,7 +61,7 @@ void ResultsMenu::Close(bool refocus)
 bool ResultsMenu::KeyDown(const KeyPress &key)
 {
     if (key.key == "Enter" || key.key == " ") {
-        Guarded([this] { Copy(); });
+        RunGuarded([this] { Copy(); });
         return true;
     }
     if (key.key == "Escape" || key.key == "Tab") {

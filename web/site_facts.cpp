@@ -7,8 +7,8 @@
 #include "core/translation.h"
 #include "core/window/color.h"
 #include "core/window/markup_text.h"
-#include "core/window/page_texts.h"
 #include "core/window/window_description.h"
+#include "web/page_texts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -53,8 +53,8 @@ int main(int argc, char **argv) {
     std::printf("TITLE=%.*s\n", static_cast<int>(window.title.size()), window.title.data());
     std::printf("TITLE_HTML=%s\n", resonaut::EscapeHtml(window.title).c_str());
     std::printf("BACKGROUND_COLOR=%s\n", resonaut::HexColor(window.backgroundColor).c_str());
-    std::printf("UNSUPPORTED=%s\n", Paragraphs(resonaut::kBrowserLacksExceptions, languages).c_str());
-    std::printf("FAILED=%s\n", Paragraphs(resonaut::kPageDidNotArrive, languages).c_str());
-    std::printf("NO_SCRIPT=%s\n", Paragraphs(resonaut::kPageNeedsJavaScript, languages).c_str());
+    std::printf("UNSUPPORTED=%s\n", Paragraphs(resonaut::web::kBrowserLacksExceptions, languages).c_str());
+    std::printf("FAILED=%s\n", Paragraphs(resonaut::web::kPageDidNotArrive, languages).c_str());
+    std::printf("NO_SCRIPT=%s\n", Paragraphs(resonaut::web::kPageNeedsJavaScript, languages).c_str());
     return 0;
 }

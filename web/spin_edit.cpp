@@ -23,7 +23,7 @@ val Arrow(const std::string &id, const std::string &className)
 
 }  // namespace
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value)
+SpinEdit::SpinEdit(WindowControl control, int minimum, int maximum, int value)
     : frame_(Create("div", "control spin")), input_(Create("input", "spin-text")), minimum_(minimum),
       maximum_(maximum), value_(value)
 {
@@ -36,8 +36,10 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value)
     SetAttribute(input_, "aria-valuemax", std::to_string(maximum_));
     input_.set("value", SpinText(value_, minimum_, maximum_));
     val arrows = Create("div", "arrows");
-    val up = Arrow("seVUp", "up");
-    val down = Arrow("seVDown", "down");
+    frame_.set("id", ControlId(control));
+    input_.set("id", ControlId(control, ControlPart::Text));
+    val up = Arrow(ControlId(control, ControlPart::UpArrow), "up");
+    val down = Arrow(ControlId(control, ControlPart::DownArrow), "down");
     Append(arrows, up);
     Append(arrows, down);
     Append(frame_, input_);
@@ -156,13 +158,34 @@ void SpinEdit::Focused(bool in)
     SetValue(value_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
 }
 
-void SpinEdit::ArrowPressed(const std::string &id, val event)
+void SpinEdit::PageEvent(ControlPart part, const std::string &type, val event)
+{
+    switch (part) {
+    case ControlPart::Text:
+        if (type == "beforeinput")
+            BeforeInput(event);
+        else if (type == "input")
+            Input(event);
+        break;
+    case ControlPart::UpArrow:
+    case ControlPart::DownArrow:
+        if (type == "pointerdown")
+            ArrowPressed(part == ControlPart::UpArrow ? 1 : -1, event);
+        else if (type == "pointerup" || type == "pointercancel" || type == "pointerleave")
+            ArrowReleased();
+        else if (type == "contextmenu")
+            event.call<void>("preventDefault");  // a long press holds the arrow, it opens no menu
+        break;
+    case ControlPart::Whole: break;
+    }
+}
+
+void SpinEdit::ArrowPressed(int steps, val event)
 {
     if (event["button"].as<int>() != 0)
         return;
     event.call<void>("preventDefault");  // the focus stays in the text
     Focus(input_);
-    const int steps = id == "seVUp" ? 1 : -1;
     StepBy(steps);
     if (!CalculatorEnded() && !ErrorDialogShown())
         repeat_.Start(kRepeatDelayMilliseconds, [this, steps] { Repeat(steps); });
@@ -172,7 +195,7 @@ void SpinEdit::Repeat(int steps)
 {
     if (CalculatorEnded() || ErrorDialogShown())
         return;
-    Guarded([this, steps] { StepBy(steps); });
+    RunGuarded([this, steps] { StepBy(steps); });
     if (!CalculatorEnded() && !ErrorDialogShown())
         repeat_.Start(kRepeatIntervalMilliseconds, [this, steps] { Repeat(steps); });
 }

@@ -4,6 +4,7 @@
 // by Up, Down, Page Up and Page Down and by two arrows that repeat while
 // held and stop when a dialog comes.
 
+#include "web/control_ids.h"
 #include "web/dom.h"
 
 #include <functional>
@@ -13,7 +14,9 @@ namespace resonaut::web {
 
 class SpinEdit {
 public:
-    SpinEdit(int minimum, int maximum, int value);
+    // The spin edit of `control`: its box, its text and its arrows by the
+    // control's ids.
+    SpinEdit(WindowControl control, int minimum, int maximum, int value);
 
     val &Frame() { return frame_; }  // the control's box: the input and its arrows
     val &Element() { return input_; }
@@ -25,17 +28,19 @@ public:
     // A printable character was refused.
     void SetRefused(std::function<void()> refused) { refused_ = std::move(refused); }
 
-    void BeforeInput(val event);
-    void Input(val event);
+    // An event of the page's dispatcher that came to a part of it.
+    void PageEvent(ControlPart part, const std::string &type, val event);
     bool KeyDown(const KeyPress &key);
     void Focused(bool in);
-    // The arrows, by their ids.
-    void ArrowPressed(const std::string &id, val event);
-    void ArrowReleased();
     // Whatever holds the arrow stops.
     void ComeToRest();
 
 private:
+    void BeforeInput(val event);
+    void Input(val event);
+    // An arrow, one step up (+1) or down (-1).
+    void ArrowPressed(int steps, val event);
+    void ArrowReleased();
     void SetValue(int value);
     void StepBy(int steps);
     void OnText();

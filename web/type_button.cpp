@@ -25,4 +25,29 @@ void SetTypeButtonChecked(val &button, bool checked) { SetAttribute(button, "ari
 
 void SetTypeButtonTabStop(val &button, bool stop) { button.set("tabIndex", stop ? 0 : -1); }
 
+val TypeGroup(val &calculator)
+{
+    val group = ElementById("Types");
+    if (group.isNull()) {
+        group = Create("div", "types");
+        group.set("id", std::string("Types"));
+        SetAttribute(group, "role", "radiogroup");
+        Append(calculator, group);
+    }
+    return group;
+}
+
+// The arrows move the check and the focus to the other type, as in a
+// desktop's radio group; Space checks the focused one.
+std::optional<TypeKey> TypeButtonKey(CircuitType mine, const KeyPress &key)
+{
+    if (key.ctrl || key.alt || key.meta)
+        return std::nullopt;
+    if (key.key == "ArrowRight" || key.key == "ArrowDown" || key.key == "ArrowLeft" || key.key == "ArrowUp")
+        return TypeKey{mine == CircuitType::Type1 ? CircuitType::Type2 : CircuitType::Type1, true};
+    if (key.key == " ")
+        return TypeKey{mine, false};
+    return std::nullopt;
+}
+
 }  // namespace resonaut::web

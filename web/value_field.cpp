@@ -87,6 +87,26 @@ void ValueField::Type(char typed)
     // NUL and other control characters insert nothing.
 }
 
+void ValueField::PageEvent(const std::string &type, val event)
+{
+    if (type == "beforeinput")
+        BeforeInput(event);
+    else if (type == "input")
+        Input(event);
+    else if (type == "compositionstart")
+        CompositionStart();
+    else if (type == "compositionend")
+        CompositionEnd(event);
+    else if (type == "contextmenu")
+        ContextMenu(event);
+    else if (type == "pointerenter")
+        PointerEntered(event);
+    else if (type == "pointerleave")
+        PointerLeft();
+    else if (type == "pointerup" && event["pointerType"].as<std::string>() != "mouse")
+        Tapped();
+}
+
 // What the browser is about to put in the field: typed text goes through
 // the filter one character at a time; a paste, a drop or autofill goes in as
 // it is, and the calculation reports what it cannot read.

@@ -30,20 +30,22 @@ public:
     void SetText(const std::string &text);
     void SetNote(const std::string &note);
 
-    void BeforeInput(val event);
-    void Input(val event);
-    void CompositionStart();
-    void CompositionEnd(val event);
+    // An event of the page's dispatcher that came to the field.
+    void PageEvent(const std::string &type, val event);
     bool KeyDown(const KeyPress &key);
     bool KeyUp(const KeyPress &key);
     void Focused(bool in, bool byTab);
     bool MouseButton(bool down, int button);
+
+private:
+    void BeforeInput(val event);
+    void Input(val event);
+    void CompositionStart();
+    void CompositionEnd(val event);
     void ContextMenu(val event);
     void PointerEntered(val event);
     void PointerLeft();
     void Tapped();
-
-private:
     // One typed character through the filter, and its verdict acted on.
     void Type(char typed);
     void ShowNote(bool pinned);
@@ -64,8 +66,5 @@ private:
     bool composing_ = false;
     Timer rest_;
 };
-
-// How long the pointer rests on a control before its popup opens.
-inline constexpr int kRestMilliseconds = 500;
 
 }  // namespace resonaut::web

@@ -2,13 +2,14 @@
 // What only the web page says: the confirmation of "Copy results", which the
 // desktop's clipboard needs none of, the page's words once Abort has ended
 // the calculator, where the desktop's program is simply gone, and why the
-// calculator did not start.
+// calculator did not start. The texts are the one catalogue's, as every
+// other text.
 
 #include "core/translation.h"
 
 #include <string_view>
 
-namespace resonaut {
+namespace resonaut::web {
 
 inline constexpr std::string_view kResultsCopied = ForTranslation("Results copied");
 inline constexpr std::string_view kResultsNotCopied = ForTranslation("The browser did not let the results be copied");
@@ -27,4 +28,4 @@ inline constexpr std::string_view kPageNeedsJavaScript =
     ForTranslation("The calculator needs JavaScript, which is turned off in this browser. Turn it on, or "
                    "open the page in a current Chromium, Chrome, Edge, Firefox or Safari.");
 
-}  // namespace resonaut
+}  // namespace resonaut::web
