@@ -48,23 +48,25 @@
 
     // Past this point the browser runs the core, so it has promises too.
 
-    // The first of the reader's catalogues the site holds, or null (English).
-    function catalogue(names) {
+    // The reader's catalogues that the site holds, fetched together, by
+    // name; one that does not arrive (not kept, and no network) is left out.
+    // Which of them is used, the first that reads as one, the core decides.
+    function fetchCatalogues(names) {
         var held = names.filter(function (name) { return catalogues.indexOf(name) >= 0; });
-        function next(i) {
-            if (i >= held.length) {
-                return Promise.resolve(null);
-            }
-            return fetch("locale/" + encodeURIComponent(held[i]) + "/LC_MESSAGES/resonaut.mo")
+        var fetched = {};
+        return Promise.all(held.map(function (name) {
+            return fetch("locale/" + encodeURIComponent(name) + "/LC_MESSAGES/resonaut.mo")
                 .then(function (response) {
-                    return response.ok ? response.arrayBuffer().then(function (bytes) { return new Uint8Array(bytes); })
-                                       : next(i + 1);
+                    return response.ok ? response.arrayBuffer() : null;
+                })
+                .then(function (bytes) {
+                    if (bytes) {
+                        fetched[name] = new Uint8Array(bytes);
+                    }
                 }, function () {
-                    // Not kept and no network: the next language, else English.
-                    return next(i + 1);
+                    // Left out: the next language, else English.
                 });
-        }
-        return next(0);
+        })).then(function () { return fetched; });
     }
 
     // A new build's worker waits until this page has all its files, so that
@@ -116,6 +118,7 @@
         }
         prepareNumberFormats();
         var module = null;
+        var languages = [];
         new Promise(function (resolve) {
             if (typeof createResonaut !== "function") {
                 throw new Error("resonaut.js did not load");
@@ -123,11 +126,11 @@
             resolve(createResonaut());
         }).then(function (loaded) {
             module = loaded;
-            var languages = navigator.languages && navigator.languages.length
+            languages = navigator.languages && navigator.languages.length
                 ? Array.prototype.slice.call(navigator.languages) : [navigator.language];
-            return catalogue(module.catalogueNames(languages));
-        }).then(function (bytes) {
-            module.start(bytes);
+            return fetchCatalogues(module.catalogueNames(languages));
+        }).then(function (fetched) {
+            module.start(languages, fetched);
             document.documentElement.dataset.ready = "1";
         }).catch(function (error) {
             console.error("The calculator could not be loaded:", error);

@@ -22,13 +22,13 @@ std::unique_ptr<TForm1> gForm;
 // the logic sees the separators from its first step. The elements come
 // before the separators because the loader's worker makes the browser's
 // number formats meanwhile, which the reading then finds made.
-void Start(val bytesOrNull)
+void Start(val languages, val catalogues)
 {
     // The page's dispatcher hands this module the events html5.h lacks; the
     // error dialog's among them, should the window fail to be made.
     EM_ASM({ resonautEvents.attach(Module); });
     try {
-        UseLanguage(bytesOrNull);
+        UseLanguage(languages, catalogues);
         SetErrorDialogAvailable(true);
         auto form = std::make_unique<TForm1>(ElementById("calculator"));
         SetSeparatorReading(ReadRegionalSeparators);
