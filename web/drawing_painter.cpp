@@ -117,18 +117,12 @@ void Fill(val svg, const Drawing &drawing)
             AppendPoint(lines, 'L', {e.a.x, e.b.y});
             lines += 'Z';
             break;
-        case Kind::Dashes: {
-            // 3 pixels drawn and 3 left out, as the desktop draws them.
-            const bool across = e.a.y == e.b.y;
-            const int from = across ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
-            const int to = across ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
-            for (int at = from; at <= to; at += 6) {
-                const int end = std::min(at + 2, to);
-                AppendPoint(lines, 'M', across ? DrawPoint{at, e.a.y} : DrawPoint{e.a.x, at});
-                AppendPoint(lines, 'L', across ? DrawPoint{end, e.a.y} : DrawPoint{e.a.x, end});
+        case Kind::Dashes:
+            for (const DrawSegment &dash : e.dashes) {
+                AppendPoint(lines, 'M', dash.from);
+                AppendPoint(lines, 'L', dash.to);
             }
             break;
-        }
         case Kind::Circle: AppendRound(rounds, e.a, e.r); break;
         case Kind::Disc: AppendRound(discs, e.a, e.r); break;
         case Kind::Triangle:
