@@ -24,13 +24,11 @@ namespace {
 using K = ControlKind;
 using C = WindowControl;
 
-constexpr std::array<FormField, 3> kFields{FormField::F, FormField::R, FormField::C};
-
 }  // namespace
 
 TForm1::TForm1(val calculator)
     : calculator_(std::move(calculator)), elements_(static_cast<std::size_t>(kWindowControlCount), val::null()),
-      pictures_(static_cast<std::size_t>(kWindowControlCount))
+      fields_(WindowFields().size()), pictures_(static_cast<std::size_t>(kWindowControlCount))
 {
     Document().set("title", std::string(kMainWindow.title));
     calculator_.call<void>("replaceChildren");
@@ -45,16 +43,17 @@ TForm1::TForm1(val calculator)
     notePopup_ = std::make_unique<NotePopup>(calculator_);
     timingPopup_ = std::make_unique<TimingPopup>(calculator_);
     menu_ = std::make_unique<ResultsMenu>(calculator_, [this](val field, const std::string &words) {
-        keyHint_->Show(field, words);
+        keyHint_->ShowOwn(field, words);
     });
-    for (const FormField field : kFields)
-        fields_[static_cast<std::size_t>(field)] =
-            std::make_unique<ValueField>(Element(FieldOf(field)), *notePopup_, *menu_);
-    for (const C picture : {C::Type1Picture, C::Type2Picture})
-        pictures_[static_cast<std::size_t>(picture)] = std::make_unique<CircuitPicture>(Element(picture), *timingPopup_);
+    for (const FieldDescription &field : WindowFields())
+        fields_[static_cast<std::size_t>(field.field)] =
+            std::make_unique<ValueField>(Element(field.control), *notePopup_, *menu_);
+    for (const TypeDescription &type : WindowTypes())
+        pictures_[static_cast<std::size_t>(type.picture)] =
+            std::make_unique<CircuitPicture>(Element(type.picture), *timingPopup_);
     ShowCheckedType(CheckedType());
-    for (const C picture : {C::Type1Picture, C::Type2Picture})
-        ShowPicture(picture, PictureShown(picture, CheckedType()));
+    for (const TypeDescription &type : WindowTypes())
+        ShowPicture(type.picture, PictureShown(type.picture, CheckedType()));
     ConnectHandlers();  // only now: building the window fires no handler
 }
 
@@ -119,7 +118,8 @@ void TForm1::ConnectHandlers()
         RunGuarded([this] { logic_.CalculateR(); });
         return false;
     });
-    for (const FormField field : kFields) {
+    for (const FieldDescription &described : WindowFields()) {
+        const FormField field = described.field;
         ValueField &f = Field(field);
         f.SetKeyFilter([this, field](char key) {
             char passed = '\0';
@@ -129,18 +129,19 @@ void TForm1::ConnectHandlers()
         // Only the user's edits: a result the logic writes brings its timing itself.
         f.SetEdited([this] { RunGuarded([this] { logic_.FieldEdited(); }); });
         f.SetResultsSource([this, field] { return logic_.ResultsTextFor(field); });
-        const std::string id = ControlId(FieldOf(field));
+        const std::string id = ControlId(described.control);
         OnKeyUp(id, [&f](const KeyPress &key) { return f.KeyUp(key); });
         OnMouseButton(id, [&f](bool down, int button) { return f.MouseButton(down, button); });
     }
     spin_->SetChanged([this] { RunGuarded([this] { logic_.VoltageChanged(); }); });
     spin_->SetRefused([this] { RunGuarded([this] { logic_.VoltageKeyRefused(); }); });
     OnCancelMode([this] { spin_->ComeToRest(); });
-    for (const CircuitType type : {CircuitType::Type1, CircuitType::Type2})
-        OnClick(ControlId(TypeButtonOf(type)), [this, type] {
-            CheckType(type, false);
+    for (const TypeDescription &type : WindowTypes())
+        OnClick(ControlId(type.button), [this, circuit = type.type] {
+            CheckType(circuit, false);
             return true;
         });
+    keyHint_->SetClosed([this] { RunGuarded([this] { logic_.KeyHintExpired(); }); });
     // Keys, the focus and the word beside a control, for every control that takes the focus.
     for (const ControlDescription &control : WindowControls()) {
         if (!TakesFocus(control.control))
@@ -152,10 +153,11 @@ void TForm1::ConnectHandlers()
             const bool byTab = in && tabbing_;
             if (in)
                 tabbing_ = false;
-            if (in)
-                keyHint_->FollowFocus(Element(c));
-            else if (!ErrorDialogShown())
-                keyHint_->FollowFocus(val::null());
+            // The focus going to the error dialog leaves every word open.
+            if (!in && !ErrorDialogShown()) {
+                keyHint_->CloseOwn();
+                RunGuarded([this, c] { logic_.FocusLeft(c); });
+            }
             if (Describe(c).kind == K::ValueField)
                 Field(ValueOf(c)).Focused(in, byTab);
             if (Describe(c).kind == K::SpinEdit)
@@ -168,23 +170,17 @@ void TForm1::ConnectHandlers()
     });
 }
 
-bool TForm1::CloseAllPopups()
-{
-    const bool open = notePopup_->Shown() || timingPopup_->Shown() || keyHint_->Shown();
-    notePopup_->Hide();
-    timingPopup_->Hide();
-    keyHint_->Hide();
-    return open;
-}
-
 bool TForm1::KeyDown(WindowControl control, const KeyPress &key)
 {
     if (CalculatorEnded())
         return false;
-    // Escape closes a note, the timing or a word that is open, and does
-    // nothing else: the focus, the text and the highlight stay.
-    if (key.key == "Escape" && !key.ctrl && !key.alt && !key.shift && CloseAllPopups())
-        return true;
+    // Escape closes what is open, as the logic says, and only then is taken.
+    if (key.key == "Escape" && !key.ctrl && !key.alt && !key.shift) {
+        bool taken = false;
+        RunGuarded([&] { taken = logic_.EscapePressed(); });
+        if (taken)
+            return true;
+    }
     switch (Describe(control).kind) {
     case K::ValueField: return Field(ValueOf(control)).KeyDown(key);
     case K::SpinEdit: {
@@ -194,8 +190,7 @@ bool TForm1::KeyDown(WindowControl control, const KeyPress &key)
     }
     case K::Link: return LinkKeyDown(key);
     case K::RadioButton: {
-        const CircuitType mine = control == TypeButtonOf(CircuitType::Type1) ? CircuitType::Type1 : CircuitType::Type2;
-        const std::optional<TypeKey> pressed = TypeButtonKey(mine, key);
+        const std::optional<TypeKey> pressed = TypeButtonKey(CircuitChosenBy(control), key);
         if (!pressed)
             return false;
         CheckType(pressed->check, pressed->focus);
@@ -216,8 +211,8 @@ void TForm1::CheckType(CircuitType type, bool focus)
         return;
     if (focus)
         Focus(Element(TypeButtonOf(type)));
-    SetTypeButtonChecked(Element(C::Type1), type == CircuitType::Type1);
-    SetTypeButtonChecked(Element(C::Type2), type == CircuitType::Type2);
+    for (const TypeDescription &each : WindowTypes())
+        SetTypeButtonChecked(Element(each.button), each.type == type);
     RunGuarded([this] { logic_.TypeClicked([](const std::function<void()> &event) { GuardedAfterReport(event); }); });
 }
 
@@ -319,35 +314,36 @@ std::string TForm1::VoltageText() const { return spin_->Text(); }
 
 CircuitType TForm1::CheckedType() const
 {
-    return TypeButtonChecked(Element(TypeButtonOf(CircuitType::Type1))) ? CircuitType::Type1 : CircuitType::Type2;
+    for (const TypeDescription &type : WindowTypes())
+        if (TypeButtonChecked(Element(type.button)))
+            return type.type;
+    return kMainWindow.initialType;
 }
 
 // Only the checked type is reached by Tab, and the stop moves with it.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const C type : {C::Type1, C::Type2}) {
-        SetTypeButtonTabStop(Element(type), TakesTab(type, checked));
-        SetTypeButtonChecked(Element(type), type == TypeButtonOf(checked));
+    for (const TypeDescription &type : WindowTypes()) {
+        SetTypeButtonTabStop(Element(type.button), TakesTab(type.button, checked));
+        SetTypeButtonChecked(Element(type.button), type.type == checked);
     }
 }
 
-// A picture that a later one covers whole is left out, for the eye as for
-// screen readers, which would otherwise read the circuit that is not shown.
+// The pictures stand as the logic shows them, in the description's
+// stacking order, its creation order: a picture shown covers the earlier
+// ones, which are left out, for the eye as for screen readers, which would
+// otherwise read the circuit that is not shown.
 void TForm1::ShowPicture(WindowControl picture, bool shown)
 {
     picturesShown_[static_cast<std::size_t>(picture)] = shown;
     const auto controls = WindowControls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != K::Picture)
+    bool covered = false;
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (control->kind != K::Picture)
             continue;
-        bool visible = picturesShown_[i];
-        for (std::size_t j = i + 1; j < controls.size() && visible; ++j) {
-            const Box &a = controls[i].box, &b = controls[j].box;
-            const bool covers = b.x <= a.x && b.y <= a.y && b.x + b.width >= a.x + a.width && b.y + b.height >= a.y + a.height;
-            if (controls[j].kind == K::Picture && picturesShown_[j] && covers)
-                visible = false;
-        }
-        val &element = Element(controls[i].control);
+        const bool visible = picturesShown_[static_cast<std::size_t>(control->control)] && !covered;
+        covered = covered || visible;
+        val &element = Element(control->control);
         SetHidden(element, !visible);
         if (!visible && timingPopup_->Shown() && timingPopup_->Anchor().strictlyEquals(element))
             timingPopup_->Hide();
@@ -361,7 +357,17 @@ void TForm1::SetPictureDescription(WindowControl picture, const std::string &des
 
 void TForm1::AnnounceResult(FormField, const std::string &announcement) { announcer_->Announce(announcement); }
 
-void TForm1::ShowTiming(const TimingReading &timing) { timingPopup_->SetTiming(timing); }
+void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timingPopup_->SetTiming(timing); }
+
+// The page's own word on the copy counts with the popups: Escape closes it too.
+bool TForm1::PopupShown() const { return notePopup_->Shown() || timingPopup_->Shown() || keyHint_->OwnShown(); }
+
+void TForm1::ClosePopups()
+{
+    notePopup_->Hide();
+    timingPopup_->Hide();
+    keyHint_->CloseOwn();
+}
 
 void TForm1::ShowKeyHint(WindowControl control, const std::string &hint) { keyHint_->Show(Frame(control), hint); }
 

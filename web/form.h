@@ -9,8 +9,8 @@
 #include "web/control_ids.h"
 #include "web/dom.h"
 
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +53,10 @@ private:
     void ShowPicture(WindowControl picture, bool shown) override;
     void SetPictureDescription(WindowControl picture, const std::string &description) override;
     void AnnounceResult(FormField field, const std::string &announcement) override;
-    void ShowTiming(const TimingReading &timing) override;
+    void ShowTiming(const std::optional<TimingReading> &timing) override;
     void ShowKeyHint(WindowControl control, const std::string &hint) override;
+    bool PopupShown() const override;
+    void ClosePopups() override;
 
     val &Element(WindowControl control) { return elements_[static_cast<std::size_t>(control)]; }
     const val &Element(WindowControl control) const { return elements_[static_cast<std::size_t>(control)]; }
@@ -66,7 +68,6 @@ private:
     void ConnectHandlers();
     bool KeyDown(WindowControl control, const KeyPress &key);
     void CheckType(CircuitType type, bool focus);
-    bool CloseAllPopups();
     void PointerDown(val event);
     // An event that came to one of the window's controls.
     void ControlEvent(WindowControl control, ControlPart part, const std::string &type, val event);
@@ -78,7 +79,7 @@ private:
     std::unique_ptr<NotePopup> notePopup_;
     std::unique_ptr<TimingPopup> timingPopup_;
     std::unique_ptr<ResultsMenu> menu_;
-    std::array<std::unique_ptr<ValueField>, 3> fields_;
+    std::vector<std::unique_ptr<ValueField>> fields_;  // by field
     std::unique_ptr<SpinEdit> spin_;
     std::vector<std::unique_ptr<CircuitPicture>> pictures_;  // by control, for the pictures
     std::vector<bool> picturesShown_ = std::vector<bool>(static_cast<std::size_t>(kWindowControlCount), true);

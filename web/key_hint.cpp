@@ -21,11 +21,40 @@ void KeyHint::Show(val control, const std::string &hint)
         Hide();
         return;
     }
+    own_ = false;
+    Open(control, hint);
+}
+
+void KeyHint::ShowOwn(val control, const std::string &words)
+{
+    const bool replaced = Shown() && !own_;
+    own_ = true;
+    Open(control, words);
+    if (replaced && closed_)
+        closed_();
+}
+
+void KeyHint::CloseOwn()
+{
+    if (OwnShown())
+        Hide();
+}
+
+void KeyHint::Open(val control, const std::string &words)
+{
     control_ = control;
-    SetText(box_, hint);
+    SetText(box_, words);
     Place();
-    expiry_.Start(kPopups.keyHintMilliseconds, [this] { Hide(); });
-    announcer_.Announce(hint);
+    expiry_.Start(kPopups.keyHintMilliseconds, [this] { Expire(); });
+    announcer_.Announce(words);
+}
+
+void KeyHint::Expire()
+{
+    const bool logics = !own_;
+    Hide();
+    if (logics && closed_)
+        closed_();
 }
 
 void KeyHint::FollowControl()
@@ -40,15 +69,6 @@ void KeyHint::Hide()
 {
     expiry_.Stop();
     SetHidden(box_, true);
-}
-
-void KeyHint::FollowFocus(const val &focused)
-{
-    if (!Shown() || control_.isNull())
-        return;
-    if (!focused.isNull() && !focused.isUndefined() && control_.call<bool>("contains", focused))
-        return;
-    Hide();
 }
 
 }  // namespace resonaut::web

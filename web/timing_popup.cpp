@@ -14,30 +14,30 @@ TimingPopup::TimingPopup(val &calculator) : HoverPopup(calculator, "TimingPopup"
     SetAccessibleName(box_, std::string(Translate("Circuit timing")));
 }
 
-void TimingPopup::SetTiming(const TimingReading &timing)
+void TimingPopup::SetTiming(const std::optional<TimingReading> &timing)
 {
     timing_ = timing;
-    if (Shown() && !timing_.anyText)
-        Hide();  // with every field empty, only the circuit shows
+    if (Shown() && !timing_)
+        Hide();
     else if (Shown())
         Redraw();
 }
 
 void TimingPopup::Redraw()
 {
-    const Drawing drawing = TimingDrawing(timing_, DecimalSeparator());
+    const Drawing drawing = TimingDrawing(*timing_, DecimalSeparator());
     if (svg_.isNull()) {
         svg_ = PaintDrawing(drawing);
         Append(box_, svg_);
     } else {
         RepaintDrawing(svg_, drawing);
     }
-    SetAccessibleDescription(box_, TimingInWords(timing_, DecimalSeparator()));
+    SetAccessibleDescription(box_, TimingInWords(*timing_, DecimalSeparator()));
 }
 
 void TimingPopup::ShowBeside(val picture, bool pinned)
 {
-    if (!timing_.anyText)
+    if (!timing_)
         return;
     Redraw();
     HoverPopup::ShowBeside(picture, PopupSides::RightFirst, pinned);

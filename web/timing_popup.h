@@ -5,18 +5,22 @@
 #include "core/circuit_timing.h"
 #include "web/hover_popup.h"
 
+#include <optional>
+
 namespace resonaut::web {
 
 class TimingPopup : public HoverPopup {
 public:
     explicit TimingPopup(val &calculator);
-    void SetTiming(const TimingReading &timing);
+    // Nothing while every field is empty: then the timing closes and does
+    // not open.
+    void SetTiming(const std::optional<TimingReading> &timing);
     void ShowBeside(val picture, bool pinned);
 
 private:
     void Redraw();
 
-    TimingReading timing_{};
+    std::optional<TimingReading> timing_;
     val svg_ = val::null();
 };
 

@@ -1,5 +1,7 @@
 #include "web/type_button.h"
 
+#include "core/window/window_description.h"
+
 namespace resonaut::web {
 
 val CreateTypeButton(const std::string &caption)
@@ -37,14 +39,17 @@ val TypeGroup(val &calculator)
     return group;
 }
 
-// The arrows move the check and the focus to the other type, as in a
-// desktop's radio group; Space checks the focused one.
+// The arrows move the check and the focus to the next type, or the one
+// before, round the group as in a desktop's radio group; Space checks the
+// focused one.
 std::optional<TypeKey> TypeButtonKey(CircuitType mine, const KeyPress &key)
 {
     if (key.ctrl || key.alt || key.meta)
         return std::nullopt;
-    if (key.key == "ArrowRight" || key.key == "ArrowDown" || key.key == "ArrowLeft" || key.key == "ArrowUp")
-        return TypeKey{mine == CircuitType::Type1 ? CircuitType::Type2 : CircuitType::Type1, true};
+    if (key.key == "ArrowRight" || key.key == "ArrowDown")
+        return TypeKey{NextType(mine, 1), true};
+    if (key.key == "ArrowLeft" || key.key == "ArrowUp")
+        return TypeKey{NextType(mine, -1), true};
     if (key.key == " ")
         return TypeKey{mine, false};
     return std::nullopt;
