@@ -3,8 +3,9 @@
 finds the controls by their accessible names, fills F and R, presses
 "Calculate C" through its accessibility action and reads the result and
 its description. The names are read in the language of LANG: Russian under
-ru_RU, and today's English under any other (German has no translation; its
-region writes a decimal comma)."""
+ru_RU, and today's English under any other; under the tests' language
+without a catalogue (tests/data/locale_without_catalogue.txt) with its
+region's decimal comma."""
 import os
 import re
 import sys
@@ -43,9 +44,17 @@ def with_decimal_comma(value):
     return re.sub(r"(\d)\.(\d)", r"\1,\2", value)
 
 
+def language_without_catalogue():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "locale_without_catalogue.txt")
+    with open(path, encoding="utf-8") as lines:
+        return next(line for line in lines if line.strip() and not line.startswith("#")).strip().split("_")[0]
+
+
 LANGUAGE = os.environ.get("LANG", "")[:2]
+UNCATALOGUED = language_without_catalogue()
 TEXTS = RUSSIAN if LANGUAGE == "ru" else {
-    k: with_decimal_comma(v) if LANGUAGE == "de" and k in ("note", "timing") else v for k, v in ENGLISH.items()}
+    k: with_decimal_comma(v) if LANGUAGE == UNCATALOGUED and k in ("note", "timing") else v
+    for k, v in ENGLISH.items()}
 
 
 def find_app(name, seconds=20):

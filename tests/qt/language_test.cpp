@@ -1,7 +1,8 @@
 // The window in the user's language, as the desktop sets it: run under
 // settings that bring Russian, where every text is Russian and whole, and
-// under settings that bring German, a language without a catalogue, where
-// every text is today's English (WANTED names which).
+// under settings that bring the tests' language without a catalogue
+// (tests/data/locale_without_catalogue.txt), where every text is today's
+// English (WANTED names which).
 #include "core/error_kinds.h"
 #include "form_fixture.h"
 #include "qt/guard.h"

@@ -7,8 +7,9 @@
 // against the names, roles, states, values and descriptions a blind user
 // must hear, and the change announcements caught with a WinEvent hook.
 // Prints what it reads; exit code 0 when all is as expected.
-// Usage: msaa_reader [en|de|ru]: the words of the user's language (German has
-// no translation: English with its region's decimal comma).
+// Usage: msaa_reader [LANGUAGE]: the words of the user's language, Russian
+// for ru; English for any other, and for the tests' language without a
+// catalogue with its region's decimal comma.
 #include "core/build_info.h"
 #include "program_window.h"
 
@@ -328,7 +329,9 @@ HWND ErrorDialog()
 int main(int argc, char **argv)
 {
     const std::string language = argc > 1 ? argv[1] : "en";
-    words = language == "ru" ? kRussian : language == "de" ? WithDecimalComma(kEnglish) : kEnglish;
+    words = language == "ru"                                  ? kRussian
+            : language == RESONAUT_LANGUAGE_WITHOUT_CATALOGUE ? WithDecimalComma(kEnglish)
+                                                              : kEnglish;
     for (int i = 0; i < 200 && !window; ++i) {
         window = program_window::Find();
         if (!window)
