@@ -8,9 +8,11 @@
 
 namespace resonaut {
 
-// The error dialog as both windows lay it out: its message in lines of at
-// most `lineWidth` pixels at 96 dpi where the screen allows, never narrower
-// than `minLineWidth`; Escape and the close box answer as OK.
+// The error dialog as the Linux window, the Windows window and the page lay
+// it out: its message in lines of at most `lineWidth` pixels at 96 dpi where
+// the screen allows, never narrower than `minLineWidth`; Escape, and the
+// close box where the dialog has one (the windows' have, the page's has
+// not), answer as OK.
 struct ErrorDialogDescription {
     int lineWidth;
     int minLineWidth;
