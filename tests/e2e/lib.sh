@@ -1,6 +1,7 @@
 # Helpers for driving the real program in a virtual X server.
 # Needs: Xvfb, xdotool, xwininfo (x11-utils), xrdb (x11-xserver-utils), ImageMagick.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"  # free_display
 
 SCREEN_W=1280
 SCREEN_H=800
@@ -8,23 +9,36 @@ SCREEN_H=800
 fail() { echo "FAIL: $*" >&2; exit 1; }
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
 
+# check_exit CODE [WHAT]: waits for the program PID to end and checks that it
+# ended with CODE.
+check_exit() {
+    local code=0
+    wait "$PID" || code=$?
+    check "exit code $1${2:+ $2}" [ "$code" -eq "$1" ]
+}
+
+# at_exit COMMAND: run when the script exits, the last one given first.
+EXIT_STEPS=()
+at_exit() {
+    EXIT_STEPS=("$1" "${EXIT_STEPS[@]}")
+    trap 'for step in "${EXIT_STEPS[@]}"; do eval "$step" || true; done' EXIT
+}
+
 # Starts Xvfb on a free display and exports DISPLAY; stopped on exit.
 start_x() {
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-    done
-    Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+    export DISPLAY
+    DISPLAY=$(free_display 90 190)
+    Xvfb "$DISPLAY" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$n"
-    trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+    at_exit 'kill $XVFB_PID 2>/dev/null'
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
     fail "Xvfb did not start"
 }
 
-# wait_window NAME: prints the id of the visible window with exactly that name.
+# wait_window NAME [SECONDS]: prints the id of the visible window with exactly
+# that name, once it shows within SECONDS (20 unless given).
 wait_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
 # window_gone NAME: true once no visible window has that name.
