@@ -6,17 +6,9 @@
 # three gates at 12 V), each ending on the drawing's white ground, short of
 # its edge. Screenshots in OUTDIR.
 # Usage: picture_words_test.sh RESONAUT_EXE PROBE_EXE OUTDIR
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 EXE=$1 PROBE=$2 OUT=${3:-.}
-mkdir -p "$OUT"
-export WINEDEBUG=-all
-start_x
-
-set_density() {
-    /usr/bin/wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-}
-trap 'set_density 96; kill $XVFB_PID 2>/dev/null || true' EXIT
-probe() { /usr/bin/wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+begin_test
 
 # ink FILE L T R B: "left right" of the black ink in the box (right and
 # bottom exclusive), in screen columns; nothing when it holds none. The
@@ -39,16 +31,11 @@ whole() {
     check "$what (ink ${l:-none}..${r:-none}, ground ends at $7)" test -n "$found" -a "${r:-0}" -lt $(( $7 - 1 ))
 }
 
-# rest X Y: the pointer rests on the picture until the timing opens; its
-# "popup=L,T,R,B picture=L,T,R,B" into TIMING.
-rest() {
-    xdotool mousemove $(( WIN_X + $1 * s )) $(( WIN_Y + $2 * s )); sleep 0.2
-    xdotool mousemove $(( WIN_X + $1 * s + 2 )) $(( WIN_Y + $2 * s + 1 ))
-    TIMING=""
-    for _ in $(seq 40); do
-        TIMING=$(probe timing) && [ -n "$TIMING" ] && break
-        sleep 0.1
-    done
+# rest_on_picture: the pointer rests on the picture until the timing opens;
+# its "popup=L,T,R,B picture=L,T,R,B" into TIMING.
+rest_on_picture() {
+    rest_on Image1
+    TIMING=$(await timing 40)
     check "the timing opens at $dpi dpi ($TIMING)" [ -n "$TIMING" ]
 }
 
@@ -59,45 +46,41 @@ last_label() {
     IFS=, read -r pl pt pr pb <<<"$(sed 's/popup=\([-0-9,]*\).*/\1/' <<<"$TIMING")"
     screenshot "$OUT/timing-$1-$dpi.png"
     whole "the last time label whole in the timing at $dpi dpi ($1)" "$OUT/timing-$1-$dpi.png" \
-        $(( pl + 354 * s )) $(( pt + 218 * s )) $(( pl + 439 * s )) $(( pt + 231 * s )) $(( pl + 439 * s ))
-    xdotool mousemove $(( WIN_X + 100 * s )) $(( WIN_Y + 225 * s )); sleep 0.5
+        $(( pl + 354 * SCALE )) $(( pt + 218 * SCALE )) $(( pl + 439 * SCALE )) $(( pt + 231 * SCALE )) $(( pl + 439 * SCALE ))
+    xdotool mousemove $(ground 100); sleep 0.5
 }
 
-for dpi in 96 192; do
-    s=$(( dpi / 96 ))
-    set_density "$dpi"
-    /usr/bin/wine "$EXE" &
-    pid=$!
-    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^CD4011 Resonaut$' | head -n 1) || fail "no window at $dpi dpi"
-    sleep 1
-    geometry "$wid"
-    at() { click $(( WIN_X + $1 * s )) $(( WIN_Y + $2 * s )); }
-    # The pictures stand at (221, 47); the caption's box runs from 2 pixels
-    # past the arrow's start to its head, above the outline of the head; the
-    # three-gate drawing is 229 pixels wide, the two-gate one 205, on the
-    # window's grey beyond.
-    px=$(( WIN_X + 221 * s )) py=$(( WIN_Y + 47 * s ))
+for dpi in "${DENSITIES[@]}"; do
+    launch_at "$dpi"
+    # Both drawings stand at the pictures' corner; the caption's box runs from
+    # 2 pixels past the arrow's start to its head, above the outline of the
+    # head, up to the pictures' right edge; each drawing's ground ends at its
+    # width, on the window's grey beyond.
+    box Image1
+    read -r px py <<<"$(window_point "$BX" "$BY")"
+    right=$(( px + BW * SCALE ))
+    read -r wide _ <<<"${DRAWING[Image1]}"
+    read -r narrow _ <<<"${DRAWING[Image2]}"
     screenshot "$OUT/type1-$dpi.png"
     whole "the three-gate output's caption whole at $dpi dpi" "$OUT/type1-$dpi.png" \
-        $(( px + 182 * s )) $(( py + 51 * s )) $(( px + 234 * s )) $(( py + 64 * s )) $(( px + 229 * s ))
-    at 120 19; sleep 0.3
+        $(( px + 182 * SCALE )) $(( py + 51 * SCALE )) "$right" $(( py + 64 * SCALE )) $(( px + wide * SCALE ))
+    click_on RadioButton2 15; sleep 0.3
     screenshot "$OUT/type2-$dpi.png"
     whole "the two-gate output's caption whole at $dpi dpi" "$OUT/type2-$dpi.png" \
-        $(( px + 152 * s )) $(( py + 48 * s )) $(( px + 234 * s )) $(( py + 61 * s )) $(( px + 205 * s ))
+        $(( px + 152 * SCALE )) $(( py + 48 * SCALE )) "$right" $(( py + 61 * SCALE )) $(( px + narrow * SCALE ))
 
-    at 100 57 && xdotool type --delay 40 "0.44"
-    rest 330 110
+    click_on edF && xdotool type --delay 40 "0.44"
+    rest_on_picture
     last_label "two-gates-0.44"
 
-    at 100 84 && xdotool type --delay 40 "14.44"
-    at 100 111 && xdotool type --delay 40 "1000"
-    at 100 57 && xdotool key ctrl+a && xdotool type --delay 40 "40"
-    at 295 21 && xdotool key ctrl+a && xdotool type --delay 40 "12"
-    at 60 19; sleep 0.3
-    rest 330 110
+    click_on edR && xdotool type --delay 40 "14.44"
+    click_on edC && xdotool type --delay 40 "1000"
+    click_on edF && xdotool key ctrl+a && xdotool type --delay 40 "40"
+    click_on seV 36 && xdotool key ctrl+a && xdotool type --delay 40 "12"
+    click_on RadioButton1 15; sleep 0.3
+    rest_on_picture
     last_label "three-gates-parts"
 
-    /usr/bin/wine "$PROBE" close >/dev/null 2>&1 || kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    close_program
 done
 echo "picture words test passed"

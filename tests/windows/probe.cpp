@@ -4,9 +4,10 @@
 // close, as its close box does; "probe tip" prints the text of the tooltip
 // the program shows (exit 1 when none is shown); "probe tipfit" prints the
 // shown tooltip's client width and its widest line's, measured in the
-// system's status font that tooltips use; "probe focus" prints the
-// focused control's id and its selection, the active window's class and
-// whether the window and its taskbar window are shown or minimised;
+// system's status font that tooltips use; "probe focus" prints the focused
+// control's name in the window's description and its selection, the active
+// window's class and whether the window and its taskbar window are shown or
+// minimised;
 // "probe minimize" and "probe restore" send the taskbar button's commands
 // to the taskbar window; "probe dialog" prints the error dialog's rectangle,
 // the work area of its monitor, and where its OK and Abort buttons lie;
@@ -15,8 +16,14 @@
 // "probe timing" prints the shown timing popup's rectangle and the
 // picture's rectangle ("popup=L,T,R,B picture=L,T,R,B"; exit 1 when none is
 // shown); "probe clipboard" prints the clipboard's text, and
-// "probe clipboard-clear" empties it.
+// "probe clipboard-clear" empties it. "probe describe" needs no window: it
+// prints the window's description as the program is built from it, for the
+// tests to find the controls and the colours by.
 #include "program_window.h"
+
+#include "core/window/circuit_drawing.h"
+#include "core/window/window_description.h"
+#include "win32/control_ids.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -27,6 +34,24 @@
 #include <string>
 
 namespace {
+
+using resonaut::win32::ControlId;
+
+// Exit code 1, with what was missing said on the error stream: a run of the
+// probe that wrote nothing is one that wine itself failed, run again.
+int Missing(const char *what)
+{
+    std::fprintf(stderr, "probe: %s\n", what);
+    return 1;
+}
+
+// A control's name by its control id: the described control's, or the id
+// itself for the voltage's arrows.
+std::string NameOfId(int id)
+{
+    const resonaut::ControlDescription *control = resonaut::win32::DescriptionOfId(id);
+    return control ? std::string(control->objectName) : std::to_string(id);
+}
 
 // The shown tooltip's client width and the width of its widest line in the
 // tooltip's font (the system's status font), in pixels: "client=W widest=L".
@@ -80,8 +105,8 @@ void PrintFocus(HWND window)
         SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                             reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG, 2000, nullptr);
     const HWND taskbar = GetWindow(window, GW_OWNER);
-    std::printf("focus=%d sel=%lu,%lu active=%ls shown=%d taskbar-iconic=%d\n",
-                info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0, start, end, active, IsWindowVisible(window) ? 1 : 0,
+    std::printf("focus=%s sel=%lu,%lu active=%ls shown=%d taskbar-iconic=%d\n",
+                info.hwndFocus ? NameOfId(GetDlgCtrlID(info.hwndFocus)).c_str() : "none", start, end, active, IsWindowVisible(window) ? 1 : 0,
                 taskbar && IsIconic(taskbar) ? 1 : 0);
 }
 
@@ -89,7 +114,7 @@ int PrintDialog(HWND window)
 {
     const HWND dialog = ShownWindowOfClass(window, L"#32770");  // the error dialog
     if (!dialog)
-        return 1;
+        return Missing("no error dialog");
     RECT box{}, ok{}, abort{};
     GetWindowRect(dialog, &box);
     GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
@@ -104,23 +129,65 @@ int PrintDialog(HWND window)
     return 0;
 }
 
+// "r,g,b" of a colour of the description.
+void PrintColor(const char *name, resonaut::TColor color)
+{
+    std::printf("color %s %u,%u,%u\n", name, color & 0xFFu, color >> 8 & 0xFFu, color >> 16 & 0xFFu);
+}
+
+// The window's description, one fact a line: the title, the client size, the
+// popups' gap, the focus ring's gap, the colours (the
+// drawings' ground among them), each control's box at 96 dpi by its name,
+// the Tab stops in their order as the window starts, and each picture's
+// drawing size.
+void PrintDescription()
+{
+    using namespace resonaut;
+    std::printf("title %.*s\n", static_cast<int>(kMainWindow.title.size()), kMainWindow.title.data());
+    std::printf("client %d %d\n", kMainWindow.clientWidth, kMainWindow.clientHeight);
+    std::printf("gap %d\n", kPopups.gap);
+    std::printf("ring %d\n", kFocusRing.gap);
+    PrintColor("ground", kMainWindow.backgroundColor);
+    PrintColor("field", kMainWindow.fieldColor);
+    PrintColor("result", kMainWindow.resultColor);
+    PrintColor("ring", kFocusRing.color);
+    PrintColor("drawing", Drawing{}.ground);  // the pictures' and the timing's, which keep it
+    for (const ControlDescription &control : WindowControls())
+        std::printf("box %.*s %d %d %d %d\n", static_cast<int>(control.objectName.size()), control.objectName.data(),
+                    control.box.x, control.box.y, control.box.width, control.box.height);
+    std::printf("tabs");
+    for (const WindowControl control : TabStops(kMainWindow.initialType))
+        std::printf(" %.*s", static_cast<int>(Describe(control).objectName.size()), Describe(control).objectName.data());
+    std::printf("\n");
+    for (const TypeDescription &type : WindowTypes()) {
+        const std::string_view name = Describe(type.picture).objectName;
+        const Drawing &drawing = CircuitDrawing(type.type);
+        std::printf("drawing %.*s %d %d\n", static_cast<int>(name.size()), name.data(), drawing.width,
+                    drawing.height);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "describe") {
+        PrintDescription();
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "report") {
         // The error dialog's message, with or without a main window.
         const HWND dialog = program_window::Find(L"#32770", nullptr);
         if (!dialog)
-            return 1;
+            return Missing("no error dialog");
         std::printf("%s\n", TextOf(dialog, 100).c_str());
         return 0;
     }
     HWND window = program_window::Find();
     if (!window)
-        return 1;
+        return Missing("no window");
     if (argc > 1 && std::string(argv[1]) == "close")
-        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : Missing("the close request not posted");
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "focus") {
         PrintFocus(window);
@@ -132,14 +199,14 @@ int main(int argc, char **argv)
         return taskbar && SendMessageTimeoutW(taskbar, WM_SYSCOMMAND, command == "minimize" ? SC_MINIMIZE : SC_RESTORE,
                                               0, SMTO_ABORTIFHUNG, 5000, &ignored)
                    ? 0
-                   : 1;
+                   : Missing("no taskbar window answering");
     }
     if (command == "dialog")
         return PrintDialog(window);
     if (command == "tip") {
         const HWND tip = ShownWindowOfClass(window, TOOLTIPS_CLASSW);
         if (!tip)
-            return 1;
+            return Missing("no tooltip shown");
         static wchar_t text[2048];
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
@@ -154,13 +221,18 @@ int main(int argc, char **argv)
     if (command == "timing") {
         const HWND popup = ShownWindowOfClass(window, L"ResonautTiming");
         if (!popup)
-            return 1;
+            return Missing("no timing shown");
         RECT p{}, picture{};
         GetWindowRect(popup, &p);
-        HWND shown = GetDlgItem(window, 111);  // Image1, the three-gate picture
-        if (!IsWindowVisible(shown))
-            shown = GetDlgItem(window, 100);
-        GetWindowRect(shown, &picture);
+        // The picture shown: of those visible, the one made last, on top.
+        HWND shown = nullptr;
+        for (const resonaut::TypeDescription &type : resonaut::WindowTypes()) {
+            const HWND made = GetDlgItem(window, ControlId(type.picture));
+            if (IsWindowVisible(made) && (!shown || GetDlgCtrlID(made) > GetDlgCtrlID(shown)))
+                shown = made;
+        }
+        if (shown)
+            GetWindowRect(shown, &picture);
         std::printf("popup=%ld,%ld,%ld,%ld picture=%ld,%ld,%ld,%ld\n", p.left, p.top, p.right, p.bottom, picture.left,
                     picture.top, picture.right, picture.bottom);
         return 0;
@@ -185,14 +257,14 @@ int main(int argc, char **argv)
     }
     if (command == "clipboard-clear") {
         if (!OpenClipboard(nullptr))
-            return 1;
+            return Missing("the clipboard not open");
         EmptyClipboard();
         CloseClipboard();
         return 0;
     }
     if (command == "clipboard") {
         if (!OpenClipboard(nullptr))
-            return 1;
+            return Missing("the clipboard not open");
         const HANDLE data = GetClipboardData(CF_UNICODETEXT);
         static char utf8[16384];
         utf8[0] = 0;
@@ -205,9 +277,11 @@ int main(int argc, char **argv)
         std::printf("%s\n", utf8);
         return data ? 0 : 1;
     }
-    // The control ids of the layout: edF 101, edR 103, edC 105, seV 116.
-    std::printf("F=%s R=%s C=%s V=%s\n", TextOf(window, 101).c_str(), TextOf(window, 103).c_str(),
-                TextOf(window, 105).c_str(), TextOf(window, 116).c_str());
+    using resonaut::WindowControl;
+    std::printf("F=%s R=%s C=%s V=%s\n", TextOf(window, ControlId(WindowControl::FrequencyField)).c_str(),
+                TextOf(window, ControlId(WindowControl::ResistanceField)).c_str(),
+                TextOf(window, ControlId(WindowControl::CapacitanceField)).c_str(),
+                TextOf(window, ControlId(WindowControl::Voltage)).c_str());
     return 0;
 }
 
@@ -217,7 +291,7 @@ int PrintTipFit(HWND window)
 {
     const HWND tip = ShownWindowOfClass(window, TOOLTIPS_CLASSW);
     if (!tip)
-        return 1;
+        return Missing("no tooltip shown");
     static wchar_t text[2048];
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,

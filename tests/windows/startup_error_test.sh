@@ -7,7 +7,7 @@
 set -uo pipefail
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 /usr/bin/wine "$1" 2>"$err"
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 "$(dirname "$0")/wine_run.sh" "$1" 2>"$err"
 code=$?
 if [ "$code" -ne 217 ]; then
     echo "FAIL: exit code $code, expected 217" >&2
