@@ -54,11 +54,7 @@ public:
     // What the circuit does with the fields as they are: the timing popup
     // follows it. Nothing while every field is empty: then only the circuit
     // shows, and the timing closes and does not open.
-    virtual void ShowTiming(const std::optional<TimingReading> &timing)
-    {
-        ShowTiming(timing ? *timing : TimingReading{});
-    }
-    virtual void ShowTiming(const TimingReading &) {}
+    virtual void ShowTiming(const std::optional<TimingReading> &timing) = 0;
     // A word beside a value field or the voltage on a character it refused,
     // or on a voltage beyond its limits, which takes no focus and is told to
     // screen readers politely; an empty hint closes it. It stays its full
@@ -66,10 +62,10 @@ public:
     virtual void ShowKeyHint(WindowControl control, const std::string &hint) = 0;
     // Whether a popup the pointer opened, or Tab into a result, is open: a
     // result's note or the circuit's timing.
-    virtual bool PopupShown() const { return false; }
+    virtual bool PopupShown() const = 0;
     // Closes the note and the timing, leaving the focus, the texts and the
     // highlight as they are.
-    virtual void ClosePopups() {}
+    virtual void ClosePopups() = 0;
 };
 
 // Runs one change event as a handler of its own: an error that leaves it is

@@ -376,8 +376,10 @@ public:
     void ShowPicture(WindowControl, bool) override {}
     void SetPictureDescription(WindowControl, const std::string &) override {}
     void AnnounceResult(FormField, const std::string &) override {}
-    void ShowTiming(const TimingReading &) override {}
+    void ShowTiming(const std::optional<TimingReading> &) override {}
     void ShowKeyHint(WindowControl, const std::string &) override {}
+    bool PopupShown() const override { return false; }
+    void ClosePopups() override {}
 };
 
 // Five designs copied in Russian: every word Russian, one timing, hertz below 1 Hz.
