@@ -153,8 +153,9 @@ void TForm1::ConnectHandlers()
             const bool byTab = in && tabbing_;
             if (in)
                 tabbing_ = false;
-            // The focus going to the error dialog leaves every word open.
-            if (!in && !ErrorDialogShown()) {
+            // Only a move to another control of the page closes the words: the
+            // focus going to the error dialog or to another window leaves them.
+            if (!in && !ErrorDialogShown() && Document().call<bool>("hasFocus")) {
                 keyHint_->CloseOwn();
                 RunGuarded([this, c] { logic_.FocusLeft(c); });
             }

@@ -113,6 +113,33 @@ forEachBrowser('key filter', env => {
         });
     }
 
+    it('the word stays while another window has the focus, and goes when the focus moves on in the page', async () => {
+        const page = await env.open();
+        try {
+            await page.focus(ID.R);
+            await page.page.keyboard.type('k');
+            await page.waitWord('kΩ: digits and one decimal point only (4k7 is 4.7)');
+            const other = await (page.context ?? page.page.browser()).newPage();
+            try {
+                await other.goto('data:text/html;charset=utf-8,<input id="t">');
+                await other.bringToFront();
+                await other.focus('#t');
+                await page.page.waitForFunction(() => !document.hasFocus(), { timeout: 5000 });
+                assert.ok(await wordShown(page), 'the word stays while another window has the focus');
+            } finally {
+                await other.close();
+            }
+            await page.page.bringToFront();
+            await page.focus(ID.C);
+            await page.page.waitForFunction(() => {
+                const hint = document.getElementById('KeyHint');
+                return !hint || !window.__resonautTest.shown(hint);
+            }, { timeout: 5000 });
+        } finally {
+            await page.close();
+        }
+    });
+
     it('Shift+Insert pastes unchanged, Ctrl+Insert copies, past the key filter; the calculation reports what it cannot read, and the page goes on', async () => {
         const page = await env.open();
         try {
