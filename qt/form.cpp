@@ -58,12 +58,8 @@ TForm1::~TForm1()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
-        !QApplication::activeModalWidget()) {
-        bool taken = false;
-        RunGuarded([&] { taken = logic_.EscapePressed(); });
-        if (taken)
-            return true;
-    }
+        !QApplication::activeModalWidget() && logic_.EscapePressed(RunGuarded))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -281,10 +277,7 @@ std::string TForm1::VoltageText() const
 
 CircuitType TForm1::CheckedType() const
 {
-    for (const TypeDescription &type : WindowTypes())
-        if (control<QRadioButton>(type.button)->isChecked())
-            return type.type;
-    return kMainWindow.initialType;
+    return CheckedTypeOf([this](WindowControl button) { return control<QRadioButton>(button)->isChecked(); });
 }
 
 // Only the checked type is reached by Tab, and the stop moves with the

@@ -176,12 +176,8 @@ bool TForm1::KeyDown(WindowControl control, const KeyPress &key)
     if (CalculatorEnded())
         return false;
     // Escape closes what is open, as the logic says, and only then is taken.
-    if (key.key == "Escape" && !key.ctrl && !key.alt && !key.shift) {
-        bool taken = false;
-        RunGuarded([&] { taken = logic_.EscapePressed(); });
-        if (taken)
-            return true;
-    }
+    if (key.key == "Escape" && !key.ctrl && !key.alt && !key.shift && logic_.EscapePressed(RunGuarded))
+        return true;
     switch (Describe(control).kind) {
     case K::ValueField: return Field(ValueOf(control)).KeyDown(key);
     case K::SpinEdit: {
@@ -315,10 +311,7 @@ std::string TForm1::VoltageText() const { return spin_->Text(); }
 
 CircuitType TForm1::CheckedType() const
 {
-    for (const TypeDescription &type : WindowTypes())
-        if (TypeButtonChecked(Element(type.button)))
-            return type.type;
-    return kMainWindow.initialType;
+    return CheckedTypeOf([this](WindowControl button) { return TypeButtonChecked(Element(button)); });
 }
 
 // Only the checked type is reached by Tab, and the stop moves with it.

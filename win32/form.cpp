@@ -194,10 +194,8 @@ std::string TForm1::VoltageText() const { return Utf8(WindowText(Control(WindowC
 
 CircuitType TForm1::CheckedType() const
 {
-    for (const TypeDescription &type : WindowTypes())
-        if (IsDlgButtonChecked(window_, ControlId(type.button)) == BST_CHECKED)
-            return type.type;
-    return kMainWindow.initialType;
+    return CheckedTypeOf(
+        [this](WindowControl button) { return IsDlgButtonChecked(window_, ControlId(button)) == BST_CHECKED; });
 }
 
 // Only the checked type is reached by Tab; the stop moves with the check,
@@ -256,7 +254,7 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     auto *self = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    return RunGuarded([&] { return self->OnMessage(message, wParam, lParam); });
+    return RunGuardedMessage([&] { return self->OnMessage(message, wParam, lParam); });
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -319,7 +317,7 @@ void TForm1::OnCommand(int id, int code, HWND control)
         break;
     case ControlKind::RadioButton:
         if (code == BN_CLICKED)
-            logic_.TypeClicked(RunGuardedEvent);
+            logic_.TypeClicked(RunGuarded);
         break;
     case ControlKind::SpinEdit:
         if (code == EN_CHANGE)
@@ -337,7 +335,7 @@ void TForm1::OnCommand(int id, int code, HWND control)
 
 // The logic closes what is up. The key is the dialog manager's either way:
 // no control of the window takes Escape.
-void TForm1::OnEscape() { logic_.EscapePressed(); }
+void TForm1::OnEscape() { logic_.EscapePressed(RunGuarded); }
 
 LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 {

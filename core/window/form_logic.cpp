@@ -161,14 +161,16 @@ void FormLogic::CloseKeyHint()
     controls_.ShowKeyHint(control, {});
 }
 
-bool FormLogic::EscapePressed()
+bool FormLogic::EscapePressed(const EventGuard &guard)
 {
     const bool popups = controls_.PopupShown();
     if (!popups && !keyHint_)
         return false;
-    if (popups)
-        controls_.ClosePopups();
-    CloseKeyHint();
+    guard([this, popups] {
+        if (popups)
+            controls_.ClosePopups();
+        CloseKeyHint();
+    });
     return true;
 }
 

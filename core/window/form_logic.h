@@ -123,10 +123,10 @@ public:
     // The voltage refused a printable character: the key hint on what it takes.
     void VoltageKeyRefused();
     // Escape in the window, outside a dialog: closes the note, the timing and
-    // the key hint that are open, and does nothing else. True when something
-    // was open, so that the window takes the key; otherwise the key goes on
-    // to the control as usual.
-    bool EscapePressed();
+    // the key hint that are open, as one event through `guard`, and does
+    // nothing else. True when something was open, so that the window takes
+    // the key; otherwise the key goes on to the control as usual.
+    bool EscapePressed(const EventGuard &guard);
     // The focus left `control` for another control of the window: the key
     // hint beside it closes (the voltage's word on its limits too: the spin
     // edit rewrites its text to the value used, and VoltageChanged follows).

@@ -241,6 +241,14 @@ bool PictureShown(WindowControl picture, CircuitType checked)
     return picture == PictureOf(checked) || picture == bottom->control;
 }
 
+CircuitType CheckedTypeOf(const std::function<bool(WindowControl button)> &isChecked)
+{
+    for (const TypeDescription &type : kTypes)
+        if (isChecked(type.button))
+            return type.type;
+    return kMainWindow.initialType;
+}
+
 CircuitType NextType(CircuitType type, int step)
 {
     const int count = static_cast<int>(std::size(kTypes));

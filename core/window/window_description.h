@@ -11,6 +11,7 @@
 #include "core/translation.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -198,6 +199,9 @@ CircuitType CircuitChosenBy(WindowControl button);
 // Whether a picture is shown while `checked` is the checked type: the checked
 // type's, and the bottom one always, which a later picture covers when shown.
 bool PictureShown(WindowControl picture, CircuitType checked);
+// The checked type, of the buttons `isChecked` says are checked: the first
+// in the list; the initial type while none is.
+CircuitType CheckedTypeOf(const std::function<bool(WindowControl button)> &isChecked);
 // The type an arrow key moves the check to: `step` buttons on from `type`
 // (1 for Down or Right, -1 for Up or Left), round the group as radio buttons go.
 CircuitType NextType(CircuitType type, int step);

@@ -78,6 +78,9 @@ public:
     int popupsClosed = 0;
 };
 
+// A guard that runs the event at once, as a window's does when nothing raises.
+void RunNow(const std::function<void()> &event) { event(); }
+
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr TColor kGreen = 0xBBFFA4;
 
@@ -576,7 +579,13 @@ TEST_F(FormLogicTest, EscapeClosesWhatIsOpenAndNothingElse)
         const auto texts = controls.texts;
         const auto colors = controls.colors;
 
-        EXPECT_EQ(logic.EscapePressed(), c.taken) << c.what;
+        int events = 0;
+        const auto counted = [&events](const std::function<void()> &event) {
+            ++events;
+            event();
+        };
+        EXPECT_EQ(logic.EscapePressed(counted), c.taken) << c.what;
+        EXPECT_EQ(events, c.taken ? 1 : 0) << c.what << ": the closing is one guarded event";
         EXPECT_EQ(controls.popupsClosed, closed + (c.popup ? 1 : 0)) << c.what;
         ASSERT_EQ(controls.hints.size(), hints + (c.keyHint ? 1 : 0)) << c.what;
         if (c.keyHint) {
@@ -585,7 +594,7 @@ TEST_F(FormLogicTest, EscapeClosesWhatIsOpenAndNothingElse)
         EXPECT_EQ(controls.texts, texts) << c.what;
         EXPECT_EQ(controls.colors, colors) << c.what;
         EXPECT_EQ(logic.LastCalculation(), Calculation::Capacitance) << c.what;
-        EXPECT_FALSE(logic.EscapePressed()) << c.what << ": closed already";
+        EXPECT_FALSE(logic.EscapePressed(RunNow)) << c.what << ": closed already";
     }
 }
 
@@ -609,7 +618,7 @@ TEST_F(FormLogicTest, TheKeyHintClosesWhenTheFocusLeavesItsControl)
     logic.KeyHintExpired();
     const std::size_t expired = controls.hints.size();
     logic.FocusLeft(WindowControl::CapacitanceField);
-    EXPECT_FALSE(logic.EscapePressed());
+    EXPECT_FALSE(logic.EscapePressed(RunNow));
     EXPECT_EQ(controls.hints.size(), expired);
 }
 
@@ -620,7 +629,7 @@ TEST_F(FormLogicTest, TheVoltagesLimitWordComesBackAfterItWasClosed)
 {
     const std::string word = "V: 5 to 15; 15 is used";
     const std::function<void()> closings[] = {
-        [this] { EXPECT_TRUE(logic.EscapePressed()); },
+        [this] { EXPECT_TRUE(logic.EscapePressed(RunNow)); },
         [this] { logic.FocusLeft(WindowControl::Voltage); },
         [this] { logic.KeyHintExpired(); },
     };

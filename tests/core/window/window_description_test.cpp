@@ -125,6 +125,15 @@ TEST(WindowDescription, TheArrowKeysNextType)
         EXPECT_EQ(NextType(c.from, c.step), c.to) << static_cast<int>(c.from) << " by " << c.step;
 }
 
+// The checked type is the one whose button the window reports checked; with
+// none checked (a window still being made), the initial one.
+TEST(WindowDescription, TheCheckedTypeFromTheButtons)
+{
+    for (const TypeDescription &checked : WindowTypes())
+        EXPECT_EQ(CheckedTypeOf([&checked](WindowControl button) { return button == checked.button; }), checked.type);
+    EXPECT_EQ(CheckedTypeOf([](WindowControl) { return false; }), kMainWindow.initialType);
+}
+
 // A picture is described in words: its gates, its timing parts and its output.
 TEST(WindowDescription, PicturesAreDescribedInWords)
 {
