@@ -13,13 +13,6 @@ namespace resonaut::qt {
 
 // Runs `event` now as a handler of its own: an error that leaves it is
 // reported by the error dialog before the next event runs.
-inline void RunGuarded(const std::function<void()> &event) noexcept
-{
-    try {
-        event();
-    } catch (...) {
-        ReportCurrentException();
-    }
-}
+inline void RunGuarded(const std::function<void()> &event) noexcept { RunReported(event, ReportCurrentException); }
 
 }  // namespace resonaut::qt

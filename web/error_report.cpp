@@ -228,13 +228,8 @@ bool CalculatorEnded() { return gEnded; }
 
 void RunGuarded(const std::function<void()> &event) noexcept
 {
-    if (gEnded)
-        return;
-    try {
-        event();
-    } catch (...) {
-        ReportCurrentException();
-    }
+    if (!gEnded)
+        RunReported(event, ReportCurrentException);
 }
 
 void GuardedAfterReport(const std::function<void()> &event) noexcept

@@ -25,7 +25,7 @@ void Paint(HWND window, const PictureParams &params)
 
 LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return RunGuarded([&]() -> LRESULT {
+    return RunGuardedMessage([&]() -> LRESULT {
         auto *params = reinterpret_cast<PictureParams *>(GetWindowLongPtrW(window, GWLP_USERDATA));
         switch (message) {
         case WM_NCCREATE: {

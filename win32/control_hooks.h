@@ -27,7 +27,7 @@ inline std::optional<LRESULT> AccessibleAnswer(HWND control, UINT message, WPARA
 template <class Object, LRESULT (Object::*OnMessage)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT ObjectProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR object)
 {
-    return RunGuarded([&]() -> LRESULT {
+    return RunGuardedMessage([&]() -> LRESULT {
         if (const std::optional<LRESULT> answer = AccessibleAnswer(control, message, wParam, lParam))
             return *answer;
         return (reinterpret_cast<Object *>(object)->*OnMessage)(control, message, wParam, lParam);
@@ -45,7 +45,7 @@ void HookToObject(HWND control, Object &object)
 // For a control with no state of its own: captions and buttons.
 inline LRESULT PlainProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    return RunGuarded([&]() -> LRESULT {
+    return RunGuardedMessage([&]() -> LRESULT {
         if (const std::optional<LRESULT> answer = AccessibleAnswer(control, message, wParam, lParam))
             return *answer;
         return CallPreviousProc(control, message, wParam, lParam);

@@ -2,7 +2,7 @@
 // Where an error that escaped a handler of the Windows program is reported:
 // the rules of the core's report with WM_CANCELMODE and a native OK/Abort
 // dialog. No exception may cross a window procedure: every procedure runs its
-// body through RunGuarded().
+// body through RunGuardedMessage().
 
 #include "core/window/error_reporting.h"
 
@@ -24,7 +24,7 @@ void ReportCurrentException() noexcept;
 // Runs a window procedure's body under the error trap; an escaped error is
 // reported and the message counts as handled with `fallback`.
 template <typename Body>
-LRESULT RunGuarded(Body &&body, LRESULT fallback = 0) noexcept
+LRESULT RunGuardedMessage(Body &&body, LRESULT fallback = 0) noexcept
 {
     try {
         return body();
@@ -36,12 +36,6 @@ LRESULT RunGuarded(Body &&body, LRESULT fallback = 0) noexcept
 
 // Runs one of several events that a single message fires, under the same
 // trap: each error is reported on its own before the next event runs.
-inline void RunGuardedEvent(const std::function<void()> &event) noexcept
-{
-    RunGuarded([&event] {
-        event();
-        return LRESULT{0};
-    });
-}
+inline void RunGuarded(const std::function<void()> &event) noexcept { RunReported(event, ReportCurrentException); }
 
 }  // namespace resonaut::win32

@@ -86,7 +86,7 @@ void CALLBACK KeyHint::Expire(HWND tooltip, UINT, UINT_PTR, DWORD)
         return;
     self->Hide();
     if (self->expired_)
-        RunGuardedEvent(self->expired_);
+        RunGuarded(self->expired_);
 }
 
 }  // namespace resonaut::win32

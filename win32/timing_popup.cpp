@@ -127,7 +127,7 @@ void TimingPopup::Redraw()
 
 LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return RunGuarded([&]() -> LRESULT {
+    return RunGuardedMessage([&]() -> LRESULT {
         if (message == WM_NCCREATE)
             SetWindowLongPtrW(popup, GWLP_USERDATA,
                               reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));

@@ -94,4 +94,13 @@ void ReportError(const std::exception_ptr &error, const ReportFrame &frame) noex
         EndProcess();
 }
 
+void RunReported(const std::function<void()> &event, void (*report)()) noexcept
+{
+    try {
+        event();
+    } catch (...) {
+        report();
+    }
+}
+
 }  // namespace resonaut

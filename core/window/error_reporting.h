@@ -7,6 +7,7 @@
 // stream. How the OK/Abort dialog looks is the window's.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace resonaut {
@@ -16,6 +17,11 @@ struct ReportFrame {
     void (*cancelMode)();                               // stop captures and auto-repeats
     bool (*askOkOrAbort)(const std::string &message);   // the modal dialog; true on Abort
 };
+
+// Runs one event as a handler of its own: an error that leaves it goes to
+// `report` (the window's report of the error being handled) before anything
+// else runs.
+void RunReported(const std::function<void()> &event, void (*report)()) noexcept;
 
 // Reports `error` by the rules above. Returns when the user answers OK or
 // nothing is shown; ends the process with exit code 0 on Abort, or when an

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,30 @@ TEST(SpokenErrorDialogText, LongMessagesAreCutForSpeech)
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
     EXPECT_ENDS_WITH_ZERO(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}));
+}
+
+int gReported = 0;
+void CountReport() { ++gReported; }
+
+// An event runs once; what leaves it is reported once, and nothing leaves
+// the guard.
+TEST(RunReported, AnErrorLeavingTheEventIsReportedOnce)
+{
+    const struct {
+        const char *what;
+        std::function<void()> event;
+        int reported;
+    } cases[] = {
+        {"returns", [] {}, 0},
+        {"a conversion error", [] { throw EConvertError("\"x\" is an invalid float."); }, 1},
+        {"a math error", [] { throw EZeroDivide(); }, 1},
+        {"anything else", [] { throw 42; }, 1},
+    };
+    for (const auto &c : cases) {
+        gReported = 0;
+        RunReported(c.event, CountReport);
+        EXPECT_EQ(gReported, c.reported) << c.what;
+    }
 }
 
 }  // namespace
