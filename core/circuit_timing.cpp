@@ -61,7 +61,7 @@ double HalfVoltage(const CircuitTiming &timing, bool rising, double s)
 bool NodeRises(const CircuitTiming &timing, int phase)
 {
     const bool outputHigh = phase == 0;
-    return timing.type == CircuitType::Type1 ? outputHigh : !outputHigh;
+    return kCircuits[static_cast<std::size_t>(timing.type)].nodeFollowsOutput ? outputHigh : !outputHigh;
 }
 
 std::string SwingText(const CircuitTiming &timing, char sep)

@@ -14,16 +14,19 @@ enum class CircuitType {
     Type2,  // two gates
 };
 
-// A circuit and what sets its frequency: f*R*C at 5 V, in the units above.
+// A circuit: what sets its frequency (f*R*C at 5 V, in the units above),
+// and where R1 runs: to the output, so that the timing node rises while the
+// output is high, or to the first gate's output, the opposite level.
 struct CircuitModel {
     CircuitType type;
     double constant;
+    bool nodeFollowsOutput;
 };
 
 // Every circuit, in the order the window offers them.
 inline constexpr std::array<CircuitModel, 2> kCircuits{{
-    {CircuitType::Type1, 5.4e8},  // three gates
-    {CircuitType::Type2, 4.8e8},  // two gates
+    {CircuitType::Type1, 5.4e8, true},   // three gates
+    {CircuitType::Type2, 4.8e8, false},  // two gates
 }};
 
 // f*R*C at 5 V for a circuit: 5.4e8 (three gates) or 4.8e8 (two gates).

@@ -2,6 +2,8 @@
 
 #include "core/translation.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 namespace resonaut {
@@ -132,14 +134,17 @@ const Drawing &CircuitDrawing(CircuitType type)
 {
     // Made again in place when the language changed, so that a window keeping
     // a reference draws the caption it now has.
-    static Drawing three{0, 0, 0, {}}, two{0, 0, 0, {}};
+    // Each circuit's drawing, in the order of the circuits.
+    constexpr Drawing (*kDraw[])() = {ThreeGates, TwoGates};
+    static_assert(std::size(kDraw) == kCircuits.size());
+    static std::array<Drawing, kCircuits.size()> drawings{};
     static std::string caption;
-    if (three.elements.empty() || caption != Translate("Output")) {
+    if (drawings.front().elements.empty() || caption != Translate("Output")) {
         caption = Translate("Output");
-        three = ThreeGates();
-        two = TwoGates();
+        for (std::size_t i = 0; i < drawings.size(); ++i)
+            drawings[i] = kDraw[i]();
     }
-    return type == CircuitType::Type1 ? three : two;
+    return drawings[static_cast<std::size_t>(type)];
 }
 
 }  // namespace resonaut
