@@ -237,14 +237,12 @@ std::optional<WindowControl> TForm1::ControlOf(const QWidget *widget) const
     return std::nullopt;
 }
 
-// The logic hears of the control the focus left for another of the
-// window's; a dialog or another window taking the focus leaves nothing yet.
+// The logic hears of the control the focus left, for another of the
+// window's, a dialog, a menu or another window.
 void TForm1::FollowFocus(const QWidget *now)
 {
     const std::optional<WindowControl> control = ControlOf(now);
-    if (!control)
-        return;
-    if (const std::optional<WindowControl> left = focused_; left && *left != *control)
+    if (const std::optional<WindowControl> left = focused_; left && left != control)
         RunGuarded([&] { logic_.FocusLeft(*left); });
     focused_ = control;
 }

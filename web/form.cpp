@@ -153,9 +153,9 @@ void TForm1::ConnectHandlers()
             const bool byTab = in && tabbing_;
             if (in)
                 tabbing_ = false;
-            // Only a move to another control of the page closes the words: the
-            // focus going to the error dialog or to another window leaves them.
-            if (!in && !ErrorDialogShown() && Document().call<bool>("hasFocus")) {
+            // The focus leaving a control closes its words, for another
+            // control, the error dialog or another window.
+            if (!in) {
                 keyHint_->CloseOwn();
                 RunGuarded([this, c] { logic_.FocusLeft(c); });
             }

@@ -379,15 +379,15 @@ void TForm1::OnActivate(bool active, bool minimised)
 void TForm1::OnFocusMoved()
 {
     focusRing_.Follow();
+    // The control the focus went to, if it is the window's: a dialog or
+    // another window takes it from the window's controls too.
     const HWND focus = GetFocus();
-    if (!focus || !IsChild(window_, focus))
-        return;
-    const ControlDescription *now = DescriptionOfFocusedId(GetDlgCtrlID(focus));
-    if (!now)
-        return;
-    if (focused_ && *focused_ != now->control)
+    const ControlDescription *now =
+        focus && IsChild(window_, focus) ? DescriptionOfFocusedId(GetDlgCtrlID(focus)) : nullptr;
+    const std::optional<WindowControl> control = now ? std::optional(now->control) : std::nullopt;
+    if (focused_ && focused_ != control)
         logic_.FocusLeft(*focused_);
-    focused_ = now->control;
+    focused_ = control;
 }
 
 void TForm1::OnPaint()

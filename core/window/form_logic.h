@@ -127,10 +127,10 @@ public:
     // nothing else. True when something was open, so that the window takes
     // the key; otherwise the key goes on to the control as usual.
     bool EscapePressed(const EventGuard &guard);
-    // The focus left `control` for another control of the window: the key
-    // hint beside it closes (the voltage's word on its limits too: the spin
-    // edit rewrites its text to the value used, and VoltageChanged follows).
-    // The focus leaving for a dialog or another window closes nothing.
+    // The focus left `control`, for another control, a dialog or another
+    // window: the key hint beside it closes (the voltage's word on its limits
+    // too; the spin edit rewrites its text to the value used, and
+    // VoltageChanged follows).
     void FocusLeft(WindowControl control);
     // The key hint's time is up: the window has closed it.
     void KeyHintExpired();

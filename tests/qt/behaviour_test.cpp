@@ -337,10 +337,9 @@ private slots:
         QVERIFY(field->hasFocus());
     }
 
-    // The focus leaving for another window closes nothing; back in the
-    // window, the focus on another control closes the word beside the one it
-    // left.
-    void keyHintStaysWhileAnotherWindowHasTheFocus()
+    // The focus leaving for another window closes the word, as it leaving
+    // for another control does; coming back brings nothing back.
+    void keyHintGoesWhenAnotherWindowTakesTheFocus()
     {
         auto *hint = f->form->findChild<QLabel *>("KeyHint");
         QVERIFY(hint);
@@ -352,11 +351,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         other.setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), &other);
-        QVERIFY(hint->isVisible());
+        QTRY_VERIFY(!hint->isVisible());
         f->form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
-        f->ui().frequency->setFocus();
-        QTRY_VERIFY(!hint->isVisible());
+        QVERIFY(!hint->isVisible());
     }
 
     // The result field's menu ends with "Copy results"; the others' do not.

@@ -113,8 +113,13 @@ forEachBrowser('key filter', env => {
         });
     }
 
-    it('the word stays while another window has the focus, and goes when the focus moves on in the page', async () => {
+    it('the word goes when another window takes the focus, and does not come back with it', async () => {
         const page = await env.open();
+        // Well inside the word's own 4 seconds.
+        const gone = () => page.page.waitForFunction(() => {
+            const hint = document.getElementById('KeyHint');
+            return !hint || !window.__resonautTest.shown(hint);
+        }, { timeout: 1000 });
         try {
             await page.focus(ID.R);
             await page.page.keyboard.type('k');
@@ -125,16 +130,13 @@ forEachBrowser('key filter', env => {
                 await other.bringToFront();
                 await other.focus('#t');
                 await page.page.waitForFunction(() => !document.hasFocus(), { timeout: 5000 });
-                assert.ok(await wordShown(page), 'the word stays while another window has the focus');
+                await gone();
             } finally {
                 await other.close();
             }
             await page.page.bringToFront();
-            await page.focus(ID.C);
-            await page.page.waitForFunction(() => {
-                const hint = document.getElementById('KeyHint');
-                return !hint || !window.__resonautTest.shown(hint);
-            }, { timeout: 5000 });
+            await page.focus(ID.R);
+            await gone();
         } finally {
             await page.close();
         }
