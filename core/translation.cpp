@@ -205,6 +205,20 @@ std::vector<std::string> CatalogueNames(std::span<const std::string> languages)
             }))
             continue;  // a name that is no language must not become a path
         add(name);
+        // One catalogue serves each written form of a language: Brazilian
+        // Portuguese every Portuguese reader, and Simplified Chinese the
+        // mainland's, Singapore's and any Chinese not written in Traditional
+        // characters, which never falls back to Simplified.
+        if (language == "pt") {
+            add("pt_BR");
+        } else if (language == "zh") {
+            const std::string rest = name.substr(language.size());
+            const bool traditional = rest.find("Hant") != std::string::npos || rest.find("TW") != std::string::npos ||
+                                     rest.find("HK") != std::string::npos || rest.find("MO") != std::string::npos;
+            if (traditional)
+                continue;
+            add("zh_CN");
+        }
         add(language);
     }
     return names;

@@ -55,8 +55,11 @@ std::string PlaceholdersOf(std::string_view text);
 
 // The catalogue names to try for the user's languages in their order of
 // preference ("ru-RU", "ru_RU.UTF-8@euro", "de"): the language with its
-// region ("ru_RU"), then alone ("ru"). An English language, "C" or "POSIX"
-// ends the list, since English needs no catalogue and is preferred there.
+// region ("ru_RU"), then alone ("ru"). Every Portuguese tries pt_BR before
+// "pt"; Chinese tries zh_CN before "zh" unless it is written in Traditional
+// characters (zh_TW, zh_HK, zh_MO, zh-Hant), which takes only a catalogue of
+// its own. An English language, "C" or "POSIX" ends the list, since English
+// needs no catalogue and is preferred there.
 std::vector<std::string> CatalogueNames(std::span<const std::string> languages);
 
 // The first catalogue `load` finds for the user's languages that reads as

@@ -168,6 +168,18 @@ TEST(LanguageTest, CatalogueNamesFollowTheUsersLanguages)
         {{"ru"}, {"ru"}},
         {{"de-DE", "ru-RU"}, {"de_DE", "de", "ru_RU", "ru"}},
         {{"pt-BR"}, {"pt_BR", "pt"}},
+        {{"pt-PT"}, {"pt_PT", "pt_BR", "pt"}},  // one Portuguese catalogue for every reader
+        {{"pt_AO.UTF-8"}, {"pt_AO", "pt_BR", "pt"}},
+        {{"pt"}, {"pt", "pt_BR"}},
+        {{"zh-CN"}, {"zh_CN", "zh"}},
+        {{"zh_SG"}, {"zh_SG", "zh_CN", "zh"}},
+        {{"zh-Hans"}, {"zh_Hans", "zh_CN", "zh"}},
+        {{"zh-Hans-CN"}, {"zh_Hans_CN", "zh_CN", "zh"}},
+        {{"zh"}, {"zh", "zh_CN"}},
+        {{"zh-TW"}, {"zh_TW"}},  // never Simplified Chinese for Traditional readers
+        {{"zh_HK.UTF-8", "ru"}, {"zh_HK", "ru"}},
+        {{"zh-Hant"}, {"zh_Hant"}},
+        {{"zh-Hant-TW"}, {"zh_Hant_TW"}},
         {{"en-US", "ru-RU"}, {}},  // English first: nothing to translate
         {{"ru", "en", "de"}, {"ru"}},
         {{"C"}, {}},
