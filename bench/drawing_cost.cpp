@@ -43,7 +43,8 @@ BENCHMARK(CircuitPicture);
 
 void TimingPopup(benchmark::State &state)
 {
-    PaintRepeatedly(state, resonaut::TimingDrawing(resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1), '.'));
+    PaintRepeatedly(
+        state, resonaut::TimingDrawing(resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1), '.'));
 }
 BENCHMARK(TimingPopup);
 
@@ -51,8 +52,8 @@ BENCHMARK(TimingPopup);
 void TimingLayout(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(resonaut::TimingDrawing(
-            resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1), '.'));
+        benchmark::DoNotOptimize(
+            resonaut::TimingDrawing(resonaut::ReadTiming("", "100", "5400", 5, resonaut::CircuitType::Type1), '.'));
 }
 BENCHMARK(TimingLayout);
 

@@ -44,14 +44,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     wc.hbrBackground = CreateSolidBrush(resonaut::kMainWindow.backgroundColor);
     wc.lpszClassName = L"KeyBaseline";
     RegisterClassExW(&wc);
-    HWND owner = CreateWindowExW(0, L"KeyBaseline", L"Key baseline owner", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                                 0, 0, nullptr, nullptr, instance, nullptr);
+    HWND owner = CreateWindowExW(0, L"KeyBaseline", L"Key baseline owner", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0,
+                                 0, nullptr, nullptr, instance, nullptr);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, resonaut::kMainWindow.clientWidth, resonaut::kMainWindow.clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, L"KeyBaseline", L"Key baseline", style, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                                  instance, nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_CONTROLPARENT, L"KeyBaseline", L"Key baseline", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, nullptr);
     HWND first = nullptr;
     for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
         const wchar_t *className = L"STATIC";
@@ -75,9 +75,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
             SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
         if (control.kind == K::SpinEdit) {
-            HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT |
-                                          UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT, 0, 0, 0, 0, window,
-                                          nullptr, instance, nullptr);
+            HWND arrows = CreateWindowExW(
+                0, UPDOWN_CLASSW, L"",
+                WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT, 0, 0, 0, 0,
+                window, nullptr, instance, nullptr);
             SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(made), 0);
             SendMessageW(arrows, UDM_SETRANGE32, resonaut::kMainWindow.minVoltage, resonaut::kMainWindow.maxVoltage);
         }

@@ -57,8 +57,7 @@ std::vector<std::string> RenderedTexts()
     return texts;
 }
 
-const std::map<std::string, std::vector<std::string>> kTexts = {
-    {"field", FieldTexts()}, {"rendered", RenderedTexts()}};
+const std::map<std::string, std::vector<std::string>> kTexts = {{"field", FieldTexts()}, {"rendered", RenderedTexts()}};
 // Results as the window shows them, and beyond: 10^-3 to 10^20, both signs.
 const std::vector<double> kResults = RandomValues(-3, 19, true);
 
@@ -192,14 +191,13 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("to_chars+string/##.##", BM_ToCharsThenString, "##.##");
     benchmark::RegisterBenchmark("to_chars/fixed_0", BM_ToChars, std::chars_format::fixed, 0);
     benchmark::RegisterBenchmark("to_chars/fixed_2", BM_ToChars, std::chars_format::fixed, 2);
-    benchmark::RegisterBenchmark("StandardPartsNote/capacitor", BM_StandardPartsNote,
-                                 resonaut::ComputedPart::Capacitor)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("StandardPartsNote/resistor", BM_StandardPartsNote,
-                                 resonaut::ComputedPart::Resistor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StandardPartsNote/capacitor", BM_StandardPartsNote, resonaut::ComputedPart::Capacitor)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StandardPartsNote/resistor", BM_StandardPartsNote, resonaut::ComputedPart::Resistor)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StandardPartsNote/capacitor_ru", BM_StandardPartsNoteRussian)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ClosestStandardPair/E24xE12", BM_ClosestStandardPair)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ClosestStandardPair/E24xE12", BM_ClosestStandardPair)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -176,8 +176,8 @@ int HalfDigits(const CircuitTiming &timing)
     const double p = timing.periodNs;
     const double period = TimeAsWritten(p, p, kPeriodDigits);
     for (int digits = kPeriodDigits; digits < 15; ++digits) {
-        const double sum = TimeAsWritten(TimeAsWritten(timing.highNs, p, digits) + TimeAsWritten(timing.lowNs, p, digits),
-                                         p, kPeriodDigits);
+        const double sum = TimeAsWritten(
+            TimeAsWritten(timing.highNs, p, digits) + TimeAsWritten(timing.lowNs, p, digits), p, kPeriodDigits);
         if (std::fabs(sum - period) <= 1e-9 * period)
             return digits;
     }
@@ -198,9 +198,9 @@ std::string LowText(const CircuitTiming &timing, char sep)
 
 std::string PeriodText(const CircuitTiming &timing, char sep)
 {
-    return FillIn(Translate("period {0}, output high {1} and low {2}"),
-                  {TimeText(timing.periodNs, timing.periodNs, sep, kPeriodDigits), HighText(timing, sep),
-                   LowText(timing, sep)});
+    return FillIn(
+        Translate("period {0}, output high {1} and low {2}"),
+        {TimeText(timing.periodNs, timing.periodNs, sep, kPeriodDigits), HighText(timing, sep), LowText(timing, sep)});
 }
 
 std::string FrequencyText(const CircuitTiming &timing, char sep)
@@ -215,11 +215,12 @@ std::string TimingInWords(const TimingReading &reading, char sep)
     std::string words;
     if (const std::optional<CircuitTiming> &t = reading.timing) {
         const std::string f = FrequencyText(*t, sep);
-        words = t->fromParts ? FillIn(Translate("With R {0} and C {1} this circuit runs at {2}: {3}; {4}."),
-                                      {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep),
-                                       f, PeriodText(*t, sep), SwingText(*t, sep)})
-                             : FillIn(Translate("At the wanted {0} this circuit runs with {1}; {2}."),
-                                      {f, PeriodText(*t, sep), SwingText(*t, sep)});
+        words = t->fromParts
+                    ? FillIn(Translate("With R {0} and C {1} this circuit runs at {2}: {3}; {4}."),
+                             {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep), f,
+                              PeriodText(*t, sep), SwingText(*t, sep)})
+                    : FillIn(Translate("At the wanted {0} this circuit runs with {1}; {2}."),
+                             {f, PeriodText(*t, sep), SwingText(*t, sep)});
     } else {
         for (const std::string &line : reading.missing)
             words += (words.empty() ? "" : " ") + line + ".";

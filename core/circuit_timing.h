@@ -31,9 +31,9 @@ struct CircuitTiming {
     double f = 0;            // kHz
     int fDigits = 4;         // the significant digits of the wanted F as typed
     double periodNs = 0;
-    double highNs = 0;       // the output at Vdd
-    double lowNs = 0;        // the output at 0 V
-    double tauNs = 0;        // the node's time constant in the drawing
+    double highNs = 0;  // the output at Vdd
+    double lowNs = 0;   // the output at 0 V
+    double tauNs = 0;   // the node's time constant in the drawing
     double nodeTop() const { return vdd + kDiodeDrop; }
     double nodeBottom() const { return -kDiodeDrop; }
     double threshold() const { return vdd / 2.0; }

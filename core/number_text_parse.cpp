@@ -36,10 +36,7 @@ std::int64_t Clamp(std::int64_t v)
 }
 
 // An inline search: field texts are a few bytes, too short to pay for a call.
-bool Contains(std::string_view text, char c)
-{
-    return std::find(text.begin(), text.end(), c) != text.end();
-}
+bool Contains(std::string_view text, char c) { return std::find(text.begin(), text.end(), c) != text.end(); }
 
 // Whether c can stand in a text the grammar takes: a blank or control
 // character at either end, a sign, a digit, the point, an exponent's "e", or
@@ -49,7 +46,14 @@ bool Contains(std::string_view text, char c)
 bool GrammarMayTake(char c)
 {
     switch (Lower(c)) {
-    case '+': case '-': case '.': case 'e': case 'i': case 'n': case 'f': case 'a': return true;
+    case '+':
+    case '-':
+    case '.':
+    case 'e':
+    case 'i':
+    case 'n':
+    case 'f':
+    case 'a': return true;
     default: return IsDigit(c) || static_cast<unsigned char>(c) <= 0x20;
     }
 }
@@ -96,7 +100,6 @@ private:
         return true;
     }
 
-
 private:
     char copy_[kMaxLength];
 };
@@ -131,9 +134,8 @@ double ScaleByText(std::uint64_t m, std::int64_t q)
 double Scale(std::uint64_t m, std::int64_t q)
 {
     // Both factors exact: one rounding gives the nearest double.
-    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (m <= (std::uint64_t{1} << 53) && q >= -22 && q <= 22) {
         const auto exactM = static_cast<double>(m);
         return q >= 0 ? exactM * kExactPowers[q] : exactM / kExactPowers[-q];
@@ -166,8 +168,7 @@ double ParseNumber(std::string_view text)
 
     if (*p == 'i' || *p == 'I' || *p == 'n' || *p == 'N') {
         if (IsWord(p, end, "inf"))
-            return negative ? -std::numeric_limits<double>::infinity()
-                            : std::numeric_limits<double>::infinity();
+            return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         if (IsWord(p, end, "nan"))
             return std::numeric_limits<double>::quiet_NaN();
         Refuse(text);
@@ -187,8 +188,7 @@ double ParseNumber(std::string_view text)
     auto digits = [&](bool fraction) {
         const char *first = p;
         // Eight digits at a time where the text allows it.
-        while (end - p >= 8 && taken + 8 <= kSignificandDigits &&
-               fast_float::is_made_of_eight_digits_fast(p)) {
+        while (end - p >= 8 && taken + 8 <= kSignificandDigits && fast_float::is_made_of_eight_digits_fast(p)) {
             m = m * 100000000 + fast_float::parse_eight_digits_unrolled(p);
             p += 8;
             taken += 8;

@@ -19,8 +19,8 @@ double SolveRC(double f, double given, int vdd, CircuitType type)
     return CheckedDivide(CircuitConstant(type), p);
 }
 
-std::optional<std::string> SolveText(std::string_view fText, std::string_view givenText, int vdd,
-                                     CircuitType type, std::string_view pattern)
+std::optional<std::string> SolveText(std::string_view fText, std::string_view givenText, int vdd, CircuitType type,
+                                     std::string_view pattern)
 {
     if (fText.empty())
         return std::nullopt;
@@ -45,10 +45,7 @@ static_assert(InTypeOrder());
 
 }  // namespace
 
-double CircuitConstant(CircuitType type)
-{
-    return kCircuits[static_cast<std::size_t>(type)].constant;
-}
+double CircuitConstant(CircuitType type) { return kCircuits[static_cast<std::size_t>(type)].constant; }
 
 double SupplyFactor(int vdd)
 {
@@ -57,29 +54,19 @@ double SupplyFactor(int vdd)
     return CheckedAdd(step, 1.0);
 }
 
-double CalcCapacitance(double f, double r, int vdd, CircuitType type)
-{
-    return SolveRC(f, r, vdd, type);
-}
+double CalcCapacitance(double f, double r, int vdd, CircuitType type) { return SolveRC(f, r, vdd, type); }
 
-double OscillatorFrequency(double r, double c, int vdd, CircuitType type)
-{
-    return SolveRC(c, r, vdd, type);
-}
+double OscillatorFrequency(double r, double c, int vdd, CircuitType type) { return SolveRC(c, r, vdd, type); }
 
-double CalcResistance(double f, double c, int vdd, CircuitType type)
-{
-    return SolveRC(f, c, vdd, type);
-}
+double CalcResistance(double f, double c, int vdd, CircuitType type) { return SolveRC(f, c, vdd, type); }
 
-std::optional<std::string> CalcCapacitanceText(std::string_view fText, std::string_view rText,
-                                               int vdd, CircuitType type)
+std::optional<std::string> CalcCapacitanceText(std::string_view fText, std::string_view rText, int vdd,
+                                               CircuitType type)
 {
     return SolveText(fText, rText, vdd, type, "##");
 }
 
-std::optional<std::string> CalcResistanceText(std::string_view fText, std::string_view cText,
-                                              int vdd, CircuitType type)
+std::optional<std::string> CalcResistanceText(std::string_view fText, std::string_view cText, int vdd, CircuitType type)
 {
     return SolveText(fText, cText, vdd, type, "##.##");
 }

@@ -47,12 +47,12 @@ double OscillatorFrequency(double r, double c, int vdd, CircuitType type);
 
 // One "Calculate C" from field texts: nothing when a text is empty, else the
 // C field's text ("##"). Raises the conversion and arithmetic errors.
-std::optional<std::string> CalcCapacitanceText(std::string_view fText, std::string_view rText,
-                                               int vdd, CircuitType type);
+std::optional<std::string> CalcCapacitanceText(std::string_view fText, std::string_view rText, int vdd,
+                                               CircuitType type);
 
 // One "Calculate R" from field texts: nothing when a text is empty, else the
 // R field's text ("##.##").
-std::optional<std::string> CalcResistanceText(std::string_view fText, std::string_view cText,
-                                              int vdd, CircuitType type);
+std::optional<std::string> CalcResistanceText(std::string_view fText, std::string_view cText, int vdd,
+                                              CircuitType type);
 
 }  // namespace resonaut

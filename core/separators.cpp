@@ -11,8 +11,7 @@ constexpr std::size_t kMaxUnits = 3;
 
 bool IsSpaceUnit(char16_t unit)
 {
-    constexpr std::array<char16_t, 6> spaces{u'\u0020', u'\u00A0', u'\u2002',
-                                             u'\u2003', u'\u2009', u'\u202F'};
+    constexpr std::array<char16_t, 6> spaces{u'\u0020', u'\u00A0', u'\u2002', u'\u2003', u'\u2009', u'\u202F'};
     return std::find(spaces.begin(), spaces.end(), unit) != spaces.end();
 }
 
@@ -21,18 +20,18 @@ char MapUnit(char16_t unit, char fallback)
     if (unit <= 0x7F)
         return static_cast<char>(unit);
     switch (unit) {
-    case u'\u00A0': case u'\u2002': case u'\u2003': case u'\u2009': case u'\u202F':
-        return ' ';
-    case u'\u00B7':
-        return '.';
-    case u'\u02D9': case u'\u066C': case u'\u2396':
-        return '\'';
-    case u'\u066B':
-        return ',';
-    case u'\u2014':
-        return '-';
-    default:
-        return fallback;
+    case u'\u00A0':
+    case u'\u2002':
+    case u'\u2003':
+    case u'\u2009':
+    case u'\u202F': return ' ';
+    case u'\u00B7': return '.';
+    case u'\u02D9':
+    case u'\u066C':
+    case u'\u2396': return '\'';
+    case u'\u066B': return ',';
+    case u'\u2014': return '-';
+    default: return fallback;
     }
 }
 

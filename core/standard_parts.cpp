@@ -17,8 +17,7 @@ namespace {
 // IEC 60063 preferred numbers, one decade each.
 constexpr int kE6[] = {10, 15, 22, 33, 47, 68};
 constexpr int kE12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 constexpr int kE96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
                         147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
                         215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
@@ -183,8 +182,8 @@ double SeriesTolerance(ESeries series)
     return 0;
 }
 
-std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type,
-                                                ESeries rSeries, ESeries cSeries)
+std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type, ESeries rSeries,
+                                                ESeries cSeries)
 {
     if (!(f > 0) || !std::isfinite(f) || !PeriodLongEnough(f, vdd))
         return std::nullopt;
@@ -249,10 +248,11 @@ namespace {
 std::optional<std::string> NoPartFits(bool capacitor, double f, double given, double result, char sep)
 {
     if (!(f > 0) || !(given > 0) || result < 0)
-        return std::string(capacitor ? Translate("No capacitor fits this result: F and R must both be above zero, and a "
-                                                 "text pasted with a sign makes one of them negative.")
-                                     : Translate("No resistor fits this result: F and C must both be above zero, and a "
-                                                 "text pasted with a sign makes one of them negative."));
+        return std::string(capacitor
+                               ? Translate("No capacitor fits this result: F and R must both be above zero, and a "
+                                           "text pasted with a sign makes one of them negative.")
+                               : Translate("No resistor fits this result: F and C must both be above zero, and a "
+                                           "text pasted with a sign makes one of them negative."));
     // What the result field can show: whole picofarads, hundredths of a kΩ.
     const double smallest = capacitor ? 0.5 : 0.005;
     if (result < smallest) {
@@ -260,8 +260,9 @@ std::optional<std::string> NoPartFits(bool capacitor, double f, double given, do
         const std::string value =
             result > 0 ? WithUnit(result, units, 3, sep)
                        : "0 " + std::string(Translate(units.names[static_cast<std::size_t>(units.fieldRung)]));
-        return FillIn(capacitor ? Translate("No capacitor fits this result: {0} rounds to nothing in whole picofarads.")
-                                : Translate("No resistor fits this result: {0} rounds to nothing in hundredths of a kΩ."),
+        return FillIn(capacitor
+                          ? Translate("No capacitor fits this result: {0} rounds to nothing in whole picofarads.")
+                          : Translate("No resistor fits this result: {0} rounds to nothing in hundredths of a kΩ."),
                       {value});
     }
     return std::nullopt;
@@ -291,14 +292,14 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     std::string note;
     if (!InStock(result, capacitor)) {
         // Far beyond the stock the series go on, but no one makes those parts.
-        note = FillIn(capacitor ? Translate("No standard capacitor fits {0} (wanted {1}): standard capacitors run from "
-                                            "{2} to {3}.")
-                                : Translate("No standard resistor fits {0} (wanted {1}): standard resistors run from "
-                                            "{2} to {3}."),
-                      {WithUnit(result, units, 4, sep), wanted,
-                       WithUnit(capacitor ? kStockMinC : kStockMinR, units, 3, sep),
-                       // "10000 µF", as the largest capacitors are labelled
-                       capacitor ? WithUnitOf(kStockMaxC, 1e6, units, 3, sep) : WithUnit(kStockMaxR, units, 3, sep)});
+        note = FillIn(
+            capacitor ? Translate("No standard capacitor fits {0} (wanted {1}): standard capacitors run from "
+                                  "{2} to {3}.")
+                      : Translate("No standard resistor fits {0} (wanted {1}): standard resistors run from "
+                                  "{2} to {3}."),
+            {WithUnit(result, units, 4, sep), wanted, WithUnit(capacitor ? kStockMinC : kStockMinR, units, 3, sep),
+             // "10000 µF", as the largest capacitors are labelled
+             capacitor ? WithUnitOf(kStockMaxC, 1e6, units, 3, sep) : WithUnit(kStockMaxR, units, 3, sep)});
     } else {
         note = FillIn(capacitor ? Translate("Standard capacitors near {0} (wanted {1}):")
                                 : Translate("Standard resistors near {0} (wanted {1}):"),
@@ -348,22 +349,24 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
     // A fixed part or a trimmer beyond the stock is no part either.
     const std::optional<Trimming> trim = TrimmingFor(r);
     if (trim && InStock(trim->fixed, false) && InStock(trim->trimmer, false))
-        note += "\n\n" + std::string(Translate("Trimming R for the spread:")) + "\n" +
-                FillIn(Translate("{0} fixed in series with a {1} trimmer covers {2} .. {3}"),
-                       {WithUnit(trim->fixed, kResistanceUnits, 3, sep), WithUnit(trim->trimmer, kResistanceUnits, 3, sep),
-                        WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep),
-                        WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep)});
+        note +=
+            "\n\n" + std::string(Translate("Trimming R for the spread:")) + "\n" +
+            FillIn(Translate("{0} fixed in series with a {1} trimmer covers {2} .. {3}"),
+                   {WithUnit(trim->fixed, kResistanceUnits, 3, sep), WithUnit(trim->trimmer, kResistanceUnits, 3, sep),
+                    WithUnit((1 - kTrimRange) * r, kResistanceUnits, 3, sep),
+                    WithUnit((1 + kTrimRange) * r, kResistanceUnits, 3, sep)});
 
     // Beside the parts' timing, a second timing for the wanted F would give
     // the period twice, in two figures.
     if (!style.besidePartsTiming)
         if (const std::optional<CircuitTiming> timing = TimingOf(f, vdd, type))
-            note += "\n\n" + FillIn(Translate("The timing at the wanted {0}: {1}."), {wanted, PeriodText(*timing, sep)});
+            note +=
+                "\n\n" + FillIn(Translate("The timing at the wanted {0}: {1}."), {wanted, PeriodText(*timing, sep)});
     return note;
 }
 
-std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText,
-                              int vdd, CircuitType type, bool besidePartsTiming)
+std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText, int vdd,
+                              CircuitType type, bool besidePartsTiming)
 {
     try {
         const double given = ParseNumber(givenText);

@@ -50,8 +50,8 @@ struct StandardPair {
 // each other count as equal; then the R nearest to `nearR` on a logarithmic
 // scale wins, then the larger R. Nothing when f itself breaks the period
 // rule, or no pair comes within a factor of 2 of it.
-std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type,
-                                                ESeries rSeries, ESeries cSeries);
+std::optional<StandardPair> ClosestStandardPair(double f, double nearR, int vdd, CircuitType type, ESeries rSeries,
+                                                ESeries cSeries);
 
 // A fixed resistor and a trimmer in series that cover r ± 20 % (the spread
 // between chips): the largest E24 value not above 0.8 r, and the smallest
@@ -94,7 +94,7 @@ std::string StandardPartsNote(ComputedPart computed, double f, double given, int
 // The same from the field texts of a calculation that succeeded, with the
 // current decimal separator and the wanted F's digits as typed; empty when a
 // text does not give a part.
-std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText,
-                              int vdd, CircuitType type, bool besidePartsTiming = false);
+std::string StandardPartsNote(ComputedPart computed, std::string_view fText, std::string_view givenText, int vdd,
+                              CircuitType type, bool besidePartsTiming = false);
 
 }  // namespace resonaut

@@ -25,8 +25,7 @@ std::pair<int, int> SegmentAt(const QString &text, int offset, QAccessible::Text
     const int length = static_cast<int>(text.size());
     offset = std::clamp(offset, 0, length);
     switch (boundary) {
-    case QAccessible::CharBoundary:
-        return offset < length ? std::pair{offset, offset + 1} : std::pair{length, length};
+    case QAccessible::CharBoundary: return offset < length ? std::pair{offset, offset + 1} : std::pair{length, length};
     case QAccessible::WordBoundary: {
         if (length == 0)
             return {0, 0};
@@ -42,8 +41,7 @@ std::pair<int, int> SegmentAt(const QString &text, int offset, QAccessible::Text
     case QAccessible::SentenceBoundary:
     case QAccessible::ParagraphBoundary:
     case QAccessible::LineBoundary:
-    case QAccessible::NoBoundary:
-        break;
+    case QAccessible::NoBoundary: break;
     }
     return {0, length};
 }
@@ -64,8 +62,7 @@ public:
         switch (type) {
         case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
         case QAccessible::EditableTextInterface: return static_cast<QAccessibleEditableTextInterface *>(this);
-        case QAccessible::ValueInterface:
-            return spin_ ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+        case QAccessible::ValueInterface: return spin_ ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
         default: return QAccessibleWidget::interface_cast(type);
         }
     }

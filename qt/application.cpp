@@ -24,8 +24,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         const QResource raw(QStringLiteral(":/icons/resonaut-%1.rgba").arg(size));
         const QByteArray pixels = raw.uncompressedData();
         if (pixels.size() == size * size * 4)
-            icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()),
-                                                     size, size, QImage::Format_RGBA8888)));
+            icon.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar *>(pixels.constData()), size, size, QImage::Format_RGBA8888)));
     }
     setWindowIcon(icon);
     SetErrorDialogAvailable(true);
@@ -34,10 +34,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     connect(this, &QGuiApplication::lastWindowClosed, this, [] { SetErrorDialogAvailable(false); });
 }
 
-Application::~Application()
-{
-    SetErrorDialogAvailable(false);
-}
+Application::~Application() { SetErrorDialogAvailable(false); }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -18,12 +18,8 @@ void Draw(QPainter &p, const DrawElement &e, const QColor &ink)
 {
     using Kind = DrawElement::Kind;
     switch (e.kind) {
-    case Kind::Line:
-        p.drawLine(At(e.a), At(e.b));
-        break;
-    case Kind::Rectangle:
-        p.drawRect(QRectF(At(e.a), At(e.b)));
-        break;
+    case Kind::Line: p.drawLine(At(e.a), At(e.b)); break;
+    case Kind::Rectangle: p.drawRect(QRectF(At(e.a), At(e.b))); break;
     case Kind::Circle:
     case Kind::Disc: {
         p.save();

@@ -18,15 +18,14 @@ void CentreOnScreen(QWidget &window)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
+    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
 int RunApplication(int &argc, char **argv, const MainWindowFactory &createMainWindow)
 {
     FontConfigurationPreload fonts;  // read while the application connects to the display
     SetSeparatorReading(ReadRegionalSeparators);
-    LoadNumberSettings();            // before any window exists
+    LoadNumberSettings();  // before any window exists
     Application app(argc, argv);
     UseUsersLanguage(app);
     fonts.Wait();

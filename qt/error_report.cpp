@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace resonaut::qt {
 namespace {
 
@@ -52,8 +51,7 @@ void FitMessageToScreen(QMessageBox &box)
     // the frame and the margins; lines as wide as the dialog's description
     // gives them, where it allows.
     const QRect screen = box.screen()->availableGeometry();
-    const int maxWidth =
-        std::max(kErrorDialog.minLineWidth, std::min(kErrorDialog.lineWidth, screen.width() - 240));
+    const int maxWidth = std::max(kErrorDialog.minLineWidth, std::min(kErrorDialog.lineWidth, screen.width() - 240));
     const int maxHeight = std::max(60, screen.height() - 200);
     QTextDocument measure;
     measure.setDefaultFont(view->font());
@@ -92,7 +90,8 @@ bool AskOkOrAbort(const std::string &message)
     box.setFont(face);
     // Both buttons share one role so that every platform keeps them in this order.
     QPushButton *ok = box.addButton(QString::fromUtf8(Translate(kErrorDialog.okCaption)), QMessageBox::AcceptRole);
-    QPushButton *abort = box.addButton(QString::fromUtf8(Translate(kErrorDialog.abortCaption)), QMessageBox::AcceptRole);
+    QPushButton *abort =
+        box.addButton(QString::fromUtf8(Translate(kErrorDialog.abortCaption)), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(kErrorDialog.escapeAnswersOk ? ok : abort);  // and the close box
     FitMessageToScreen(box);
@@ -104,14 +103,8 @@ bool AskOkOrAbort(const std::string &message)
 
 }  // namespace
 
-std::string ApplicationTitle()
-{
-    return ApplicationTitleOf(QCoreApplication::applicationFilePath().toStdString());
-}
+std::string ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applicationFilePath().toStdString()); }
 
-void ReportCurrentException() noexcept
-{
-    ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort});
-}
+void ReportCurrentException() noexcept { ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort}); }
 
 }  // namespace resonaut::qt

@@ -29,13 +29,12 @@
 
 namespace resonaut::qt {
 
-
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QString::fromUtf8(kMainWindow.title));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(kMainWindow.clientWidth, kMainWindow.clientHeight);
     InstallAccessibility();
     CreateWidgets();
@@ -115,9 +114,7 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
         widget = field;
         break;
     }
-    case K::Label:
-        widget = new QLabel(caption, this);
-        break;
+    case K::Label: widget = new QLabel(caption, this); break;
     case K::Link: {
         auto *link = new Link(this);
         link->setAutoFillBackground(true);
@@ -126,12 +123,8 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
         widget = link;
         break;
     }
-    case K::PushButton:
-        widget = new CommandButton(caption, this);
-        break;
-    case K::RadioButton:
-        widget = new TypeButton(caption, ToQColor(control.textColor), this);
-        break;
+    case K::PushButton: widget = new CommandButton(caption, this); break;
+    case K::RadioButton: widget = new TypeButton(caption, ToQColor(control.textColor), this); break;
     case K::SpinEdit: {
         auto *spin = new SpinEdit(this);
         spin->setMinimum(kMainWindow.minVoltage);
@@ -154,8 +147,7 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
             std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).right() + 1);
         label->resize(WidthForCaption(control, label->width(), textWidth), label->height());
     } else if (control.kind == K::RadioButton) {
-        widget->resize(WidthForCaption(control, widget->width(), widget->sizeHint().width()),
-                       widget->height());
+        widget->resize(WidthForCaption(control, widget->width(), widget->sizeHint().width()), widget->height());
     }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(control.control)));
@@ -268,10 +260,7 @@ void TForm1::SetFieldNote(FormField field, const std::string &note)
 
 int TForm1::Voltage() const { return control<SpinEdit>(WindowControl::Voltage)->value(); }
 
-std::string TForm1::VoltageText() const
-{
-    return control<SpinEdit>(WindowControl::Voltage)->text().toStdString();
-}
+std::string TForm1::VoltageText() const { return control<SpinEdit>(WindowControl::Voltage)->text().toStdString(); }
 
 CircuitType TForm1::CheckedType() const
 {

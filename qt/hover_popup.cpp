@@ -54,7 +54,7 @@ void HoverPopup::HideIfUnpointed()
     const QPoint pointer = QCursor::pos();
     const QRect anchor = anchor_ ? QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()) : QRect();
     switch (PopupPointerVerdict({pointer.x(), pointer.y()}, BoxOf(anchor), anchor_ && anchor_->isVisible(),
-                                          BoxOf(geometry()), kPopups.slack)) {
+                                BoxOf(geometry()), kPopups.slack)) {
     case PointerVerdict::Stay: break;
     case PointerVerdict::LookAgain: grace_.start(); break;
     case PointerVerdict::Close: hide(); break;

@@ -60,8 +60,7 @@ RawSeparators ReadRegionalSeparators()
     locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (numeric == static_cast<locale_t>(nullptr))
         return {};
-    RawSeparators raw{Utf8ToUtf16(nl_langinfo_l(RADIXCHAR, numeric)),
-                      Utf8ToUtf16(nl_langinfo_l(THOUSEP, numeric))};
+    RawSeparators raw{Utf8ToUtf16(nl_langinfo_l(RADIXCHAR, numeric)), Utf8ToUtf16(nl_langinfo_l(THOUSEP, numeric))};
     freelocale(numeric);
     return raw;
 }

@@ -15,17 +15,12 @@ std::optional<char> TypedCharacter(const QKeyEvent &event)
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    case Qt::Key_Backspace:
-        return control ? '\x7f' : kBackspaceKey;
+    case Qt::Key_Delete: return std::nullopt;
+    case Qt::Key_Backspace: return control ? '\x7f' : kBackspaceKey;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return control ? '\n' : '\r';
-    case Qt::Key_Escape:
-        return kEscapeKey;
-    default:
-        break;
+    case Qt::Key_Enter: return control ? '\n' : '\r';
+    case Qt::Key_Escape: return kEscapeKey;
+    default: break;
     }
     if (control) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)

@@ -131,8 +131,7 @@ void ValueField::focusInEvent(QFocusEvent *event)
 void ValueField::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton &&
-        SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
+    if (event->button() == Qt::LeftButton && SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))
         selectAll();
     selectOnRelease_ = false;
 }

@@ -55,7 +55,10 @@ val Make(const char *name)
     return document.call<val>("createElementNS", val(kSvg), val(name));
 }
 
-void Set(val &element, const char *name, const std::string &value) { element.call<void>("setAttribute", val(name), val(value)); }
+void Set(val &element, const char *name, const std::string &value)
+{
+    element.call<void>("setAttribute", val(name), val(value));
+}
 
 // A circle's outline as two arcs of a path.
 void AppendRound(std::string &path, DrawPoint centre, int radius)

@@ -42,9 +42,8 @@ TForm1::TForm1(val calculator)
     keyHint_ = std::make_unique<KeyHint>(calculator_, *announcer_);
     notePopup_ = std::make_unique<NotePopup>(calculator_);
     timingPopup_ = std::make_unique<TimingPopup>(calculator_);
-    menu_ = std::make_unique<ResultsMenu>(calculator_, [this](val field, const std::string &words) {
-        keyHint_->ShowOwn(field, words);
-    });
+    menu_ = std::make_unique<ResultsMenu>(
+        calculator_, [this](val field, const std::string &words) { keyHint_->ShowOwn(field, words); });
     for (const FieldDescription &field : WindowFields())
         fields_[static_cast<std::size_t>(field.field)] =
             std::make_unique<ValueField>(Element(field.control), *notePopup_, *menu_);
@@ -57,7 +56,10 @@ TForm1::TForm1(val calculator)
     ConnectHandlers();  // only now: building the window fires no handler
 }
 
-void TForm1::Open() { RunGuarded([this] { logic_.FormCreate(); }); }
+void TForm1::Open()
+{
+    RunGuarded([this] { logic_.FormCreate(); });
+}
 
 TForm1::~TForm1() = default;
 
@@ -260,7 +262,8 @@ void TForm1::PageEvent(const std::string &type, const std::string &id, val event
     // own box moves nothing.
     if (type == "scroll" || type == "resize") {
         const val target = event["target"];
-        if (type == "scroll" && target.instanceof(val::global("Element")) && timingPopup_->Box().call<bool>("contains", target))
+        if (type == "scroll" && target.instanceof
+            (val::global("Element")) && timingPopup_->Box().call<bool>("contains", target))
             return;
         RunGuarded([this, &type] {
             if (type == "scroll")

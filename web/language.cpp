@@ -37,7 +37,7 @@ void UseLanguage(val languages, val catalogues)
         if (catalogues.isNull() || catalogues.isUndefined())
             return std::nullopt;
         const val bytes = catalogues[name];
-        if (!bytes.instanceof(val::global("Uint8Array")))
+        if (!bytes.instanceof (val::global("Uint8Array")))
             return std::nullopt;
         const auto size = bytes["length"].as<std::size_t>();
         std::string file(size, '\0');

@@ -19,13 +19,13 @@ inline constexpr std::string_view kStartAgain = ForTranslation("Start again");
 
 // Written into the page at build time in every language the site holds, one
 // after the other: the core that would choose one is what did not start.
-inline constexpr std::string_view kBrowserLacksExceptions =
-    ForTranslation("This browser cannot run the calculator: it lacks WebAssembly exception handling. "
-                   "A current Chromium, Chrome, Edge, Firefox or Safari has it.");
+inline constexpr std::string_view kBrowserLacksExceptions = ForTranslation(
+    "This browser cannot run the calculator: it lacks WebAssembly exception handling. "
+    "A current Chromium, Chrome, Edge, Firefox or Safari has it.");
 inline constexpr std::string_view kPageDidNotArrive = ForTranslation(
     "The calculator could not be loaded: a file of this page did not arrive. Reload the page to try again.");
-inline constexpr std::string_view kPageNeedsJavaScript =
-    ForTranslation("The calculator needs JavaScript, which is turned off in this browser. Turn it on, or "
-                   "open the page in a current Chromium, Chrome, Edge, Firefox or Safari.");
+inline constexpr std::string_view kPageNeedsJavaScript = ForTranslation(
+    "The calculator needs JavaScript, which is turned off in this browser. Turn it on, or "
+    "open the page in a current Chromium, Chrome, Edge, Firefox or Safari.");
 
 }  // namespace resonaut::web

@@ -24,7 +24,8 @@ using resonaut::Catalogue;
 
 // The sentence as a paragraph in English, then in each language that
 // translates it.
-std::string Paragraphs(std::string_view english, const std::vector<std::pair<std::string, Catalogue>> &languages) {
+std::string Paragraphs(std::string_view english, const std::vector<std::pair<std::string, Catalogue>> &languages)
+{
     std::string html = "<p lang=\"en\">" + resonaut::EscapeHtml(english) + "</p>";
     for (const auto &[language, catalogue] : languages) {
         const std::string_view translated = catalogue.Translate(english);
@@ -36,7 +37,8 @@ std::string Paragraphs(std::string_view english, const std::vector<std::pair<std
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     std::vector<std::pair<std::string, Catalogue>> languages;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];

@@ -24,8 +24,8 @@ val Arrow(const std::string &id, const std::string &className)
 }  // namespace
 
 SpinEdit::SpinEdit(WindowControl control, int minimum, int maximum, int value)
-    : frame_(Create("div", "control spin")), input_(Create("input", "spin-text")), minimum_(minimum),
-      maximum_(maximum), value_(value)
+    : frame_(Create("div", "control spin")), input_(Create("input", "spin-text")), minimum_(minimum), maximum_(maximum),
+      value_(value)
 {
     input_.set("type", std::string("text"));
     input_.set("inputMode", std::string("numeric"));

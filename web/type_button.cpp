@@ -23,7 +23,10 @@ bool TypeButtonChecked(const val &button)
     return button.call<val>("getAttribute", std::string("aria-checked")).as<std::string>() == "true";
 }
 
-void SetTypeButtonChecked(val &button, bool checked) { SetAttribute(button, "aria-checked", checked ? "true" : "false"); }
+void SetTypeButtonChecked(val &button, bool checked)
+{
+    SetAttribute(button, "aria-checked", checked ? "true" : "false");
+}
 
 void SetTypeButtonTabStop(val &button, bool stop) { button.set("tabIndex", stop ? 0 : -1); }
 

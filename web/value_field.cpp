@@ -33,7 +33,12 @@ char ControlCharacter(const KeyPress &key)
         return '\0';
     const char letter = static_cast<char>(key.key[0] | 0x20);
     switch (letter) {
-    case 'a': case 'c': case 'v': case 'x': case 'y': case 'z': return static_cast<char>(letter - 'a' + 1);
+    case 'a':
+    case 'c':
+    case 'v':
+    case 'x':
+    case 'y':
+    case 'z': return static_cast<char>(letter - 'a' + 1);
     default: return '\0';
     }
 }
@@ -81,8 +86,8 @@ void ValueField::Type(char typed)
         else if (start > 0)
             element_.call<void>("setRangeText", std::string(), start - 1, start, std::string("end"));
     } else if (static_cast<unsigned char>(key) >= 0x20 && key != 0x7f) {
-        element_.call<void>("setRangeText", std::string(1, key), element_["selectionStart"],
-                            element_["selectionEnd"], std::string("end"));
+        element_.call<void>("setRangeText", std::string(1, key), element_["selectionStart"], element_["selectionEnd"],
+                            std::string("end"));
     }
     // NUL and other control characters insert nothing.
 }

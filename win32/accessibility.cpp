@@ -126,7 +126,10 @@ public:
     {
         return standard_->get_accDefaultAction(child, action);
     }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        return standard_->accDoDefaultAction(child);
+    }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return standard_->get_accParent(parent); }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *count) override { return standard_->get_accChildCount(count); }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **out) override
@@ -150,7 +153,10 @@ public:
     {
         return standard_->get_accSelection(selection);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return standard_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
+    {
+        return standard_->accSelect(flags, child);
+    }
     HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child) override
     {
         return standard_->accLocation(left, top, width, height, child);
@@ -236,8 +242,7 @@ public:
         if (SUCCEEDED(standard_->get_accState(child, &standard)) && standard.vt == VT_I4)
             flags = standard.lVal;
         flags &= ~static_cast<LONG>(STATE_SYSTEM_CHECKED | STATE_SYSTEM_INVISIBLE);
-        if (description_.kind == ControlKind::RadioButton &&
-            SendMessageW(control_, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        if (description_.kind == ControlKind::RadioButton && SendMessageW(control_, BM_GETCHECK, 0, 0) == BST_CHECKED)
             flags |= STATE_SYSTEM_CHECKED;
         if (!IsWindowVisible(control_))
             flags |= STATE_SYSTEM_INVISIBLE;
@@ -258,17 +263,14 @@ public:
         if (!IsWindow(control_))
             return E_FAIL;
         switch (description_.kind) {
-        case ControlKind::ValueField:
-            return ReturnText(WindowText(control_), value);
+        case ControlKind::ValueField: return ReturnText(WindowText(control_), value);
         case ControlKind::SpinEdit: {
             // The arrows' value is their edit's: the voltage as written.
             HWND edit = arrows_ ? GetDlgItem(GetParent(control_), ControlId(WindowControl::Voltage)) : control_;
             return ReturnText(WindowText(edit), value);
         }
-        case ControlKind::Link:
-            return ReturnText(Wide(AccessibleValueOf(description_.control)), value);
-        default:
-            break;
+        case ControlKind::Link: return ReturnText(Wide(AccessibleValueOf(description_.control)), value);
+        default: break;
         }
         if (value)
             *value = nullptr;
@@ -311,14 +313,9 @@ public:
             return E_FAIL;
         switch (description_.kind) {
         case ControlKind::PushButton:
-        case ControlKind::RadioButton:
-            PostMessageW(control_, BM_CLICK, 0, 0);
-            return S_OK;
-        case ControlKind::Link:
-            PostMessageW(control_, kFollowLinkMessage, 0, 0);
-            return S_OK;
-        default:
-            break;
+        case ControlKind::RadioButton: PostMessageW(control_, BM_CLICK, 0, 0); return S_OK;
+        case ControlKind::Link: PostMessageW(control_, kFollowLinkMessage, 0, 0); return S_OK;
+        default: break;
         }
         return DISP_E_MEMBERNOTFOUND;
     }

@@ -29,8 +29,8 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         auto *params = reinterpret_cast<PictureParams *>(GetWindowLongPtrW(window, GWLP_USERDATA));
         switch (message) {
         case WM_NCCREATE: {
-            const auto *given = static_cast<const PictureParams *>(
-                reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
+            const auto *given =
+                static_cast<const PictureParams *>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
             SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new PictureParams(*given)));
             break;
         }
@@ -42,8 +42,7 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             if (params)
                 *reinterpret_cast<std::wstring *>(lParam) = params->description;
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painted whole in WM_PAINT
+        case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
         case WM_PAINT:
             if (params) {
                 Paint(window, *params);

@@ -28,7 +28,7 @@ public:
         Dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
         Dword(0);  // extended style
         items_ = words_.size();
-        Word(0);   // number of items, counted below
+        Word(0);  // number of items, counted below
         for (int i = 0; i < 4; ++i)
             Word(0);  // x, y, cx, cy: set at WM_INITDIALOG
         Word(0);      // no menu
@@ -54,10 +54,7 @@ public:
         ++words_[items_];
     }
 
-    const DLGTEMPLATE *Get()
-    {
-        return reinterpret_cast<const DLGTEMPLATE *>(words_.data());
-    }
+    const DLGTEMPLATE *Get() { return reinterpret_cast<const DLGTEMPLATE *>(words_.data()); }
 
 private:
     void Word(WORD w) { words_.push_back(w); }
@@ -135,7 +132,8 @@ WrappedText WrapToWidth(HDC dc, const std::wstring &text, int width)
             }
             fit = std::max(fit, 1);
             const std::size_t space = rest.substr(0, static_cast<std::size_t>(fit) + 1).find_last_of(L' ');
-            const std::size_t cut = space != std::wstring_view::npos && space > 0 ? space : static_cast<std::size_t>(fit);
+            const std::size_t cut =
+                space != std::wstring_view::npos && space > 0 ? space : static_cast<std::size_t>(fit);
             addLine(rest.substr(0, cut));
             rest.remove_prefix(cut);
             if (!rest.empty() && rest.front() == L' ')
@@ -191,20 +189,19 @@ void LayOut(HWND dialog, const DialogData &data)
     // A little room beyond the widest line, so that the edit wraps nothing again.
     const int textW = message.widest + Scale(4, dpi) + (scrolls ? scrollBarW : 0);
     const int textH = std::max<int>(std::min(fullH, maxTextH), icon);
-    HWND view = CreateWindowExW(0, L"EDIT", nullptr,
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
-                                    (scrolls ? WS_VSCROLL : 0),
-                                textX, margin, textW, textH, dialog,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), GetModuleHandleW(nullptr),
-                                nullptr);
+    HWND view = CreateWindowExW(
+        0, L"EDIT", nullptr,
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0),
+        textX, margin, textW, textH, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
+        GetModuleHandleW(nullptr), nullptr);
     SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(view, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(view, message.text.c_str());
     // Screen readers speak a dialog's static texts as it comes, and no
     // multi-line edit: the message is also a static text, given no room, so
     // that nothing of it is drawn twice.
-    HWND spoken = CreateWindowExW(0, L"STATIC", data.spoken.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                  0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSpokenTextId)),
+    HWND spoken = CreateWindowExW(0, L"STATIC", data.spoken.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+                                  0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSpokenTextId)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (spoken)
         Subclass(spoken, SpokenTextProc, 0, 0);
@@ -234,15 +231,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return FALSE;  // the focus is set
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IDOK:
-            EndDialog(dialog, IDOK);
-            return TRUE;
+        case IDOK: EndDialog(dialog, IDOK); return TRUE;
         case IDCANCEL:  // Escape and the close box
             EndDialog(dialog, kErrorDialog.escapeAnswersOk ? IDOK : IDABORT);
             return TRUE;
-        case IDABORT:
-            EndDialog(dialog, IDABORT);
-            return TRUE;
+        case IDABORT: EndDialog(dialog, IDABORT); return TRUE;
         }
         break;
     }
@@ -282,9 +275,6 @@ std::wstring ApplicationTitle()
     return Wide(ApplicationTitleOf(Utf8(path)));
 }
 
-void ReportCurrentException() noexcept
-{
-    ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort});
-}
+void ReportCurrentException() noexcept { ReportError(std::current_exception(), {&CancelMode, &AskOkOrAbort}); }
 
 }  // namespace resonaut::win32

@@ -31,8 +31,8 @@ std::vector<RECT> FocusRing::BandsNow() const
     GetWindowRect(GetDlgItem(window_, ControlId(control->control)), &box);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
     std::vector<RECT> bands;
-    for (const Box &band : FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top},
-                                          dpi_ / 96.0))
+    for (const Box &band :
+         FocusRingBands(*control, {box.left, box.top, box.right - box.left, box.bottom - box.top}, dpi_ / 96.0))
         bands.push_back({band.x, band.y, band.x + band.width, band.y + band.height});
     return bands;
 }

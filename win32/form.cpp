@@ -104,8 +104,8 @@ HWND TForm1::CreateControl(HINSTANCE instance, const ControlDescription &control
         picture = PictureParams{CircuitShownBy(control.control), dpi_, kMainWindow.backgroundColor, WindowFaceName(),
                                 Wide(AccessibleDescriptionOf(control.control))};
     const HFONT font = control.fontPixels ? fonts_.Font(control.fontPixels, control.underline) : nullptr;
-    HWND made = MakeNativeControl(instance, window_, control, style, text, font, measure, dpi_,
-                                  picture ? &*picture : nullptr);
+    HWND made =
+        MakeNativeControl(instance, window_, control, style, text, font, measure, dpi_, picture ? &*picture : nullptr);
     // The voltage's arrows are made with its edit.
     if (!made ||
         (control.kind == ControlKind::SpinEdit && !voltage_.AddArrows(instance, window_, made, kVoltageArrowsId)))
@@ -166,8 +166,8 @@ void TForm1::ShowCentred()
     RECT box;
     GetWindowRect(window_, &box);
     const int w = box.right - box.left, h = box.bottom - box.top;
-    SetWindowPos(window_, HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
-                 0, 0, SWP_NOSIZE);
+    SetWindowPos(window_, HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0,
+                 0, SWP_NOSIZE);
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     SetFocus(Control(WindowControl::FrequencyField));
@@ -260,38 +260,23 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-        return 0;
-    case WM_NOTIFY:
-        return OnNotify(*reinterpret_cast<const NMHDR *>(lParam), lParam);
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR *>(lParam), lParam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         if (const ControlDescription *control = DescriptionOfId(GetDlgCtrlID(reinterpret_cast<HWND>(lParam))))
             return OnControlColor(reinterpret_cast<HDC>(wParam), *control);
         break;
-    case WM_SETTINGCHANGE:
-        OnSettingChange();
-        break;
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
-        return 0;
-    case kFocusMovedMessage:
-        OnFocusMoved();
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
+    case WM_SETTINGCHANGE: OnSettingChange(); break;
+    case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0); return 0;
+    case kFocusMovedMessage: OnFocusMoved(); return 0;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_SYSCOMMAND:
         if (OnSysCommand(wParam))
             return 0;
         break;
-    case WM_CLOSE:
-        OnClose();
-        return 0;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -348,9 +333,9 @@ LRESULT TForm1::OnNotify(const NMHDR &header, LPARAM lParam)
 // as described.
 LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
 {
-    return colors_.Answer(dc, control,
-                          control.kind == ControlKind::ValueField ? Field(ValueOf(control.control)).Color()
-                                                                  : control.backgroundColor);
+    return colors_.Answer(
+        dc, control,
+        control.kind == ControlKind::ValueField ? Field(ValueOf(control.control)).Color() : control.backgroundColor);
 }
 
 // The regional settings changed: the separators are read again; the field

@@ -94,11 +94,11 @@ private:
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
     int dpi_ = 96;
-    bool made_ = false;         // FormCreate has run: the controls' events reach the logic
-    bool writingField_ = false;  // a value field's text is the logic's, not the user's edit
-    HWND focus_ = nullptr;      // the control that had the focus when the window was deactivated
+    bool made_ = false;                     // FormCreate has run: the controls' events reach the logic
+    bool writingField_ = false;             // a value field's text is the logic's, not the user's edit
+    HWND focus_ = nullptr;                  // the control that had the focus when the window was deactivated
     std::optional<WindowControl> focused_;  // the control of the window the focus was last on
-    std::array<ValueField, 3> fields_;  // by FormField
+    std::array<ValueField, 3> fields_;      // by FormField
     NotePopup notes_;
     TimingPopup timing_;
     KeyHint keyHint_;

@@ -53,9 +53,9 @@ void UseUsersLanguage(HINSTANCE instance)
 
 void UseLanguages(HINSTANCE instance, std::span<const std::string> languages)
 {
-    UseCatalogue(
-        ChooseCatalogue(languages, [instance](const std::string &name) { return CatalogueResource(instance, name); })
-            .catalogue);
+    UseCatalogue(ChooseCatalogue(languages, [instance](const std::string &name) {
+                     return CatalogueResource(instance, name);
+                 }).catalogue);
 }
 
 }  // namespace resonaut::win32

@@ -14,9 +14,7 @@ LRESULT Link::OnMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
         if (follow_)
             follow_();
         return 0;
-    case WM_SETCURSOR:
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
+    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_HAND)); return TRUE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         pressed_ = true;
@@ -49,9 +47,7 @@ LRESULT Link::OnMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_CAPTURECHANGED:
-    case WM_CANCELMODE:
-        pressed_ = false;
-        break;
+    case WM_CANCELMODE: pressed_ = false; break;
     }
     return CallPreviousProc(link, message, wParam, lParam);
 }

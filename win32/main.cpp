@@ -27,10 +27,7 @@ constexpr wchar_t kApplicationClass[] = L"Window";
 // carrying its icon, so that the taskbar shows one button so labelled. It
 // knows the main window (kept in its user data once made), hides it while
 // minimised, and hands the activation on to it or to its dialog.
-HWND MainWindowOf(HWND application)
-{
-    return reinterpret_cast<HWND>(GetWindowLongPtrW(application, GWLP_USERDATA));
-}
+HWND MainWindowOf(HWND application) { return reinterpret_cast<HWND>(GetWindowLongPtrW(application, GWLP_USERDATA)); }
 
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -46,9 +43,7 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE:
-            ShowWindow(main, SW_HIDE);
-            break;
+        case SC_MINIMIZE: ShowWindow(main, SW_HIDE); break;
         case SC_RESTORE: {
             const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
             ShowWindow(main, SW_SHOW);

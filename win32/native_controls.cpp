@@ -66,10 +66,10 @@ HWND MakeNativeControl(HINSTANCE instance, HWND window, const ControlDescription
             caption.cx += RadioButtonRoomBesideCaption(measure, dpi);
     }
     const int width = WidthForCaption(control, Scale(control.box.width, dpi), caption.cx);
-    HWND made = CreateWindowExW(0, ClassOf(control.kind), text.c_str(), style, Scale(control.box.x, dpi),
-                                Scale(control.box.y, dpi), width, Scale(control.box.height, dpi), window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance,
-                                params);
+    HWND made =
+        CreateWindowExW(0, ClassOf(control.kind), text.c_str(), style, Scale(control.box.x, dpi),
+                        Scale(control.box.y, dpi), width, Scale(control.box.height, dpi), window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.control))), instance, params);
     if (made && font)
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return made;

@@ -113,8 +113,8 @@ void CALLBACK NotePopup::CheckPointer(HWND tooltip, UINT, UINT_PTR, DWORD)
     RECT field{}, note{};
     GetWindowRect(self->shown_, &field);
     GetWindowRect(tooltip, &note);
-    if (PopupPointerVerdict({pointer.x, pointer.y}, BoxOf(field), IsWindowVisible(self->shown_) != FALSE,
-                            BoxOf(note), Scale(kPopups.slack, self->dpi_)) == PointerVerdict::Close)
+    if (PopupPointerVerdict({pointer.x, pointer.y}, BoxOf(field), IsWindowVisible(self->shown_) != FALSE, BoxOf(note),
+                            Scale(kPopups.slack, self->dpi_)) == PointerVerdict::Close)
         self->Hide();
 }
 

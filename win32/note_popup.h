@@ -44,7 +44,7 @@ private:
     HWND tooltip_ = nullptr;  // destroyed with the window that owns it
     HWND shown_ = nullptr;    // the field whose note is up
     bool pinned_ = false;
-    std::set<HWND> noted_;    // the fields that hold a note
+    std::set<HWND> noted_;  // the fields that hold a note
 };
 
 }  // namespace resonaut::win32

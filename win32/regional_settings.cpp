@@ -11,8 +11,7 @@ std::optional<std::u16string> QueryLocaleItem(LCTYPE item)
     const int n = GetLocaleInfoW(GetThreadLocale(), item, buffer, 4);
     if (n <= 0)
         return std::nullopt;
-    return std::u16string(reinterpret_cast<const char16_t *>(buffer),
-                          static_cast<std::size_t>(n - 1));
+    return std::u16string(reinterpret_cast<const char16_t *>(buffer), static_cast<std::size_t>(n - 1));
 }
 
 }  // namespace

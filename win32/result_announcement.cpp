@@ -40,6 +40,9 @@ NotificationApi &CurrentNotificationApi()
     return api;
 }
 
-void AnnounceResult(HWND field, const std::wstring &text) { RaiseResultNotification(CurrentNotificationApi(), field, text); }
+void AnnounceResult(HWND field, const std::wstring &text)
+{
+    RaiseResultNotification(CurrentNotificationApi(), field, text);
+}
 
 }  // namespace resonaut::win32

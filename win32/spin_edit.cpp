@@ -23,9 +23,9 @@ HWND SpinEdit::AddArrows(HINSTANCE instance, HWND window, HWND edit, int arrowsI
     edit_ = edit;
     // Up and Down are the edit's own: the arrows' handling of them takes a
     // second step when the pointer rests on the arrows.
-    HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS,
-                                  0, 0, 0, 0, window,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(arrowsId)), instance, nullptr);
+    HWND arrows =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS, 0, 0, 0, 0,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(arrowsId)), instance, nullptr);
     if (!arrows)
         return nullptr;
     // The arrows hook their buddy's messages; the edit's own hook goes on
@@ -64,9 +64,7 @@ void SpinEdit::SetText(int value)
 LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case kStepVoltageMessage:
-        Step(static_cast<int>(wParam));
-        return 0;
+    case kStepVoltageMessage: Step(static_cast<int>(wParam)); return 0;
     case WM_CHAR:
     case WM_IME_CHAR: {
         const char key = TypedCharacterOf(static_cast<char32_t>(wParam));
@@ -92,8 +90,7 @@ LRESULT SpinEdit::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
             SetText(value_);  // 99 becomes 15, an empty text the last value, 007 becomes 7
         return result;
     }
-    case WM_MOUSEWHEEL:
-        return 0;
+    case WM_MOUSEWHEEL: return 0;
     }
     return CallPreviousProc(edit, message, wParam, lParam);
 }

@@ -50,12 +50,8 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
         TrackMouseEvent(&track);
         break;
     }
-    case WM_MOUSEHOVER:
-        ShowBeside(picture);
-        return 0;
-    case WM_MOUSELEAVE:
-        HideUnlessPointed();
-        break;
+    case WM_MOUSEHOVER: ShowBeside(picture); return 0;
+    case WM_MOUSELEAVE: HideUnlessPointed(); break;
     case WM_SHOWWINDOW:
         if (!wParam)
             Hide();  // its type is no longer chosen
@@ -74,8 +70,9 @@ void TimingPopup::ShowBeside(HWND picture)
             return true;
         }();
         (void)registered;
-        popup_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, Wide(Translate("Circuit timing")).c_str(),
-                                 WS_POPUP, 0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), this);
+        popup_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass,
+                                 Wide(Translate("Circuit timing")).c_str(), WS_POPUP, 0, 0, 0, 0, window_, nullptr,
+                                 GetModuleHandleW(nullptr), this);
         if (!popup_)
             return;  // the pictures' descriptions still say it all
     }
@@ -133,8 +130,7 @@ LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPAR
                               reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
         auto *self = reinterpret_cast<TimingPopup *>(GetWindowLongPtrW(popup, GWLP_USERDATA));
         switch (message) {
-        case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
         case WM_MOUSEMOVE: {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, popup, 0};
             TrackMouseEvent(&track);
@@ -150,8 +146,7 @@ LRESULT CALLBACK TimingPopup::Proc(HWND popup, UINT message, WPARAM wParam, LPAR
                 return 0;
             }
             break;
-        case WM_ERASEBKGND:
-            return 1;  // painted whole in WM_PAINT
+        case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
         case WM_PAINT:
             if (self) {
                 PAINTSTRUCT ps;

@@ -30,8 +30,9 @@ enum NotificationProcessing {
 // where the system lacks it.
 struct NotificationApi {
     HRESULT(WINAPI *hostProviderFromHwnd)(HWND window, IUnknown **provider) = nullptr;
-    HRESULT(WINAPI *raiseNotification)(IUnknown *provider, NotificationKind kind, NotificationProcessing processing,
-                                       BSTR displayString, BSTR activityId) = nullptr;
+    HRESULT(WINAPI *raiseNotification)
+    (IUnknown *provider, NotificationKind kind, NotificationProcessing processing, BSTR displayString,
+     BSTR activityId) = nullptr;
 };
 
 }  // namespace resonaut::win32

@@ -85,7 +85,8 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
     AppendMenuW(menu, flags(IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste, Wide(Translate("&Paste")).c_str());
     AppendMenuW(menu, flags(selection), kDelete, Wide(Translate("&Delete")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, flags(length > 0 && (start != 0 || end != length)), kSelectAll, Wide(Translate("Select &All")).c_str());
+    AppendMenuW(menu, flags(length > 0 && (start != 0 || end != length)), kSelectAll,
+                Wide(Translate("Select &All")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kCopyResults, Wide(Translate(kCopyResultsCaption)).c_str());
     POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
@@ -98,8 +99,8 @@ void ValueField::ShowMenu(HWND field, LPARAM at, const std::string &results)
     // menu is up would bring it back.
     notePopup_->Hide();
     menuOpen_ = true;
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD |
-                                                                   TPM_NONOTIFY, point.x, point.y, 0, field, nullptr));
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, field, nullptr));
     menuOpen_ = false;
     DestroyMenu(menu);
     switch (chosen) {
@@ -129,19 +130,13 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
         if (!menuOpen_)
             notePopup_->Show(field, false);
         break;
-    case WM_MOUSELEAVE:
-        notePopup_->PointerLeft(field);
-        break;
+    case WM_MOUSELEAVE: notePopup_->PointerLeft(field); break;
     case WM_SETFOCUS:
         if (GetKeyState(VK_TAB) < 0)
             notePopup_->Show(field, true);
         break;
-    case WM_KILLFOCUS:
-        notePopup_->Dismiss(field, true);
-        break;
-    case kDescriptionMessage:
-        *reinterpret_cast<std::wstring *>(lParam) = note_;
-        return 0;
+    case WM_KILLFOCUS: notePopup_->Dismiss(field, true); break;
+    case kDescriptionMessage: *reinterpret_cast<std::wstring *>(lParam) = note_; return 0;
     case WM_CONTEXTMENU:
         if (const std::string results = results_ ? results_() : std::string(); !results.empty()) {
             ShowMenu(field, lParam, results);
@@ -176,9 +171,7 @@ LRESULT ValueField::OnMessage(HWND field, UINT message, WPARAM wParam, LPARAM lP
             code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
         return code;
     }
-    case WM_LBUTTONDOWN:
-        selectOnRelease_ = GetFocus() != field;
-        break;
+    case WM_LBUTTONDOWN: selectOnRelease_ = GetFocus() != field; break;
     case WM_LBUTTONUP: {
         const LRESULT result = CallPreviousProc(field, message, wParam, lParam);
         if (SelectsWholeText(FieldMoment::LeftRelease, selectOnRelease_))

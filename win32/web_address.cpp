@@ -16,9 +16,9 @@ bool OpenWebAddress(std::string_view address)
     // dozen libraries with it that nothing else in the program needs.
     static HMODULE shell = LoadLibraryW(L"shell32.dll");
     using ShellExecuteFn = HINSTANCE(WINAPI *)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    const auto shellExecute = shell ? reinterpret_cast<ShellExecuteFn>(
-                                          reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")))
-                                    : nullptr;
+    const auto shellExecute =
+        shell ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")))
+              : nullptr;
     if (!shellExecute)
         return false;
     const HINSTANCE result = shellExecute(nullptr, nullptr, Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);

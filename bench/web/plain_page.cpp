@@ -30,10 +30,10 @@ std::string Rule(const resonaut::ControlDescription &d)
                 "px;background:" + HexColor(drawing.ground) + ";}";
         return rule;
     }
-    const bool widens = d.kind == ControlKind::Label || d.kind == ControlKind::Link ||
-                        d.kind == ControlKind::RadioButton;
-    rule += (widens ? "min-width:" : "width:") + std::to_string(d.box.width) + "px;height:" +
-            std::to_string(d.box.height) + "px;";
+    const bool widens =
+        d.kind == ControlKind::Label || d.kind == ControlKind::Link || d.kind == ControlKind::RadioButton;
+    rule += (widens ? "min-width:" : "width:") + std::to_string(d.box.width) +
+            "px;height:" + std::to_string(d.box.height) + "px;";
     if (d.fontPixels != 0)
         rule += "font-size:" + std::to_string(d.fontPixels) + "px;";
     if (d.underline)
@@ -57,7 +57,8 @@ std::string Control(const resonaut::ControlDescription &d)
         return "<div id=\"" + id + "\" role=\"img\" aria-label=\"" + name + "\"" +
                (resonaut::PictureShown(d.control, window.initialType) ? "" : " hidden") + "></div>";
     case ControlKind::ValueField:
-        return "<input id=\"" + id + "\" class=\"value\" type=\"text\" autocomplete=\"off\" aria-label=\"" + name + "\">";
+        return "<input id=\"" + id + "\" class=\"value\" type=\"text\" autocomplete=\"off\" aria-label=\"" + name +
+               "\">";
     case ControlKind::Label: return "<span id=\"" + id + "\">" + caption + "</span>";
     case ControlKind::PushButton: return "<button id=\"" + id + "\" type=\"button\">" + caption + "</button>";
     case ControlKind::RadioButton: {
@@ -84,18 +85,19 @@ std::string Control(const resonaut::ControlDescription &d)
 int main()
 {
     const auto &window = resonaut::kMainWindow;
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
-                       EscapeHtml(window.title) +
-                       "</title><style>\nbody{margin:0}\n#calculator{position:relative;width:" +
-                       std::to_string(window.clientWidth) + "px;height:" + std::to_string(window.clientHeight) +
-                       "px;background:" + HexColor(window.backgroundColor) + ";color:" + HexColor(window.textColor) +
-                       ";font:" + (window.fontBold ? "bold " : "") + std::to_string(window.fontPixels) + "px '" +
-                       std::string(window.fontFace) + "','Liberation Sans',sans-serif}\n"
-                       "#calculator>*{position:absolute;box-sizing:border-box;margin:0;font:inherit;"
-                       "font-size:inherit;white-space:nowrap}\n"
-                       "#calculator input,#calculator button{font:inherit;border:0;padding:0 2px}\n"
-                       ".spin{display:flex}.spin input{width:100%}.spin button{width:16px;padding:0}\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
+        EscapeHtml(window.title) +
+        "</title><style>\nbody{margin:0}\n#calculator{position:relative;width:" + std::to_string(window.clientWidth) +
+        "px;height:" + std::to_string(window.clientHeight) + "px;background:" + HexColor(window.backgroundColor) +
+        ";color:" + HexColor(window.textColor) + ";font:" + (window.fontBold ? "bold " : "") +
+        std::to_string(window.fontPixels) + "px '" + std::string(window.fontFace) +
+        "','Liberation Sans',sans-serif}\n"
+        "#calculator>*{position:absolute;box-sizing:border-box;margin:0;font:inherit;"
+        "font-size:inherit;white-space:nowrap}\n"
+        "#calculator input,#calculator button{font:inherit;border:0;padding:0 2px}\n"
+        ".spin{display:flex}.spin input{width:100%}.spin button{width:16px;padding:0}\n";
     for (const resonaut::ControlDescription &d : resonaut::WindowControls())
         page += Rule(d) + "\n";
     page += "</style></head><body><main id=\"calculator\">\n";
@@ -103,13 +105,14 @@ int main()
         page += Control(d) + "\n";
     // What a plain page's own script does for a key: refuse what cannot be
     // part of a number, then say the page is working.
-    page += "</main><script>\n"
-            "for (const field of document.querySelectorAll('input.value'))\n"
-            "  field.addEventListener('beforeinput', (e) => {\n"
-            "    if (e.data && !/^[0-9.,eE+-]+$/.test(e.data)) e.preventDefault();\n"
-            "  });\n"
-            "document.documentElement.dataset.ready = '1';\n"
-            "</script></body></html>\n";
+    page +=
+        "</main><script>\n"
+        "for (const field of document.querySelectorAll('input.value'))\n"
+        "  field.addEventListener('beforeinput', (e) => {\n"
+        "    if (e.data && !/^[0-9.,eE+-]+$/.test(e.data)) e.preventDefault();\n"
+        "  });\n"
+        "document.documentElement.dataset.ready = '1';\n"
+        "</script></body></html>\n";
     std::fwrite(page.data(), 1, page.size(), stdout);
     return 0;
 }

@@ -14,8 +14,8 @@ namespace resonaut {
 
 // What a window toolkit supplies to the report.
 struct ReportFrame {
-    void (*cancelMode)();                               // stop captures and auto-repeats
-    bool (*askOkOrAbort)(const std::string &message);   // the modal dialog; true on Abort
+    void (*cancelMode)();                              // stop captures and auto-repeats
+    bool (*askOkOrAbort)(const std::string &message);  // the modal dialog; true on Abort
 };
 
 // Runs one event as a handler of its own: an error that leaves it goes to

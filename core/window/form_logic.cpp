@@ -218,7 +218,8 @@ std::string FormLogic::ResultsTextFor(FormField field) const
     if (resultField_ != field)
         return {};
     const auto line = [](WindowControl label, const std::string &value, WindowControl unit) {
-        return CaptionOf(label) + " " + (value.empty() ? std::string(Translate("(empty)")) : value + " " + CaptionOf(unit)) + "\n";
+        return CaptionOf(label) + " " +
+               (value.empty() ? std::string(Translate("(empty)")) : value + " " + CaptionOf(unit)) + "\n";
     };
     const CircuitType type = controls_.CheckedType();
     const int vdd = controls_.Voltage();
@@ -247,8 +248,8 @@ char FormLogic::FilterKey(char key, FormField field)
     if (verdict.key == '\0' && ExplainsRefusal(key)) {
         const std::string shortcut = ShortcutKeyHint(key);
         ShowKeyHint(FieldOf(field), shortcut.empty() ? RefusedKeyHint(CaptionOf(UnitOf(FieldOf(field))),
-                                                                   TypingExample(field), DecimalSeparator())
-                                                  : shortcut);
+                                                                      TypingExample(field), DecimalSeparator())
+                                                     : shortcut);
     } else if (key == kEscapeKey) {
         keyHint_.reset();
         controls_.ShowKeyHint(FieldOf(field), {});
@@ -258,8 +259,8 @@ char FormLogic::FilterKey(char key, FormField field)
 
 void FormLogic::VoltageKeyRefused()
 {
-    ShowKeyHint(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit), kMainWindow.minVoltage,
-                                                        kMainWindow.maxVoltage));
+    ShowKeyHint(WindowControl::Voltage, RefusedSpinKeyHint(CaptionOf(WindowControl::VoltageUnit),
+                                                           kMainWindow.minVoltage, kMainWindow.maxVoltage));
 }
 
 }  // namespace resonaut

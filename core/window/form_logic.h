@@ -34,13 +34,13 @@ public:
     virtual void SetFieldColor(FormField field, TColor color) = 0;
     // The standard parts next to a result: the field's note and description.
     virtual void SetFieldNote(FormField field, const std::string &note) = 0;
-    virtual int Voltage() const = 0;                     // the supply voltage
+    virtual int Voltage() const = 0;  // the supply voltage
     // The voltage's text as it stands in the spin edit, which may lie beyond
     // the limits until the focus leaves ("20" while 15 V is used). A window
     // that does not give it has the value's own text, never beyond them, and
     // so no word on them.
     virtual std::string VoltageText() const { return std::to_string(Voltage()); }
-    virtual CircuitType CheckedType() const = 0;         // the type whose button is checked
+    virtual CircuitType CheckedType() const = 0;  // the type whose button is checked
     // The checked type changed: Tab's stop moves to it, and screen readers
     // hear both buttons' new states where the toolkit does not tell them.
     virtual void ShowCheckedType(CircuitType checked) = 0;
@@ -168,7 +168,7 @@ private:
     Calculation last_ = Calculation::None;
     CircuitType type_ = kMainWindow.initialType;  // the checked type, to tell a change from a repeated click
     std::optional<FormField> resultField_;
-    std::string note_;  // the highlighted result's
+    std::string note_;              // the highlighted result's
     std::string noteBesideTiming_;  // the same beside the parts' timing, for "Copy results"
     std::optional<KeyHint> keyHint_;
     // What each type's picture's description says now.

@@ -134,7 +134,8 @@ int SpinValueFromText(std::string_view text, int previous, int min, int max)
 std::optional<int> SpinStep(int value, int delta, int min, int max)
 {
     const long long high = std::max(min, max);
-    const auto next = static_cast<int>(std::clamp(static_cast<long long>(value) + delta, static_cast<long long>(min), high));
+    const auto next =
+        static_cast<int>(std::clamp(static_cast<long long>(value) + delta, static_cast<long long>(min), high));
     if (next == value)
         return std::nullopt;
     return next;

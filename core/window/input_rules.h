@@ -13,9 +13,9 @@ namespace resonaut {
 inline constexpr char kSelectAllKey = 1;  // Ctrl+A
 inline constexpr char kCopyKey = 3;       // Ctrl+C
 inline constexpr char kBackspaceKey = 8;
-inline constexpr char kPasteKey = 22;     // Ctrl+V
-inline constexpr char kCutKey = 24;       // Ctrl+X
-inline constexpr char kUndoKey = 26;      // Ctrl+Z
+inline constexpr char kPasteKey = 22;  // Ctrl+V
+inline constexpr char kCutKey = 24;    // Ctrl+X
+inline constexpr char kUndoKey = 26;   // Ctrl+Z
 inline constexpr char kEscapeKey = 27;
 
 // One typed character as the key-press handlers see it: 8 bits, and every

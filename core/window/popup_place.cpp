@@ -33,8 +33,7 @@ ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, Popup
     return at;
 }
 
-PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup,
-                                   int slack)
+PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup, int slack)
 {
     const auto contains = [&pointer](ScreenBox box) {
         return pointer.x >= box.x && pointer.x < box.x + box.width && pointer.y >= box.y &&

@@ -30,7 +30,6 @@ ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, Popup
 // the grace time; elsewhere it closes at once, so that a click beside it
 // never lands on it. A hidden control counts as not pointed at.
 enum class PointerVerdict { Stay, LookAgain, Close };
-PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup,
-                                   int slack);
+PointerVerdict PopupPointerVerdict(ScreenPoint pointer, ScreenBox anchor, bool anchorShown, ScreenBox popup, int slack);
 
 }  // namespace resonaut

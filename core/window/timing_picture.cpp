@@ -43,8 +43,8 @@ std::vector<std::string> Wrapped(const std::string &text, std::size_t width)
 
 // The picture's layout, in its own 96-dpi pixels.
 constexpr int kWidth = 440;
-constexpr int kLine = 15;                // a line of text
-constexpr std::size_t kLineChars = 64;   // what fits in a line, at the labels' size
+constexpr int kLine = 15;               // a line of text
+constexpr std::size_t kLineChars = 64;  // what fits in a line, at the labels' size
 constexpr int kPlotLeft = 60;
 constexpr int kAxisLabel = 80;  // a time label's box, centred on its mark: "4,545 мс" in bold
 // The last mark's label stays within the picture.
@@ -170,10 +170,12 @@ Drawing TimingDrawing(const TimingReading &reading, char sep)
             t->fromParts ? FillIn(Translate("From R {0} and C {1}"),
                                   {WithUnit(t->r, kResistanceUnits, 4, sep), WithUnit(t->c, kCapacitanceUnits, 4, sep)})
                          : std::string(Translate("From the wanted F"));
-        canvas.Text(6, 4 + 2 * kLine, kWidth - 12,
-                    FillIn(Translate("{0}; {1} at {2} V"), {source, CaptionOf(TypeButtonOf(t->type)), std::to_string(t->vdd)}));
+        canvas.Text(
+            6, 4 + 2 * kLine, kWidth - 12,
+            FillIn(Translate("{0}; {1} at {2} V"), {source, CaptionOf(TypeButtonOf(t->type)), std::to_string(t->vdd)}));
         DrawTiming(canvas, *t, sep);
-        bottom = canvas.Lines(kAxis + 4 + kLine + 4, {std::string(Translate("Ideal gates drawn to the calculation's times."))});
+        bottom = canvas.Lines(kAxis + 4 + kLine + 4,
+                              {std::string(Translate("Ideal gates drawn to the calculation's times."))});
     } else {
         bottom = canvas.Lines(4, {std::string(reading.anyText ? Translate("No timing for the fields as they are")
                                                               : Translate("No timing for the empty fields"))});

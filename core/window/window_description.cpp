@@ -29,6 +29,8 @@ constexpr std::string_view kTwoGates = ForTranslation(
 
 constexpr TColor kSystem = kSystemColor;
 
+// One row a control, as laid out.
+// clang-format off
 constexpr ControlDescription kControls[] = {
     {C::Type2Picture, K::Picture, "Image2", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
      ForTranslation("Type 2 circuit, two gates"), kTwoGates},
@@ -60,6 +62,7 @@ constexpr ControlDescription kControls[] = {
     {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, ForTranslation("Calculate R"), 13, false, kSystem, kSystem, "",
      ForTranslation("Computes the resistance for the frequency and the capacitance")},
 };
+// clang-format on
 
 // The table is indexed by the enumeration.
 constexpr bool InEnumerationOrder()
@@ -82,8 +85,8 @@ constexpr FieldDescription kFields[] = {
      ForTranslation("2 Hz is 0.002")},
     {FormField::R, C::ResistanceField, C::ResistanceLabel, C::ResistanceUnit, ForTranslation("Resistance {0} kΩ"),
      ForTranslation("4k7 is 4.7")},
-    {FormField::C, C::CapacitanceField, C::CapacitanceLabel, C::CapacitanceUnit,
-     ForTranslation("Capacitance {0} pF"), ForTranslation("4n7 is 4700")},
+    {FormField::C, C::CapacitanceField, C::CapacitanceLabel, C::CapacitanceUnit, ForTranslation("Capacitance {0} pF"),
+     ForTranslation("4n7 is 4700")},
 };
 
 // Both tables are indexed by their enumerations.
@@ -103,10 +106,7 @@ static_assert(TablesInOrder());
 
 std::span<const ControlDescription> WindowControls() { return kControls; }
 
-const ControlDescription &Describe(WindowControl control)
-{
-    return kControls[static_cast<std::size_t>(control)];
-}
+const ControlDescription &Describe(WindowControl control) { return kControls[static_cast<std::size_t>(control)]; }
 
 std::string CaptionOf(WindowControl control)
 {

@@ -22,9 +22,9 @@ namespace resonaut {
 // What a control is, which decides the widget each window makes for it and
 // the role it reports to assistive tools.
 enum class ControlKind {
-    Picture,      // a circuit drawing
-    ValueField,   // a one-line field for a value, filtered by the key rules
-    Label,        // a caption; a click on it does nothing
+    Picture,     // a circuit drawing
+    ValueField,  // a one-line field for a value, filtered by the key rules
+    Label,       // a caption; a click on it does nothing
     PushButton,
     RadioButton,  // one of the two circuit types
     SpinEdit,     // the supply voltage: an integer field with up-down arrows
@@ -94,9 +94,9 @@ struct WindowDescription {
     CircuitType initialType;
 };
 
-inline constexpr WindowDescription kMainWindow{
-    461,      232,      "CD4011 Resonaut", "Segoe UI", 13, true, false, 0x4E4E4E, 0xFFFFFF,
-    0xFFFFFF, 0xBBFFA4, 5,                 15,         5,  CircuitType::Type1};
+inline constexpr WindowDescription kMainWindow{461,   232,      "CD4011 Resonaut", "Segoe UI", 13,       true,
+                                               false, 0x4E4E4E, 0xFFFFFF,          0xFFFFFF,   0xBBFFA4, 5,
+                                               15,    5,        CircuitType::Type1};
 
 // The ring drawn around whichever control has the focus, outside it, in one
 // colour under any style: bright against the window's grey (5.74:1), at least
@@ -115,9 +115,9 @@ inline constexpr FocusRingDescription kFocusRing{0x1FD2FF, 2, 0};  // RGB 255, 2
 // cross that gap: within the slack around the popup it is given the grace
 // time to arrive before the popup closes.
 struct PopupDescription {
-    int gap;                // between the popup and its control, at 96 dpi
-    int graceMilliseconds;  // the pointer's time to cross onto the popup
-    int slack;              // around the popup, at 96 dpi: the pointer on its way onto it
+    int gap;                  // between the popup and its control, at 96 dpi
+    int graceMilliseconds;    // the pointer's time to cross onto the popup
+    int slack;                // around the popup, at 96 dpi: the pointer on its way onto it
     int keyHintMilliseconds;  // how long a refused key's word stays
 };
 inline constexpr PopupDescription kPopups{2, 300, 10, 4000};
@@ -180,10 +180,10 @@ const TypeDescription &DescribeType(CircuitType type);
 struct FieldDescription {
     FormField field;
     WindowControl control;
-    WindowControl label;              // "F ="
-    WindowControl unit;               // "kHz"
-    std::string_view announcement;    // a new value in it: "Frequency {0} kHz"
-    std::string_view typingExample;   // a value as on a schematic: "2 Hz is 0.002"
+    WindowControl label;             // "F ="
+    WindowControl unit;              // "kHz"
+    std::string_view announcement;   // a new value in it: "Frequency {0} kHz"
+    std::string_view typingExample;  // a value as on a schematic: "2 Hz is 0.002"
 };
 // The three value fields, in the order Tab reaches them.
 std::span<const FieldDescription> WindowFields();

@@ -27,10 +27,10 @@ struct Worked {
 // the given part, runs at the wanted frequency again.
 TEST(OscillatorFrequency, GivesBackWhatTheCalculationsWanted)
 {
-    const Worked rows[] = {{1, 100, 5, CircuitType::Type1},    {1, 100, 5, CircuitType::Type2},
-                           {1, 100, 15, CircuitType::Type1},   {10, 1000, 12, CircuitType::Type1},
-                           {3.3, 47, 9, CircuitType::Type1},   {0.5, 220, 5, CircuitType::Type2},
-                           {38, 22, 15, CircuitType::Type2},   {0.002, 100, 5, CircuitType::Type1}};
+    const Worked rows[] = {{1, 100, 5, CircuitType::Type1},  {1, 100, 5, CircuitType::Type2},
+                           {1, 100, 15, CircuitType::Type1}, {10, 1000, 12, CircuitType::Type1},
+                           {3.3, 47, 9, CircuitType::Type1}, {0.5, 220, 5, CircuitType::Type2},
+                           {38, 22, 15, CircuitType::Type2}, {0.002, 100, 5, CircuitType::Type1}};
     for (const Worked &w : rows) {
         const double c = CalcCapacitance(w.f, w.part, w.vdd, w.type);
         EXPECT_NEAR(OscillatorFrequency(w.part, c, w.vdd, w.type), w.f, w.f * 1e-12) << w.f << " kHz, R " << w.part;
@@ -56,8 +56,10 @@ TEST_F(TimingTest, FiguresInTheUnitThatReadsBest)
 {
     const Figures rows[] = {
         {"", "100", "5400", 5, CircuitType::Type1, "1 kHz", "period 1 ms, output high 0.5 ms and low 0.5 ms"},
-        {"", "100", "5400", 5, CircuitType::Type2, "888.9 Hz", "period 1.125 ms, output high 0.5625 ms and low 0.5625 ms"},
-        {"", "100", "5400", 15, CircuitType::Type2, "977.8 Hz", "period 1.023 ms, output high 0.5114 ms and low 0.5114 ms"},
+        {"", "100", "5400", 5, CircuitType::Type2, "888.9 Hz",
+         "period 1.125 ms, output high 0.5625 ms and low 0.5625 ms"},
+        {"", "100", "5400", 15, CircuitType::Type2, "977.8 Hz",
+         "period 1.023 ms, output high 0.5114 ms and low 0.5114 ms"},
         {"2", "", "", 5, CircuitType::Type1, "2 kHz", "period 0.5 ms, output high 0.25 ms and low 0.25 ms"},
         // F's own when R and C are not both numbers.
         {"2", "abc", "", 5, CircuitType::Type1, "2 kHz", "period 0.5 ms, output high 0.25 ms and low 0.25 ms"},
@@ -65,19 +67,24 @@ TEST_F(TimingTest, FiguresInTheUnitThatReadsBest)
         {"38", "", "", 5, CircuitType::Type1, "38 kHz", "period 26.32 µs, output high 13.16 µs and low 13.16 µs"},
         // Below 1 Hz in hertz, never in millihertz, which reads as megahertz.
         {"0.0001", "", "", 5, CircuitType::Type1, "0.1 Hz", "period 10 s, output high 5 s and low 5 s"},
-        {"", "680", "1000000", 9, CircuitType::Type1, "0.8259 Hz", "period 1.211 s, output high 0.6054 s and low 0.6054 s"},
+        {"", "680", "1000000", 9, CircuitType::Type1, "0.8259 Hz",
+         "period 1.211 s, output high 0.6054 s and low 0.6054 s"},
         // The wanted F with every digit typed.
-        {"32.768", "", "", 5, CircuitType::Type1, "32.768 kHz", "period 30.52 \u00B5s, output high 15.26 \u00B5s and low 15.26 \u00B5s"},
+        {"32.768", "", "", 5, CircuitType::Type1, "32.768 kHz",
+         "period 30.52 \u00B5s, output high 15.26 \u00B5s and low 15.26 \u00B5s"},
         // Halves that add up to the period as written: 12.5 + 12.5 would be 25.
         {"", "14.44", "1000", 12, CircuitType::Type1, "40.01 kHz",
          "period 24.99 \u00B5s, output high 12.496 \u00B5s and low 12.496 \u00B5s"},
-        {"", "109.09", "10000", 5, CircuitType::Type2, "440 Hz", "period 2.273 ms, output high 1.1364 ms and low 1.1364 ms"},
+        {"", "109.09", "10000", 5, CircuitType::Type2, "440 Hz",
+         "period 2.273 ms, output high 1.1364 ms and low 1.1364 ms"},
         // Far beyond the prefixes: still a short text, nothing overflows.
         {"", "1e-3", "1e-3", 5, CircuitType::Type1, "540000 GHz",
          "period 0.001852 ps, output high 9.259e\u221204 ps and low 9.259e\u221204 ps"},
-        {"", "1000", "1e9", 5, CircuitType::Type1, "5.4e\u221204 Hz", "period 1852 s, output high 925.9 s and low 925.9 s"},
+        {"", "1000", "1e9", 5, CircuitType::Type1, "5.4e\u221204 Hz",
+         "period 1852 s, output high 925.9 s and low 925.9 s"},
         // A period near the largest double: ten times it, which picks the prefix, is beyond the doubles.
-        {"1e-302", "", "", 5, CircuitType::Type1, "1e\u2212299 Hz", "period 1e+299 s, output high 5e+298 s and low 5e+298 s"},
+        {"1e-302", "", "", 5, CircuitType::Type1, "1e\u2212299 Hz",
+         "period 1e+299 s, output high 5e+298 s and low 5e+298 s"},
     };
     for (const Figures &row : rows) {
         const TimingReading reading = ReadTiming(row.f, row.r, row.c, row.vdd, row.type);
@@ -153,12 +160,12 @@ TEST_F(TimingTest, PictureTextsStayWithinTheDrawing)
         char separator;
     } rows[] = {
         {"", "109.09", "10000", 5, CircuitType::Type2, '.'},  // 4.545 ms at the last mark
-        {"", "14.44", "1000", 12, CircuitType::Type1, ','},    // 49,98 µs
+        {"", "14.44", "1000", 12, CircuitType::Type1, ','},   // 49,98 µs
         {"", "1000", "561600", 9, CircuitType::Type1, '.'},
         {"0.0001", "", "", 5, CircuitType::Type1, '.'},
         {"", "4.7", "47", 5, CircuitType::Type1, '.'},  // the warnings too
         {"1e-302", "", "", 5, CircuitType::Type1, '.'},
-        {"", "0", "", 5, CircuitType::Type1, '.'},      // what is missing
+        {"", "0", "", 5, CircuitType::Type1, '.'},  // what is missing
     };
     const auto characters = [](const std::string &text) {
         return static_cast<int>(std::count_if(text.begin(), text.end(),
@@ -233,9 +240,8 @@ TEST_F(TimingTest, PictureEdgesStandAtTheCrossings)
         ASSERT_EQ(edges.size(), 5u);
         for (std::size_t i = 1; i + 1 < edges.size(); ++i) {
             // The last point of the half that ends at this edge.
-            const auto crossing = std::find_if(curve->path.begin() + 1, curve->path.end(), [&](const DrawPointF &p) {
-                return p.x == edges[i];
-            });
+            const auto crossing = std::find_if(curve->path.begin() + 1, curve->path.end(),
+                                               [&](const DrawPointF &p) { return p.x == edges[i]; });
             ASSERT_NE(crossing, curve->path.end());
             EXPECT_NEAR(crossing->y, threshold->a.y, 0.5) << "edge " << i;
         }

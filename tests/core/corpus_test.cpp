@@ -73,10 +73,11 @@ TEST_P(CorpusTest, MatchesTheCorrectlyRoundedValue)
         }
     }
     EXPECT_GT(lines, 0);
-    std::cout << GetParam() << ": " << lines << " lines, " << exact << " exact, " << nearby
-              << " within one step, " << refused << " refused (over 255 bytes)\n";
+    std::cout << GetParam() << ": " << lines << " lines, " << exact << " exact, " << nearby << " within one step, "
+              << refused << " refused (over 255 bytes)\n";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, CorpusTest,
                          testing::Values("exhaustive-float16.txt", "freetype-2-7.txt",
                                          "google-wuffs.txt", "lemire-fast-float.txt",
@@ -89,5 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Files, CorpusTest,
                                      c = '_';
                              return name;
                          });
+// clang-format on
 
 }  // namespace

@@ -11,9 +11,8 @@
 
 inline std::vector<std::string> EnglishWordsIn(const std::string &text)
 {
-    static const std::set<std::string> kKept{"F",   "R",   "C",   "T",      "R1",       "C1",    "Vdd",
-                                             "E6",  "E12", "E24", "E96",    "CD4011",   "Resonaut",
-                                             "https", "resonaut", "io"};
+    static const std::set<std::string> kKept{"F",   "R",   "C",   "T",      "R1",       "C1",    "Vdd",      "E6",
+                                             "E12", "E24", "E96", "CD4011", "Resonaut", "https", "resonaut", "io"};
     // A word, not the exponent of a number ("5e+298").
     static const std::regex kWord("(?:^|[^0-9A-Za-z])([A-Za-z][A-Za-z0-9]*)");
     static const std::regex kKeys("(?:Ctrl|Shift)\\+[A-Za-z]+");

@@ -46,6 +46,7 @@ TEST_P(FloatTextRenderTest, RoundsTheExactValueTiesToEven)
     EXPECT_EQ(std::string(buffer, resonaut::FixedText(buffer, buffer + sizeof buffer, c.value, c.digits)), c.fixed);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FloatTextRenderTest, testing::Values(
     // Exact ties at the 17th significant digit: to even, not half up.
     Rendered{1000000000000000.25, 16, "1.0000000000000002e+15", "1000000000000000.2500000000000000"},
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatTextRenderTest, testing::Values(
              "124858368.0000000000000000"},
     Rendered{1e22, 0, "1e+22", "10000000000000000000000"}, Rendered{0.0, 1, "0.0e+00", "0.0"},
     Rendered{-0.0, 0, "-0e+00", "-0"}, Rendered{-57.779999999999994, 3, "-5.778e+01", "-57.780"}));
+// clang-format on
 
 struct Read {
     const char *text;
@@ -84,6 +86,7 @@ TEST_P(FloatTextReadTest, GivesTheNearestDouble)
     EXPECT_EQ(Bits(value), Bits(c.value));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FloatTextReadTest, testing::Values(
     Read{"0.1", 0.1}, Read{"5.778e1", 57.78},
     // Halfway between two doubles: to the even one, either way.
@@ -92,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatTextReadTest, testing::Values(
     Read{"9007199254740993.0000000000000000000001", 9007199254740994.0},
     Read{"2.2250738585072011e-308", 2.2250738585072009e-308}, Read{"4.9406564584124654e-324", 5e-324},
     Read{"1.7976931348623157e308", 1.7976931348623157e308}, Read{"12345678901234567890e-19", 1.2345678901234567}));
+// clang-format on
 
 TEST(FloatText, ReadStopsAtTheFirstCharacterPastTheNumber)
 {
@@ -109,13 +113,15 @@ namespace libraries = resonaut::float_text_libraries;
 std::string StandardScientific(double value, int digits)
 {
     char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits).ptr);
+    return std::string(buffer,
+                       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits).ptr);
 }
 
 std::string StandardFixed(double value, int digits)
 {
     char buffer[800];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits).ptr);
+    return std::string(buffer,
+                       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits).ptr);
 }
 
 std::string LibraryScientific(double value, int digits)

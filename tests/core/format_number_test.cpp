@@ -39,6 +39,7 @@ class FormatHundredthsTest : public FormatTest {};
 TEST_P(FormatWholeTest, Pattern) { EXPECT_EQ(FormatNumber("##", Value()), Expected()); }
 TEST_P(FormatHundredthsTest, Pattern) { EXPECT_EQ(FormatNumber("##.##", Value()), Expected()); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FormatWholeTest, testing::Combine(testing::Values(
     Formatted{0.0, ""}, Formatted{-0.0, ""}, Formatted{1e-300, ""}, Formatted{0.49, ""},
     Formatted{0.5, "1"}, Formatted{1.5, "2"}, Formatted{2.5, "3"},
@@ -50,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatWholeTest, testing::Combine(testing::Value
     Formatted{1e24, "1E24"},  // rendered 9.9999999999999998E23: the 16-digit rounding carries
     Formatted{1.7976931348623157e308, "1.797693134862316E308"}, Formatted{-1e17, "-1E17"},
     Formatted{5e-324, ""}), testing::Values('.', ',')));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FormatHundredthsTest, testing::Combine(testing::Values(
     Formatted{0.0, ""}, Formatted{-0.0, ""}, Formatted{0.004, ".00"}, Formatted{0.005, ".01"},
     Formatted{0.05, ".05"}, Formatted{0.1, ".1"}, Formatted{0.25, ".25"}, Formatted{0.995, "1"},
@@ -66,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatHundredthsTest, testing::Combine(testing::
     Formatted{1e16, "10000000000000000"}, Formatted{1e17, "1E17"},
     Formatted{-0.004, "-.00"}, Formatted{-0.5, "-.5"}, Formatted{-12.345, "-12.35"},
     Formatted{1e-300, ".00"}), testing::Values('.', ',')));
+// clang-format on
 
 TEST(FormatNumber, NanRaisesInvalidOp)
 {

@@ -60,6 +60,7 @@ TEST_P(CalcTextTest, GivesTheFieldText)
 constexpr auto T1 = CircuitType::Type1;
 constexpr auto T2 = CircuitType::Type2;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, CalcTextTest, testing::Values(
     TextCase{"C_type1_5V", true, "1", "100", 5, T1, "5400"},
     TextCase{"C_type2_5V", true, "1", "100", 5, T2, "4800"},
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, CalcTextTest, testing::Values(
     TextCase{"both_infinite", true, "inf", "inf", 5, T1, ""},
     TextCase{"negative_pasted", true, "-1", "100", 5, T1, "-5400"}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST_F(OscillatorTest, CommaSeparatorInResults)
 {
@@ -142,19 +144,14 @@ TEST_P(ArithmeticFaultTest, RaisesTheNamedKind)
 {
     const FaultCase &c = GetParam();
     switch (c.fault) {
-    case Fault::ZeroDivide:
-        ExpectRaises<resonaut::EZeroDivide>(c, "Floating point division by zero");
-        break;
-    case Fault::Overflow:
-        ExpectRaises<resonaut::EOverflow>(c, "Floating point overflow");
-        break;
+    case Fault::ZeroDivide: ExpectRaises<resonaut::EZeroDivide>(c, "Floating point division by zero"); break;
+    case Fault::Overflow: ExpectRaises<resonaut::EOverflow>(c, "Floating point overflow"); break;
     case Fault::InvalidOp:
-    case Fault::FormatInvalidOp:
-        ExpectRaises<resonaut::EInvalidOp>(c, "Invalid floating point operation");
-        break;
+    case Fault::FormatInvalidOp: ExpectRaises<resonaut::EInvalidOp>(c, "Invalid floating point operation"); break;
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ArithmeticFaultTest, testing::Values(
     FaultCase{"zero_f", "0", "100", Fault::ZeroDivide},
     FaultCase{"zero_given", "1", "0", Fault::ZeroDivide},
@@ -171,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArithmeticFaultTest, testing::Values(
     FaultCase{"nan_given", "1", "nan", Fault::FormatInvalidOp},
     FaultCase{"nan_and_zero", "nan", "0", Fault::FormatInvalidOp}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST_F(OscillatorTest, SupplyOutsideTheSpinRangeStillFollowsTheRules)
 {

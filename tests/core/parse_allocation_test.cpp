@@ -28,9 +28,15 @@ TEST(ParseNumber, AcceptedTextsAllocateNothing)
     const struct {
         char decimal, thousands;
         std::string text;
-    } cases[] = {{'.', ',', "4.7"}, {'.', ',', " 12345678901234567890123 "}, {'.', ',', "1e400"},
-                 {'.', ',', "-."}, {'.', ',', "nan"}, {'.', ',', std::string(255, '7')},
-                 {'.', ',', "2.2250738585072011e-308"}, {',', ' ', "1,5"}, {',', ' ', "\t3,3e2\n"}};
+    } cases[] = {{'.', ',', "4.7"},
+                 {'.', ',', " 12345678901234567890123 "},
+                 {'.', ',', "1e400"},
+                 {'.', ',', "-."},
+                 {'.', ',', "nan"},
+                 {'.', ',', std::string(255, '7')},
+                 {'.', ',', "2.2250738585072011e-308"},
+                 {',', ' ', "1,5"},
+                 {',', ' ', "\t3,3e2\n"}};
     for (const auto &c : cases) {
         resonaut::SetNumberSettings(c.decimal, c.thousands);
         gAllocations = 0;

@@ -35,6 +35,7 @@ TEST_P(ParsePointTest, GivesTheValue)
     EXPECT_EQ(std::signbit(v), std::signbit(c.value));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ParsePointTest, testing::Values(
     Accepted{"5", 5}, Accepted{" 5 ", 5}, Accepted{"007", 7}, Accepted{"5.", 5},
     Accepted{"5\t", 5}, Accepted{"\n\r5\x01", 5}, Accepted{".5", 0.5},
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ParsePointTest, testing::Values(
     Accepted{"99999999999999999995", 1e20},                    // carries into 10^19
     Accepted{"9007199254740993", 9007199254740992.0},           // exact halfway, to even
     Accepted{"0.1", 0.1}, Accepted{"3.3", 3.3}, Accepted{"57.78", 57.78}));
+// clang-format on
 
 TEST(ParseNumber, NanInAnyCaseAndSign)
 {
@@ -100,6 +102,7 @@ TEST_P(ParseRefusedTest, RaisesConvertErrorNamingTheText)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Point, ParseRefusedTest, testing::Values(
     Refused{'.', ',', ""}, Refused{'.', ',', " "}, Refused{'.', ',', "   "},
     Refused{'.', ',', "-"}, Refused{'.', ',', "+"}, Refused{'.', ',', "E"},
@@ -110,25 +113,27 @@ INSTANTIATE_TEST_SUITE_P(Point, ParseRefusedTest, testing::Values(
     Refused{'.', ',', "abc"}, Refused{'.', ',', "infx"}, Refused{'.', ',', "in"},
     Refused{'.', ',', "1e+-2"}, Refused{'.', ',', "1e2.5"}, Refused{'.', ',', "١"},
     Refused{'.', ',', "1\xC2\xA0" "5"}, Refused{'.', ',', std::string("1\0", 2) + "5"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(CommaAndSpace, ParseRefusedTest, testing::Values(
     Refused{',', ' ', "1.5"}, Refused{',', ' ', "5."}, Refused{',', ' ', "0.1"},
     Refused{',', ' ', " 5 "}, Refused{',', ' ', "1 000"}, Refused{',', ' ', "1,2,3"},
     Refused{',', ' ', ""}, Refused{',', ' ', ",,"}));
+// clang-format on
 
 class ParseCommaTest : public testing::TestWithParam<Accepted> {
 protected:
     void SetUp() override { resonaut::SetNumberSettings(',', ' '); }
 };
 
-TEST_P(ParseCommaTest, GivesTheValue)
-{
-    EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value);
-}
+TEST_P(ParseCommaTest, GivesTheValue) { EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ParseCommaTest, testing::Values(
     Accepted{"1,5", 1.5}, Accepted{"5,", 5}, Accepted{",5", 0.5}, Accepted{",", 0},
     Accepted{"5\t", 5}, Accepted{"\t5", 5}, Accepted{"2,5e-3", 0.0025}, Accepted{"inf", kInf}));
+// clang-format on
 
 // With equal separators the thousands rule does not apply.
 TEST(ParseNumber, EqualSeparatorsAreNotGroupSeparators)

@@ -69,8 +69,10 @@ const SelectCase kSelectCases[] = {
     {"unlisted_latin1", u"\u00E9", '.', '.'},
 };
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SelectSeparatorTest, testing::ValuesIn(kSelectCases),
                          [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 // The reading a front end registers: LoadNumberSettings selects and maps
 // what it reads, reads it again at every call, and without a reading the
@@ -115,8 +117,10 @@ const ReadingCase kReadings[] = {
     {"thousands_query_failed", {u",", std::nullopt}, ',', ','},
     {"thousands_too_long", {u",", u"abcd"}, ',', ','},
 };
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RegisteredReadingTest, testing::ValuesIn(kReadings),
                          [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST_F(SeparatorReadingTest, ReadsAgainAtEveryLoad)
 {

@@ -43,6 +43,7 @@ TEST_P(NearestStandardValuesTest, BelowAndAbove)
 
 const double kMax = std::numeric_limits<double>::max();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Series, NearestStandardValuesTest,
     testing::Values(NearCase{"e6_5400pF", 5400, ESeries::E6, 4700, 6800},
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCase{"infinite", std::numeric_limits<double>::infinity(), ESeries::E6,
                              std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<NearCase> &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(SeriesSteps, SizesAndOrderAsPublished)
 {
@@ -120,12 +122,12 @@ TEST_P(StandardPartsNoteTest, Text)
     EXPECT_EQ(note.substr(head.size(), 29), "\n\nClosest standard pairs for ");
 }
 
-
 // C = 5400 pF for 1 kHz and 100 kΩ (three gates, 5 V); 4.7 nF gives
 // 0.54 / (100e3 * 4.7e-9) = 1148.9 Hz, 6.8 nF 794.1 Hz, 5.6 nF 964.3 Hz.
 // R = 57.78 kΩ for 10 kHz and 1000 pF at 12 V (factor 1.07): 56 kΩ gives
 // 0.5778 / (56e3 * 1e-9) = 10317.9 Hz, 62 kΩ 9319.4 Hz, 57.6 kΩ 10031.3 Hz,
 // 59 kΩ 9793.2 Hz.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Notes, StandardPartsNoteTest,
     testing::Values(
@@ -225,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\nR is above 1 MΩ: the gates' input leakage of up to 1 µA upsets it."
                  "\nC is below 100 pF: about 5 pF of gate input capacitance and the board's strays add to it."}),
     [](const testing::TestParamInfo<NoteCase> &p) { return std::string(p.param.name); });
+// clang-format on
 
 // The closest pairs, worked out by hand from f = K / ((C / factor) * R * 1000)
 // with f in kHz, R in kΩ and C in pF: three gates at 5 V give f = 540000 / (R * C).
@@ -255,6 +258,7 @@ TEST_P(ClosestStandardPairTest, Pair)
         EXPECT_NEAR(actual, expected, expected * 1e-4);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, ClosestStandardPairTest,
     testing::Values(
@@ -290,18 +294,19 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"out_of_reach_slow", 1e-6, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12, std::nullopt},
         PairCase{"no_frequency", 0, 100, 5, CircuitType::Type1, ESeries::E24, ESeries::E12, std::nullopt}),
     [](const testing::TestParamInfo<PairCase> &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(TrimmingFor, FixedResistorAndTrimmerCoverTwentyPercent)
 {
     // {R, fixed, trimmer} in kΩ: fixed = largest E24 <= 0.8 R, trimmer =
     // smallest 1, 2, 5 x 10^n >= 1.2 R - fixed.
     const double cases[][3] = {
-        {100, 75, 50},         // 80 -> 75; 120 - 75 = 45 -> 50
-        {10.928, 8.2, 5},      // 8.74 -> 8.2; 13.11 - 8.2 = 4.91 -> 5
-        {12.5, 10, 5},         // 0.8 R is standard: 10; 15 - 10 = 5 exactly
-        {10, 7.5, 5},          // 8 -> 7.5; 12 - 7.5 = 4.5 -> 5
-        {1000, 750, 500},      // 800 -> 750; 1200 - 750 = 450 -> 500, not 680 with 1 MΩ (reach 1.68 MΩ)
-        {0.05, 0.039, 0.05},   // 40 Ω -> 39 Ω; 60 - 39 = 21 Ω -> 50 Ω
+        {100, 75, 50},        // 80 -> 75; 120 - 75 = 45 -> 50
+        {10.928, 8.2, 5},     // 8.74 -> 8.2; 13.11 - 8.2 = 4.91 -> 5
+        {12.5, 10, 5},        // 0.8 R is standard: 10; 15 - 10 = 5 exactly
+        {10, 7.5, 5},         // 8 -> 7.5; 12 - 7.5 = 4.5 -> 5
+        {1000, 750, 500},     // 800 -> 750; 1200 - 750 = 450 -> 500, not 680 with 1 MΩ (reach 1.68 MΩ)
+        {0.05, 0.039, 0.05},  // 40 Ω -> 39 Ω; 60 - 39 = 21 Ω -> 50 Ω
     };
     for (const auto &[r, fixed, trimmer] : cases) {
         const std::optional<Trimming> trim = TrimmingFor(r);
@@ -405,14 +410,15 @@ TEST(StandardPartsNote, FitsATooltip)
 TEST(StandardPartsNote, ResultsThatAreNoPartsSayWhy)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string negative = "No capacitor fits this result: F and R must both be above zero, and a text pasted "
-                                 "with a sign makes one of them negative.";
+    const std::string negative =
+        "No capacitor fits this result: F and R must both be above zero, and a text pasted "
+        "with a sign makes one of them negative.";
     const std::string nothing = "No capacitor fits this result: 0 pF rounds to nothing in whole picofarads.";
     const struct {
         double f, given;
         std::string note;
     } cases[] = {{1, -100, negative}, {-1, 100, negative}, {-1, -100, negative}, {1, inf, nothing},
-                 {inf, 100, nothing}, {0, 100, ""}, {1e200, 1e200, ""}, {std::nan(""), 100, ""}};
+                 {inf, 100, nothing}, {0, 100, ""},        {1e200, 1e200, ""},   {std::nan(""), 100, ""}};
     for (const auto &[f, given, note] : cases)
         EXPECT_EQ(StandardPartsNote(ComputedPart::Capacitor, f, given, 5, CircuitType::Type1, '.'), note)
             << f << " " << given;
@@ -429,8 +435,9 @@ TEST(StandardPartsNote, ExtremeResultsListNoPartBeyondTheStock)
     const std::string tiny = StandardPartsNote(ComputedPart::Capacitor, 1e200, 1e100, 5, CircuitType::Type1, '.');
     EXPECT_EQ(tiny, "No capacitor fits this result: 5.4e\u2212295 pF rounds to nothing in whole picofarads.");
     const std::string huge = StandardPartsNote(ComputedPart::Resistor, 1e-150, 1e-150, 5, CircuitType::Type1, '.');
-    EXPECT_TRUE(huge.starts_with("No standard resistor fits 5.4e+299 GΩ (wanted 1e\u2212147 Hz): standard resistors "
-                                 "run from 1 Ω to 22 MΩ.\n"))
+    EXPECT_TRUE(
+        huge.starts_with("No standard resistor fits 5.4e+299 GΩ (wanted 1e\u2212147 Hz): standard resistors "
+                         "run from 1 Ω to 22 MΩ.\n"))
         << huge;
     EXPECT_EQ(huge.find("\nE24: "), std::string::npos) << huge;
     EXPECT_EQ(huge.find("Trimming"), std::string::npos) << huge;

@@ -63,8 +63,8 @@ std::string MessageFile(Entries entries, bool bigEndian = false, const std::stri
 TEST(CatalogueTest, ReadsMessageFilesInEitherByteOrder)
 {
     for (const bool bigEndian : {false, true}) {
-        const Catalogue catalogue =
-            Catalogue::FromMessageFile(MessageFile({{"Type 1", "Тип 1"}, {"{0} is empty", "{0}: поле пусто"}}, bigEndian));
+        const Catalogue catalogue = Catalogue::FromMessageFile(
+            MessageFile({{"Type 1", "Тип 1"}, {"{0} is empty", "{0}: поле пусто"}}, bigEndian));
         EXPECT_EQ(catalogue.size(), 2u);
         EXPECT_EQ(catalogue.Translate("Type 1"), "Тип 1");
         EXPECT_EQ(catalogue.Translate("{0} is empty"), "{0}: поле пусто");
@@ -123,7 +123,7 @@ TEST(CatalogueTest, LeavesOutEntriesThatWouldSayTheWrongThing)
 {
     const Catalogue catalogue = Catalogue::FromMessageFile(MessageFile({
         {"Type 1", "Тип 1"},
-        {"{0} is empty", "поле пусто"},                    // a placeholder lost
+        {"{0} is empty", "поле пусто"},                     // a placeholder lost
         {"{0} must be above zero", "{0} {1} больше нуля"},  // one too many
         {"Type 2", "\xD0"},                                 // cut inside a character
         {"Calculate C", ""},                                // untranslated
@@ -275,8 +275,9 @@ TEST_F(RussianTest, EveryTextOfTheWindowIsRussian)
         ExpectRussian(AccessibleDescriptionOf(control.control), name + " description");
     }
     ExpectRussian(std::string(Translate(kCopyResultsCaption)), "Copy results");
-    ExpectRussian(std::string(Translate(kErrorDialog.okCaption)) + " " + std::string(Translate(kErrorDialog.abortCaption)),
-                  "dialog buttons");
+    ExpectRussian(
+        std::string(Translate(kErrorDialog.okCaption)) + " " + std::string(Translate(kErrorDialog.abortCaption)),
+        "dialog buttons");
     EXPECT_EQ(CaptionOf(WindowControl::CalculateC), "Рассчитать C");
     EXPECT_EQ(CaptionOf(WindowControl::ResistanceUnit), "кОм");
     EXPECT_EQ(CaptionOf(WindowControl::FrequencyLabel), "F =") << "the symbols stay";
@@ -290,14 +291,14 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
         double f, given;
         int vdd;
     } notes[] = {
-        {ComputedPart::Capacitor, 1, 100, 5},       // the worked example
-        {ComputedPart::Resistor, 1, 5400, 5},       // its reverse
-        {ComputedPart::Capacitor, 1, 5, 5},         // R below 10 kΩ, a large C
-        {ComputedPart::Capacitor, 0.001, 2000, 15},  // R above 1 MΩ
-        {ComputedPart::Capacitor, 5000, 100, 5},    // too fast for the gates, C tiny
-        {ComputedPart::Capacitor, 1, 1e300, 5},     // nothing fits
-        {ComputedPart::Resistor, -1, 100, 5},       // a pasted sign
-        {ComputedPart::Capacitor, 1e-20, 100, 5},   // beyond any capacitor made
+        {ComputedPart::Capacitor, 1, 100, 5},         // the worked example
+        {ComputedPart::Resistor, 1, 5400, 5},         // its reverse
+        {ComputedPart::Capacitor, 1, 5, 5},           // R below 10 kΩ, a large C
+        {ComputedPart::Capacitor, 0.001, 2000, 15},   // R above 1 MΩ
+        {ComputedPart::Capacitor, 5000, 100, 5},      // too fast for the gates, C tiny
+        {ComputedPart::Capacitor, 1, 1e300, 5},       // nothing fits
+        {ComputedPart::Resistor, -1, 100, 5},         // a pasted sign
+        {ComputedPart::Capacitor, 1e-20, 100, 5},     // beyond any capacitor made
         {ComputedPart::Resistor, 1e-150, 1e-150, 5},  // beyond any resistor made
     };
     for (const auto &n : notes)
@@ -308,8 +309,8 @@ TEST_F(RussianTest, NotesTimingHintsAndErrorsAreRussian)
 
     const struct {
         const char *f, *r, *c;
-    } fields[] = {{"1", "100", "5400"}, {"2", "", ""}, {"", "0", "5"}, {"", "x", ""}, {"1e-302", "", ""}, {"", "", ""},
-                  {"", "100", ""}};
+    } fields[] = {{"1", "100", "5400"}, {"2", "", ""}, {"", "0", "5"}, {"", "x", ""},
+                  {"1e-302", "", ""},   {"", "", ""},  {"", "100", ""}};
     for (const auto &t : fields) {
         const TimingReading reading = ReadTiming(t.f, t.r, t.c, 5, CircuitType::Type2);
         const std::string where = std::string("timing of F ") + t.f + ", R " + t.r + ", C " + t.c;
@@ -369,7 +370,8 @@ TEST_F(RussianTest, ThePicturesOutputIsRussian)
     }
     UseCatalogue({});
     const auto &english = CircuitDrawing(CircuitType::Type2).elements;
-    EXPECT_EQ(std::count_if(english.begin(), english.end(), [](const DrawElement &e) { return e.text == "Output"; }), 1);
+    EXPECT_EQ(std::count_if(english.begin(), english.end(), [](const DrawElement &e) { return e.text == "Output"; }),
+              1);
 }
 
 // The window's controls as "Copy results" reads them.

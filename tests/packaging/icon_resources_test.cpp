@@ -44,13 +44,14 @@ TEST(IconGroup, SixImagesLargestAsPngTheRestAs32BitBitmaps)
             EXPECT_EQ(U32(ico, offset + 16), 0x00010000u);  // IHDR width 256, big-endian
             continue;
         }
-        EXPECT_EQ(U32(ico, offset), 40u);                          // BITMAPINFOHEADER
-        EXPECT_EQ(static_cast<int>(U32(ico, offset + 4)), size);   // width
+        EXPECT_EQ(U32(ico, offset), 40u);                             // BITMAPINFOHEADER
+        EXPECT_EQ(static_cast<int>(U32(ico, offset + 4)), size);      // width
         EXPECT_EQ(static_cast<int>(U32(ico, offset + 8)), 2 * size);  // colour and mask
         EXPECT_EQ(U16(ico, offset + 14), 32);
         EXPECT_EQ(U32(ico, offset + 16), 0u);  // uncompressed
         const std::uint32_t maskStride = (static_cast<std::uint32_t>(size) + 31) / 32 * 4;
-        EXPECT_EQ(length, 40 + static_cast<std::uint32_t>(size * size * 4) + maskStride * static_cast<std::uint32_t>(size));
+        EXPECT_EQ(length,
+                  40 + static_cast<std::uint32_t>(size * size * 4) + maskStride * static_cast<std::uint32_t>(size));
     }
 }
 

@@ -93,8 +93,9 @@ private slots:
         Fill("1", "100");
         Click(f->ui().calculateC);
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
-        QVERIFY(note(f->ui().capacitance).startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
-                                             "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (\u221220.6 %)\n"));
+        QVERIFY(note(f->ui().capacitance)
+                    .startsWith("Standard capacitors near 5.4 nF (wanted 1 kHz):\n"
+                                "E6: 4.7 nF gives 1.149 kHz (+14.9 %); 6.8 nF gives 794.1 Hz (\u221220.6 %)\n"));
         QCOMPARE(note(f->ui().frequency), QString());
         QCOMPARE(note(f->ui().resistance), QString());
 
@@ -366,7 +367,8 @@ private slots:
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(field, &event);
             QMenu *menu = nullptr;
-            (void)QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+            (void)QTest::qWaitFor(
+                [&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
             return menu;
         };
         QMenu *menu = menuOf(f->ui().capacitance);
@@ -409,8 +411,10 @@ private slots:
     {
         QTest::addColumn<QString>("fText");
         QTest::addColumn<QString>("rText");
-        QTest::newRow("no frequency") << "" << "100";
-        QTest::newRow("no resistance") << "1" << "";
+        QTest::newRow("no frequency") << ""
+                                      << "100";
+        QTest::newRow("no resistance") << "1"
+                                       << "";
     }
 
     void emptyTextChangesNothing()
@@ -463,11 +467,21 @@ private slots:
         QTest::addColumn<QString>("fText");
         QTest::addColumn<QString>("rText");
         QTest::addColumn<QString>("message");
-        QTest::newRow("lone separator") << "." << "100" << "Floating point division by zero.";
-        QTest::newRow("zero") << "1" << "0" << "Floating point division by zero.";
-        QTest::newRow("overflow") << "1e200" << "1e200" << "Floating point overflow.";
-        QTest::newRow("nan") << "nan" << "1" << "Invalid floating point operation.";
-        QTest::newRow("both bad names R") << "x" << "y" << "\"y\" is an invalid float.";
+        QTest::newRow("lone separator") << "."
+                                        << "100"
+                                        << "Floating point division by zero.";
+        QTest::newRow("zero") << "1"
+                              << "0"
+                              << "Floating point division by zero.";
+        QTest::newRow("overflow") << "1e200"
+                                  << "1e200"
+                                  << "Floating point overflow.";
+        QTest::newRow("nan") << "nan"
+                             << "1"
+                             << "Invalid floating point operation.";
+        QTest::newRow("both bad names R") << "x"
+                                          << "y"
+                                          << "\"y\" is an invalid float.";
     }
 
     void arithmeticFaultsReachTheDialog()
@@ -513,8 +527,8 @@ private slots:
     {
         Fill("1", "100");
         Click(f->ui().calculateC);
-        for (QWidget *w : std::initializer_list<QWidget *>{f->ui().frequencyLabel, f->ui().resistanceUnit, f->ui().voltageUnit,
-                                                           f->ui().type1Picture})
+        for (QWidget *w : std::initializer_list<QWidget *>{f->ui().frequencyLabel, f->ui().resistanceUnit,
+                                                           f->ui().voltageUnit, f->ui().type1Picture})
             Click(w);
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         QCOMPARE(f->Highlighted(), QString("edC"));
@@ -558,14 +572,14 @@ private slots:
     void randomSoak()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED")
-                                                                     : QRandomGenerator::global()->generate();
+                                                                    : QRandomGenerator::global()->generate();
         qInfo("soak seed %u (replay with SOAK_SEED=%u)", seed, seed);
         QRandomGenerator rng(seed);
         const auto &ui = f->ui();
         QWidget *fields[] = {ui.frequency, ui.resistance, ui.capacitance, ui.voltage};
-        const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Period, Qt::Key_Comma,
-                                Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_E, Qt::Key_Left,
-                                Qt::Key_Up, Qt::Key_Down, Qt::Key_Home};
+        const Qt::Key keys[] = {Qt::Key_0,     Qt::Key_1,         Qt::Key_5,      Qt::Key_9,     Qt::Key_Period,
+                                Qt::Key_Comma, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_E,
+                                Qt::Key_Left,  Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Home};
         for (int step = 0; step < 3000; ++step) {
             const int before = static_cast<int>(f->form->lastCalculation());
             const int action = rng.bounded(10);

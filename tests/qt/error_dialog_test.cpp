@@ -49,10 +49,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         const QString tail = "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
-        QTest::newRow("full stop added") << "Floating point overflow" << "Floating point overflow." + tail;
-        QTest::newRow("one full stop only") << "Ends here." << "Ends here." + tail;
+        QTest::newRow("full stop added") << "Floating point overflow"
+                                         << "Floating point overflow." + tail;
+        QTest::newRow("one full stop only") << "Ends here."
+                                            << "Ends here." + tail;
         QTest::newRow("empty message") << "" << tail;
-        QTest::newRow("conversion") << "\"abc\" is an invalid float" << "\"abc\" is an invalid float." + tail;
+        QTest::newRow("conversion") << "\"abc\" is an invalid float"
+                                    << "\"abc\" is an invalid float." + tail;
     }
 
     void dialogText()
@@ -123,8 +126,11 @@ private slots:
                 box.defaultButton()->click();
             },
             std::make_exception_ptr(EConvertError('"' + std::string(digits, '7') + "\" is an invalid float")));
-        QVERIFY2(screen.contains(dialog), qPrintable(QString("dialog %1,%2 %3x%4").arg(dialog.x()).arg(dialog.y())
-                                                         .arg(dialog.width()).arg(dialog.height())));
+        QVERIFY2(screen.contains(dialog), qPrintable(QString("dialog %1,%2 %3x%4")
+                                                         .arg(dialog.x())
+                                                         .arg(dialog.y())
+                                                         .arg(dialog.width())
+                                                         .arg(dialog.height())));
         QVERIFY(screen.contains(ok));
         QVERIFY(screen.contains(abort));
         QVERIFY(wrapped);
@@ -204,8 +210,12 @@ private slots:
     {
         int dialogs = 0;
         for (int i = 0; i < 2; ++i)
-            reportWhile([&](QMessageBox &box) { ++dialogs; box.buttons().first()->click(); },
-                        std::make_exception_ptr(EConvertError("\"1,5\" is an invalid float")));
+            reportWhile(
+                [&](QMessageBox &box) {
+                    ++dialogs;
+                    box.buttons().first()->click();
+                },
+                std::make_exception_ptr(EConvertError("\"1,5\" is an invalid float")));
         QCOMPARE(dialogs, 2);
     }
 
@@ -225,19 +235,25 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("output");
-        QTest::newRow("window closed") << "close" << "ok" << 0 << "";
-        QTest::newRow("handler error, OK, goes on") << "handler" << "ok" << 0
-                                                    << "dialog: Floating point division by zero.\nstill running\n";
-        QTest::newRow("handler error, Abort") << "handler" << "abort" << 0
-                                              << "dialog: Floating point division by zero.\n";
-        QTest::newRow("start-up error, OK") << "startup" << "ok" << 217
-                                            << "dialog: \"x\" is an invalid float.\n";
-        QTest::newRow("start-up error, Abort") << "startup" << "abort" << 0
-                                               << "dialog: \"x\" is an invalid float.\n";
-        QTest::newRow("error during a report") << "nested" << "none" << 0 << "";
-        QTest::newRow("silent kind") << "silent" << "ok" << 0 << "after silent\n";
-        QTest::newRow("error while stopping: no dialog") << "after-close" << "ok" << 0 << "";
-        QTest::newRow("version and title") << "version" << "ok" << 0 << "1.0.0.1 frame_harness\n";
+        QTest::newRow("window closed") << "close"
+                                       << "ok" << 0 << "";
+        QTest::newRow("handler error, OK, goes on")
+            << "handler"
+            << "ok" << 0 << "dialog: Floating point division by zero.\nstill running\n";
+        QTest::newRow("handler error, Abort") << "handler"
+                                              << "abort" << 0 << "dialog: Floating point division by zero.\n";
+        QTest::newRow("start-up error, OK") << "startup"
+                                            << "ok" << 217 << "dialog: \"x\" is an invalid float.\n";
+        QTest::newRow("start-up error, Abort") << "startup"
+                                               << "abort" << 0 << "dialog: \"x\" is an invalid float.\n";
+        QTest::newRow("error during a report") << "nested"
+                                               << "none" << 0 << "";
+        QTest::newRow("silent kind") << "silent"
+                                     << "ok" << 0 << "after silent\n";
+        QTest::newRow("error while stopping: no dialog") << "after-close"
+                                                         << "ok" << 0 << "";
+        QTest::newRow("version and title") << "version"
+                                           << "ok" << 0 << "1.0.0.1 frame_harness\n";
     }
 
     void exitCodes()

@@ -48,15 +48,24 @@ Widget *WidgetAt(const TForm1 &form, WindowControl control)
 inline FormWidgets WidgetsOf(const TForm1 &form)
 {
     using C = WindowControl;
-    return {WidgetAt<CircuitPicture>(form, C::Type2Picture),   WidgetAt<ValueField>(form, C::FrequencyField),
-            WidgetAt<QLabel>(form, C::FrequencyLabel), WidgetAt<ValueField>(form, C::ResistanceField),
-            WidgetAt<QLabel>(form, C::ResistanceLabel), WidgetAt<ValueField>(form, C::CapacitanceField),
-            WidgetAt<QLabel>(form, C::CapacitanceLabel), WidgetAt<QPushButton>(form, C::CalculateC),
-            WidgetAt<QLabel>(form, C::CapacitanceUnit), WidgetAt<QLabel>(form, C::ResistanceUnit),
-            WidgetAt<QLabel>(form, C::FrequencyUnit),  WidgetAt<CircuitPicture>(form, C::Type1Picture),
-            WidgetAt<QRadioButton>(form, C::Type1),            WidgetAt<QRadioButton>(form, C::Type2),
-            WidgetAt<QLabel>(form, C::VoltageLabel),   WidgetAt<QLabel>(form, C::VoltageUnit),
-            WidgetAt<SpinEdit>(form, C::Voltage),              WidgetAt<Link>(form, C::Link),
+    return {WidgetAt<CircuitPicture>(form, C::Type2Picture),
+            WidgetAt<ValueField>(form, C::FrequencyField),
+            WidgetAt<QLabel>(form, C::FrequencyLabel),
+            WidgetAt<ValueField>(form, C::ResistanceField),
+            WidgetAt<QLabel>(form, C::ResistanceLabel),
+            WidgetAt<ValueField>(form, C::CapacitanceField),
+            WidgetAt<QLabel>(form, C::CapacitanceLabel),
+            WidgetAt<QPushButton>(form, C::CalculateC),
+            WidgetAt<QLabel>(form, C::CapacitanceUnit),
+            WidgetAt<QLabel>(form, C::ResistanceUnit),
+            WidgetAt<QLabel>(form, C::FrequencyUnit),
+            WidgetAt<CircuitPicture>(form, C::Type1Picture),
+            WidgetAt<QRadioButton>(form, C::Type1),
+            WidgetAt<QRadioButton>(form, C::Type2),
+            WidgetAt<QLabel>(form, C::VoltageLabel),
+            WidgetAt<QLabel>(form, C::VoltageUnit),
+            WidgetAt<SpinEdit>(form, C::Voltage),
+            WidgetAt<Link>(form, C::Link),
             WidgetAt<QPushButton>(form, C::CalculateR)};
 }
 

@@ -60,7 +60,10 @@ int main(int argc, char *argv[])
         if (std::strcmp(mode, "handler") == 0) {
             // An error in a handler, then the program goes on and ends normally.
             QTimer::singleShot(0, qApp, [] { RunGuarded([] { throw resonaut::EZeroDivide(); }); });
-            QTimer::singleShot(300, qApp, [] { std::printf("still running\n"); QApplication::quit(); });
+            QTimer::singleShot(300, qApp, [] {
+                std::printf("still running\n");
+                QApplication::quit();
+            });
         }
         if (std::strcmp(mode, "nested") == 0) {
             // A second error while the first one's dialog is up.
@@ -69,8 +72,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(200, qApp, [] { RunGuarded([] { throw resonaut::EInvalidOp(); }); });
         }
         if (std::strcmp(mode, "version") == 0) {
-            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationVersion()),
-                        ApplicationTitle().c_str());
+            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationVersion()), ApplicationTitle().c_str());
             QTimer::singleShot(0, window.get(), &QWidget::close);
         }
         if (std::strcmp(mode, "after-close") == 0) {

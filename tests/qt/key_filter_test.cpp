@@ -98,7 +98,7 @@ private slots:
         const auto row = [](const QByteArray &name, char sep, const char *field, const char *before, bool select,
                             Strokes strokes, const char *after, bool kept) {
             QTest::newRow(name.constData()) << sep << QString(field) << QString::fromUtf8(before) << select << strokes
-                                << QString::fromUtf8(after) << kept;
+                                            << QString::fromUtf8(after) << kept;
         };
         const char *fields[] = {"edF", "edR", "edC"};
         for (char sep : {'.', ','}) {
@@ -116,15 +116,20 @@ private slots:
             // and an input method's text.
             row(name("keypad digit"), sep, "edF", "", false, {K(Qt::Key_5, Qt::KeypadModifier)}, "5", false);
             row(name("keypad enter"), sep, "edF", "1", false, {K(Qt::Key_Enter)}, "1", true);
-            row(name("delete keeps highlight"), sep, "edF", "12", false, {K(Qt::Key_Home), K(Qt::Key_Delete)}, "2", true);
+            row(name("delete keeps highlight"), sep, "edF", "12", false, {K(Qt::Key_Home), K(Qt::Key_Delete)}, "2",
+                true);
             row(name("arrows home end insert F5"), sep, "edF", "12", false,
-                {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Home), K(Qt::Key_End), K(Qt::Key_Insert), K(Qt::Key_F5)}, "12", true);
+                {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Home), K(Qt::Key_End), K(Qt::Key_Insert), K(Qt::Key_F5)},
+                "12", true);
             row(name("ctrl+a then digit replaces all"), sep, "edF", "123", false,
                 {K(Qt::Key_A, Qt::ControlModifier), K(Qt::Key_9)}, "9", false);
-            row(name("ctrl+backspace deletes nothing"), sep, "edF", "12", false, {K(Qt::Key_Backspace, Qt::ControlModifier)}, "12", true);
+            row(name("ctrl+backspace deletes nothing"), sep, "edF", "12", false,
+                {K(Qt::Key_Backspace, Qt::ControlModifier)}, "12", true);
             row(name("ctrl with keypad operators"), sep, "edF", "1", false,
-                {K(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier), K(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier),
-                 K(Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier), K(Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier)},
+                {K(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier),
+                 K(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier),
+                 K(Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier),
+                 K(Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier)},
                 "1", true);
             row(name("composed accented letter"), sep, "edF", "1", false, {C("é"), C("ж")}, "1", true);
             row(name("composed text, character by character"), sep, "edR", "", false, {C("1é2")}, "12", false);
@@ -258,10 +263,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("R 4k7") << "edR" << "4k" << "4" << "kΩ: digits and one decimal point only (4k7 is 4.7)";
-        QTest::newRow("F 1e3") << "edF" << "1e" << "1" << "kHz: digits and one decimal point only (2 Hz is 0.002)";
-        QTest::newRow("C -5") << "edC" << "-" << "" << "pF: digits and one decimal point only (4n7 is 4700)";
-        QTest::newRow("R second separator") << "edR" << "1.5." << "1.5" << "kΩ: digits and one decimal point only (4k7 is 4.7)";
+        QTest::newRow("R 4k7") << "edR"
+                               << "4k"
+                               << "4"
+                               << "kΩ: digits and one decimal point only (4k7 is 4.7)";
+        QTest::newRow("F 1e3") << "edF"
+                               << "1e"
+                               << "1"
+                               << "kHz: digits and one decimal point only (2 Hz is 0.002)";
+        QTest::newRow("C -5") << "edC"
+                              << "-"
+                              << ""
+                              << "pF: digits and one decimal point only (4n7 is 4700)";
+        QTest::newRow("R second separator") << "edR"
+                                            << "1.5."
+                                            << "1.5"
+                                            << "kΩ: digits and one decimal point only (4k7 is 4.7)";
     }
     void refusedKeysAreExplained()
     {

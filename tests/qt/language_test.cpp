@@ -96,11 +96,12 @@ private slots:
             QVERIFY2(label->width() >= needed, qPrintable(label->text()));
             QVERIFY2(label->geometry().right() < f->form->width(), qPrintable(label->text()));
         }
-        for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
-                 f->ui().calculateC, f->ui().calculateR, f->ui().type1, f->ui().type2})
-            QVERIFY2(button->width() >= button->sizeHint().width(),
-                     qPrintable(QString("%1: %2 < %3").arg(button->text()).arg(button->width()).arg(
-                         button->sizeHint().width())));
+        for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{f->ui().calculateC, f->ui().calculateR,
+                                                                                f->ui().type1, f->ui().type2})
+            QVERIFY2(
+                button->width() >= button->sizeHint().width(),
+                qPrintable(
+                    QString("%1: %2 < %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width())));
         // A unit stays clear of the picture beside it.
         QVERIFY(f->ui().resistanceUnit->geometry().right() < f->ui().type1Picture->x());
     }
@@ -116,7 +117,8 @@ private slots:
         const QString picture = f->ui().type1Picture->accessibleDescription();
         if (russian) {
             QVERIFY2(note.startsWith("Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):"), qPrintable(note));
-            QVERIFY2(picture.contains("С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц"), qPrintable(picture));
+            QVERIFY2(picture.contains("С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц"),
+                     qPrintable(picture));
         } else {
             QVERIFY2(note.startsWith("Standard capacitors near 5,4 nF (wanted 1 kHz):"), qPrintable(note));
             QVERIFY2(picture.contains("With R 100 kΩ and C 5,4 nF this circuit runs at 1 kHz"), qPrintable(picture));

@@ -60,8 +60,8 @@ private slots:
         QTest::newRow("Label7") << "Label7" << QRect(221, 9, 45, 21) << "Vdd =" << 16 << false << white;
         QTest::newRow("Label8") << "Label8" << QRect(337, 9, 11, 21) << "V" << 16 << false << white;
         QTest::newRow("seV") << "seV" << QRect(277, 9, 50, 25) << "5" << 13 << false << black;
-        QTest::newRow("Label9") << "Label9" << QRect(8, 189, 319, 30)
-                                << QString("Visit site: ") + kWebsite << 21 << true << link;
+        QTest::newRow("Label9") << "Label9" << QRect(8, 189, 319, 30) << QString("Visit site: ") + kWebsite << 21
+                                << true << link;
         QTest::newRow("bnnCalcR") << "bnnCalcR" << QRect(40, 155, 122, 25) << "Calculate R" << 13 << false << system;
     }
 
@@ -93,8 +93,7 @@ private slots:
             QCOMPARE(w->width(), geometry.width());
         }
         const QVariant property = w->property("text");
-        QCOMPARE(property.isValid() ? property.toString()
-                                    : qobject_cast<QAbstractSpinBox *>(w)->text(), text);
+        QCOMPARE(property.isValid() ? property.toString() : qobject_cast<QAbstractSpinBox *>(w)->text(), text);
         QCOMPARE(w->font().pixelSize(), pixelSize);
         QVERIFY(w->font().bold());
         QCOMPARE(w->font().underline(), underline);
@@ -170,8 +169,8 @@ private slots:
 
         const QImage shot = form->grab().toImage();
         const auto at = [&](int x, int y) { return shot.pixelColor(x, y); };
-        QCOMPARE(at(221 + 228, 47 + 135), QColor(Qt::white));            // Image1's ground
-        QCOMPARE(at(221 + 231, 47 + 60), QColor(78, 78, 78));             // beyond its 229 pixels
+        QCOMPARE(at(221 + 228, 47 + 135), QColor(Qt::white));  // Image1's ground
+        QCOMPARE(at(221 + 231, 47 + 60), QColor(78, 78, 78));  // beyond its 229 pixels
         int black = 0;
         for (int y = 47; y < 47 + 136; ++y)
             for (int x = 221; x < 221 + 229; ++x)
@@ -184,10 +183,11 @@ private slots:
     {
         const auto &ui = WidgetsOf(*form);
         const QList<QPair<QWidget *, QString>> names = {
-            {ui.frequency, "Frequency, kHz"}, {ui.resistance, "Resistance, kΩ"}, {ui.capacitance, "Capacitance, pF"},
-            {ui.voltage, "Supply voltage, V"}, {ui.type1, "Type 1, three gates"},
-            {ui.type2, "Type 2, two gates"}, {ui.calculateC, "Calculate C"},
-            {ui.calculateR, "Calculate R"}, {ui.link, "Visit the maker's website"}};
+            {ui.frequency, "Frequency, kHz"},      {ui.resistance, "Resistance, kΩ"},
+            {ui.capacitance, "Capacitance, pF"},   {ui.voltage, "Supply voltage, V"},
+            {ui.type1, "Type 1, three gates"},     {ui.type2, "Type 2, two gates"},
+            {ui.calculateC, "Calculate C"},        {ui.calculateR, "Calculate R"},
+            {ui.link, "Visit the maker's website"}};
         for (const auto &[widget, name] : names) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(a);

@@ -76,7 +76,10 @@ Reading Read(const QImage &shot, const QRect &area)
 }
 
 // Where a text of `size` lies in `box` when centred.
-QRect Centred(const QRect &box, const QSize &size) { return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, box); }
+QRect Centred(const QRect &box, const QSize &size)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, box);
+}
 
 }  // namespace
 
@@ -170,7 +173,8 @@ private slots:
             qInfo("%-12s ring %4d px, %4d changed at 3:1 or more (weakest %.2f:1)", qPrintable(control->objectName()),
                   ring, changed, weakest);
             if (changed != ring && !qEnvironmentVariableIsEmpty("LOOK_SHOT")) {
-                focused.save(qEnvironmentVariable("LOOK_SHOT").replace(".png", "-" + control->objectName() + "-focused.png"));
+                focused.save(
+                    qEnvironmentVariable("LOOK_SHOT").replace(".png", "-" + control->objectName() + "-focused.png"));
                 away.save(qEnvironmentVariable("LOOK_SHOT").replace(".png", "-" + control->objectName() + "-away.png"));
             }
             QVERIFY2(changed == ring, qPrintable(control->objectName() + ": the ring is not whole"));
@@ -205,11 +209,10 @@ private slots:
             const QFontMetrics metrics = button->fontMetrics();
             const int ink = std::max(metrics.horizontalAdvance(button->text()),
                                      metrics.tightBoundingRect(button->text()).right() + 1);
-            QVERIFY2(contents.left() + ink <= button->width(),
-                     qPrintable(QString("%1: %2 px needed, %3 px given")
-                                    .arg(button->text())
-                                    .arg(contents.left() + ink)
-                                    .arg(button->width())));
+            QVERIFY2(contents.left() + ink <= button->width(), qPrintable(QString("%1: %2 px needed, %3 px given")
+                                                                              .arg(button->text())
+                                                                              .arg(contents.left() + ink)
+                                                                              .arg(button->width())));
         }
         // Type 1 widens no further than Type 2's place.
         QVERIFY(WidgetsOf(*form).type1->geometry().right() < WidgetsOf(*form).type2->x());
@@ -283,8 +286,9 @@ private slots:
         }
         // A line edit keeps two pixels each side of its text.
         const int widest = edit->fontMetrics().horizontalAdvance(QString::number(kMainWindow.maxVoltage));
-        QVERIFY2(widest + 4 <= edit->contentsRect().width(),
-                 qPrintable(QString("%1 px for the value, %2 px given").arg(widest + 4).arg(edit->contentsRect().width())));
+        QVERIFY2(
+            widest + 4 <= edit->contentsRect().width(),
+            qPrintable(QString("%1 px for the value, %2 px given").arg(widest + 4).arg(edit->contentsRect().width())));
     }
 };
 

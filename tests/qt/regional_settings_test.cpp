@@ -48,7 +48,9 @@ const LocaleCase kLocales[] = {
     {"de_CH", "de_CH.UTF-8", '.', ','},  // U+2019 is not in the table
     {"unknown_locale", "xx_YY.UTF-8", '.', ','},
 };
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Posix, RegionalSettingsTest, testing::ValuesIn(kLocales),
                          [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 }  // namespace

@@ -164,8 +164,8 @@ private slots:
     void wheelDoesNothing()
     {
         QSignalSpy changes(spin, &SpinEdit::changed);
-        QWheelEvent wheel(QPointF(10, 10), spin->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), spin->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(spin, &wheel);
         QCOMPARE(spin->value(), 5);
         QCOMPARE(changes.size(), 0);
@@ -176,9 +176,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("extraChanges");
-        QTest::newRow("99 becomes 15") << "99" << "15" << 1;
-        QTest::newRow("007 becomes 7") << "007" << "7" << 1;
-        QTest::newRow("9 stays") << "9" << "9" << 0;
+        QTest::newRow("99 becomes 15") << "99"
+                                       << "15" << 1;
+        QTest::newRow("007 becomes 7") << "007"
+                                       << "7" << 1;
+        QTest::newRow("9 stays") << "9"
+                                 << "9" << 0;
     }
 
     void leavingRewritesTheText()

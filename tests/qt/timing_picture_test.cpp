@@ -30,9 +30,15 @@ private slots:
         QTest::addColumn<int>("scale");
         for (const int scale : {1, 2}) {
             const QByteArray at = " at " + QByteArray::number(scale) + "x";
-            QTest::newRow("440 Hz tone, Type 2" + at) << "0.44" << "" << "" << 5 << 2 << scale;
-            QTest::newRow("40 kHz driver, 12 V, 1 nF" + at) << "40" << "14.44" << "1000" << 12 << 1 << scale;
-            QTest::newRow("1 kHz" + at) << "" << "100" << "5400" << 5 << 1 << scale;
+            QTest::newRow("440 Hz tone, Type 2" + at) << "0.44"
+                                                      << ""
+                                                      << "" << 5 << 2 << scale;
+            QTest::newRow("40 kHz driver, 12 V, 1 nF" + at) << "40"
+                                                            << "14.44"
+                                                            << "1000" << 12 << 1 << scale;
+            QTest::newRow("1 kHz" + at) << ""
+                                        << "100"
+                                        << "5400" << 5 << 1 << scale;
         }
     }
     void axisLabelsAreWhole()
@@ -43,9 +49,8 @@ private slots:
         QFETCH(int, vdd);
         QFETCH(int, type);
         QFETCH(int, scale);
-        const TimingReading reading =
-            ReadTiming(f.toStdString(), r.toStdString(), c.toStdString(), vdd,
-                                 type == 1 ? CircuitType::Type1 : CircuitType::Type2);
+        const TimingReading reading = ReadTiming(f.toStdString(), r.toStdString(), c.toStdString(), vdd,
+                                                 type == 1 ? CircuitType::Type1 : CircuitType::Type2);
         QVERIFY(reading.timing);
         const Drawing drawing = TimingDrawing(reading, DecimalSeparator());
         // The axis labels (the centred texts) alone, painted on a ground wider

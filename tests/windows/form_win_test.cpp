@@ -159,8 +159,8 @@ protected:
     COLORREF ColorOf(int id)
     {
         HDC dc = GetDC(C(id));
-        const auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageW(form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(C(id))));
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+            form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(C(id))));
         ReleaseDC(C(id), dc);
         LOGBRUSH info{};
         GetObjectW(brush, sizeof info, &info);
@@ -234,6 +234,7 @@ TEST_P(KeyFilterTest, FieldReceives)
     EXPECT_EQ(ColorOf(kCapacitance), row.highlightKept ? kLightGreen : kWhite);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyFilterTest,
     testing::Combine(testing::ValuesIn(resonaut::test::ReadKeyFilterCases()),
@@ -243,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         const char *name = field == kFrequency ? "F_" : field == kResistance ? "R_" : "C_";
         return name + std::get<0>(p.param).name;
     });
+// clang-format on
 
 // The tooltip shown: the balloon beside a field on a refused character, or
 // else the result's note; null when none is shown.
@@ -298,7 +300,8 @@ TEST_F(FormTest, RefusedKeysAreExplained)
         {"Escape closes the word", kResistance, L"\x1b", L"47", L""},
         {"Enter refused in silence", kResistance, L"\r", L"47", L""},
         {"Ctrl+C refused, naming what copies", kResistance, L"\x03", L"47", L"Ctrl+C: copy with Ctrl+Insert here"},
-        {"another field's word in its place", kCapacitance, L"-", L"", L"pF: digits and one decimal point only (4n7 is 4700)"},
+        {"another field's word in its place", kCapacitance, L"-", L"",
+         L"pF: digits and one decimal point only (4n7 is 4700)"},
         {"the focus leaving closes it", kFrequency, L"", L"", L""},
         {"a letter the voltage refuses", kVoltage, L"x", L"5", L"V: a whole number from 5 to 15"},
         {"the voltage typed beyond its limits", kVoltage, L"\b20", L"20", limits},
@@ -558,7 +561,7 @@ TEST_F(FormTest, ResultsAreAnnouncedThroughTheSystemsNotification)
     Click(kCalculateR);  // C = 4800, F = 1: R = 100
     CurrentNotificationApi() = system;
     EXPECT_EQ(announced::texts, (std::vector<std::wstring>{L"Capacitance 5400 pF", L"Capacitance 4800 pF",
-                                                            L"Capacitance 4800 pF", L"Resistance 100 k\u03A9"}));
+                                                           L"Capacitance 4800 pF", L"Resistance 100 k\u03A9"}));
     EXPECT_EQ(announced::activities.back(), L"Resonaut.Result");
     EXPECT_EQ(announced::kind, NotificationKind_ActionCompleted);
     EXPECT_EQ(announced::processing, NotificationProcessing_ImportantMostRecent);
@@ -590,8 +593,8 @@ TEST_F(FormTest, SettingChangeRereadsTheSeparators)
     EXPECT_EQ(Text(kResistance), L"77,14");
 
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
-                        2000, &ignored);
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 2000,
+                        &ignored);
     Pump();
     EXPECT_EQ(resonaut::DecimalSeparator(), decimal);
     EXPECT_EQ(resonaut::ThousandsSeparator(), thousands);
@@ -621,7 +624,8 @@ TEST_F(FormTest, ErrorsAreReportedAndTheWindowCarriesOn)
     Click(kCalculateC);
     ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
     EXPECT_EQ(DialogAnswerer::texts[0],
-              L"\"1,5\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+              L"\"1,5\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to "
+              L"kill the program.");
     EXPECT_EQ(Text(kCapacitance), L"5400");
     EXPECT_EQ(ColorOf(kCapacitance), kLightGreen);
     Click(kType2);
@@ -706,7 +710,7 @@ TEST_F(FormTest, HeldArrowStopsAtTheErrorDialog)
     EXPECT_EQ(Text(kCapacitance), L"5454");
     EXPECT_EQ(GetCapture(), arrows);
     SetText(kResistance, L"0");  // the next step's calculation divides by zero
-    PumpFor(2000);        // the first repeat and several more periods
+    PumpFor(2000);               // the first repeat and several more periods
     SendMessageW(arrows, WM_LBUTTONUP, 0, upper);
     Pump();
     UnhookWindowsHookEx(hook);
@@ -1135,9 +1139,10 @@ TEST_F(RussianFormTest, CaptionsInRussianAreWhole)
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&box), 2);
         // A button's caption keeps a few pixels of its frame; a radio button's
         // follows its indicator.
-        const int needed = control.kind == resonaut::ControlKind::PushButton    ? ink.cx + 8
-                           : control.kind == resonaut::ControlKind::RadioButton ? ink.cx + GetSystemMetrics(SM_CXMENUCHECK) + 3
-                                                                                : ink.cx;
+        const int needed = control.kind == resonaut::ControlKind::PushButton ? ink.cx + 8
+                           : control.kind == resonaut::ControlKind::RadioButton
+                               ? ink.cx + GetSystemMetrics(SM_CXMENUCHECK) + 3
+                               : ink.cx;
         EXPECT_LE(needed, box.right - box.left) << resonaut::win32::Utf8(text);
         EXPECT_LE(box.right, client.right) << resonaut::win32::Utf8(text);
         if (control.control == WindowControl::FrequencyUnit || control.control == WindowControl::ResistanceUnit) {
@@ -1159,9 +1164,10 @@ TEST_F(RussianFormTest, ErrorDialogInRussian)
     Click(kCalculateC);
     DialogAnswerer::inspect = nullptr;
     ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
-    EXPECT_EQ(DialogAnswerer::texts[0], L"\"1x5\" не является допустимым числом с плавающей точкой.\r\n\r\n"
-                                        L"Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
-                                        L"Нажмите «Прервать», чтобы завершить программу.");
+    EXPECT_EQ(DialogAnswerer::texts[0],
+              L"\"1x5\" не является допустимым числом с плавающей точкой.\r\n\r\n"
+              L"Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
+              L"Нажмите «Прервать», чтобы завершить программу.");
     EXPECT_EQ(ok, L"&ОК");
     EXPECT_EQ(abort, L"Прервать");
 }

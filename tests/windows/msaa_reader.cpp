@@ -40,7 +40,8 @@ std::string Utf8(const std::wstring &text)
 {
     if (text.empty())
         return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
     return out;
@@ -109,10 +110,13 @@ std::string RoleText(LONG role)
 std::string StateText(LONG state)
 {
     std::string out;
-    for (const auto &[flag, word] : std::initializer_list<std::pair<LONG, const char *>>{
-             {STATE_SYSTEM_CHECKED, "checked"}, {STATE_SYSTEM_INVISIBLE, "invisible"},
-             {STATE_SYSTEM_FOCUSED, "focused"}, {STATE_SYSTEM_FOCUSABLE, "focusable"},
-             {STATE_SYSTEM_LINKED, "linked"}, {STATE_SYSTEM_READONLY, "read-only"}})
+    for (const auto &[flag, word] :
+         std::initializer_list<std::pair<LONG, const char *>>{{STATE_SYSTEM_CHECKED, "checked"},
+                                                              {STATE_SYSTEM_INVISIBLE, "invisible"},
+                                                              {STATE_SYSTEM_FOCUSED, "focused"},
+                                                              {STATE_SYSTEM_FOCUSABLE, "focusable"},
+                                                              {STATE_SYSTEM_LINKED, "linked"},
+                                                              {STATE_SYSTEM_READONLY, "read-only"}})
         if (state & flag)
             out += out.empty() ? word : std::string(",") + word;
     return out.empty() ? "-" : out;
@@ -137,15 +141,16 @@ std::map<int, Read> ReadAll(const char *moment)
         std::string description = Utf8(r.description);
         if (const auto cut = description.find('\n'); cut != std::string::npos)
             description = description.substr(0, cut) + " ...";
-        std::printf("%d | %s | %s | %s | value \"%s\" | action \"%s\" | description \"%s\"\n", id,
-                    Utf8(r.name).c_str(), RoleText(r.role).c_str(), StateText(r.state).c_str(),
-                    Utf8(r.value).c_str(), Utf8(r.action).c_str(), description.c_str());
+        std::printf("%d | %s | %s | %s | value \"%s\" | action \"%s\" | description \"%s\"\n", id, Utf8(r.name).c_str(),
+                    RoleText(r.role).c_str(), StateText(r.state).c_str(), Utf8(r.value).c_str(), Utf8(r.action).c_str(),
+                    description.c_str());
         reads[id] = r;
     }
     return reads;
 }
 
 // The control ids of the window, in creation order from 100, the voltage's arrows last.
+// clang-format off
 enum : int {
     kType2Picture = 100, kFrequency, kFrequencyLabel, kResistance, kResistanceLabel, kCapacitance,
     kCapacitanceLabel, kCalculateC, kCapacitanceUnit, kResistanceUnit, kFrequencyUnit, kType1Picture,
@@ -208,6 +213,7 @@ const LONG kRoles[] = {ROLE_SYSTEM_GRAPHIC,    ROLE_SYSTEM_TEXT,        ROLE_SYS
                        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT,  ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC,
                        ROLE_SYSTEM_RADIOBUTTON, ROLE_SYSTEM_RADIOBUTTON, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT,
                        ROLE_SYSTEM_TEXT,       ROLE_SYSTEM_LINK,        ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_SPINBUTTON};
+// clang-format on
 
 void Expect(bool ok, const std::string &what)
 {
@@ -223,8 +229,8 @@ void CheckNamesAndRoles(std::map<int, Read> &reads, const char *moment)
         const Read &r = reads[id];
         const wchar_t *name = words.names[id - kType2Picture];
         const LONG role = kRoles[id - kType2Picture];
-        Expect(r.name == name, std::string(moment) + ": control " + std::to_string(id) + " is named \"" +
-                                   Utf8(r.name) + "\", not \"" + Utf8(name) + "\"");
+        Expect(r.name == name, std::string(moment) + ": control " + std::to_string(id) + " is named \"" + Utf8(r.name) +
+                                   "\", not \"" + Utf8(name) + "\"");
         Expect(r.role == role, std::string(moment) + ": control " + std::to_string(id) + " has the role " +
                                    RoleText(r.role) + ", not " + RoleText(role));
     }
@@ -263,7 +269,8 @@ std::wstring TextOf(int id)
 {
     wchar_t text[256] = {};
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(controls[id], WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &ignored);
+    SendMessageTimeoutW(controls[id], WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        &ignored);
     return text;
 }
 
@@ -345,8 +352,8 @@ int main(int argc, char **argv)
     EnumChildWindows(window, Collect, 0);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
-                                               process, 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent, process,
+                                               0, WINEVENT_OUTOFCONTEXT);
     Expect(hook != nullptr, "a WinEvent hook on the program's process");
 
     // At start-up.
@@ -362,8 +369,9 @@ int main(int argc, char **argv)
            "start-up: the pictures are described in words");
     Expect(Utf8(reads[kLink].value) == resonaut::kWebsite, "start-up: the link's value is the website");
     Expect(reads[kFrequency].state & STATE_SYSTEM_FOCUSED, "start-up: F has the focus");
-    Expect(!(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),
-           "start-up: a label is not focusable, a button is");
+    Expect(
+        !(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),
+        "start-up: a label is not focusable, a button is");
     Expect(reads[kCalculateC].action == words.press && reads[kType2].action == words.check &&
                reads[kLink].action == words.jump,
            "start-up: default actions Press, Check, Jump (" + Utf8(reads[kCalculateC].action) + ")");
@@ -380,9 +388,8 @@ int main(int argc, char **argv)
     const Read link = ReadControl(controls[kLink]);
     std::printf("== the link reached by Tab\n%d | %s | %s | %s\n", kLink, Utf8(link.name).c_str(),
                 RoleText(link.role).c_str(), StateText(link.state).c_str());
-    Expect(GetDlgCtrlID(FocusedControl()) == kLink,
-           "Tab: seven presses from F reach the link (the focus on " + std::to_string(GetDlgCtrlID(FocusedControl())) +
-               ")");
+    Expect(GetDlgCtrlID(FocusedControl()) == kLink, "Tab: seven presses from F reach the link (the focus on " +
+                                                        std::to_string(GetDlgCtrlID(FocusedControl())) + ")");
     Expect(Caught(EVENT_OBJECT_FOCUS, kLink), "Tab: the link's taking the focus announced");
     Expect(link.name == words.names[kLink - kType2Picture] && link.role == ROLE_SYSTEM_LINK,
            "Tab: the focused control read as the link");
@@ -400,7 +407,8 @@ int main(int argc, char **argv)
     PumpFor(300);
     reads = ReadAll("after F = 1, R = 100, Calculate C");
     CheckNamesAndRoles(reads, "calculated");
-    Expect(reads[kCapacitance].value == L"5400", "calculated: C's value is 5400 (" + Utf8(reads[kCapacitance].value) + ")");
+    Expect(reads[kCapacitance].value == L"5400",
+           "calculated: C's value is 5400 (" + Utf8(reads[kCapacitance].value) + ")");
     Expect(Has(reads[kCapacitance].description, words.note) && Has(reads[kCapacitance].description, words.pairs),
            "calculated: C is described by its standard parts");
     Expect(reads[kFrequency].description.empty() && reads[kResistance].description.empty(),
@@ -409,7 +417,8 @@ int main(int argc, char **argv)
     Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kCapacitance), "calculated: C's description change announced");
     Expect(Has(reads[kType1Picture].description, words.timing),
            "calculated: the picture tells the circuit's timing (" + Utf8(reads[kType1Picture].description) + ")");
-    Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kType1Picture), "calculated: the picture's description change announced");
+    Expect(Caught(EVENT_OBJECT_DESCRIPTIONCHANGE, kType1Picture),
+           "calculated: the picture's description change announced");
 
     // A digit typed into F withdraws the highlight and the note with it.
     events.clear();

@@ -102,12 +102,12 @@ void PrintFocus(HWND window)
         GetClassNameW(info.hwndActive, active, 64);
     DWORD start = 0, end = 0;
     if (info.hwndFocus)
-        SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                            reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG, 2000, nullptr);
+        SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end),
+                            SMTO_ABORTIFHUNG, 2000, nullptr);
     const HWND taskbar = GetWindow(window, GW_OWNER);
     std::printf("focus=%s sel=%lu,%lu active=%ls shown=%d taskbar-iconic=%d\n",
-                info.hwndFocus ? NameOfId(GetDlgCtrlID(info.hwndFocus)).c_str() : "none", start, end, active, IsWindowVisible(window) ? 1 : 0,
-                taskbar && IsIconic(taskbar) ? 1 : 0);
+                info.hwndFocus ? NameOfId(GetDlgCtrlID(info.hwndFocus)).c_str() : "none", start, end, active,
+                IsWindowVisible(window) ? 1 : 0, taskbar && IsIconic(taskbar) ? 1 : 0);
 }
 
 int PrintDialog(HWND window)
@@ -124,8 +124,8 @@ int PrintDialog(HWND window)
     GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT &work = monitor.rcWork;
     std::printf("dialog=%ld,%ld,%ld,%ld work=%ld,%ld,%ld,%ld ok=%ld,%ld,%ld,%ld abort=%ld,%ld,%ld,%ld\n", box.left,
-                box.top, box.right, box.bottom, work.left, work.top, work.right, work.bottom, ok.left, ok.top,
-                ok.right, ok.bottom, abort.left, abort.top, abort.right, abort.bottom);
+                box.top, box.right, box.bottom, work.left, work.top, work.right, work.bottom, ok.left, ok.top, ok.right,
+                ok.bottom, abort.left, abort.top, abort.right, abort.bottom);
     return 0;
 }
 
@@ -157,13 +157,13 @@ void PrintDescription()
                     control.box.x, control.box.y, control.box.width, control.box.height);
     std::printf("tabs");
     for (const WindowControl control : TabStops(kMainWindow.initialType))
-        std::printf(" %.*s", static_cast<int>(Describe(control).objectName.size()), Describe(control).objectName.data());
+        std::printf(" %.*s", static_cast<int>(Describe(control).objectName.size()),
+                    Describe(control).objectName.data());
     std::printf("\n");
     for (const TypeDescription &type : WindowTypes()) {
         const std::string_view name = Describe(type.picture).objectName;
         const Drawing &drawing = CircuitDrawing(type.type);
-        std::printf("drawing %.*s %d %d\n", static_cast<int>(name.size()), name.data(), drawing.width,
-                    drawing.height);
+        std::printf("drawing %.*s %d %d\n", static_cast<int>(name.size()), name.data(), drawing.width, drawing.height);
     }
 }
 
@@ -209,8 +209,8 @@ int main(int argc, char **argv)
             return Missing("no tooltip shown");
         static wchar_t text[2048];
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                            2000, &ignored);
+        SendMessageTimeoutW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                            &ignored);
         static char utf8[8192];
         WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
         std::printf("%s\n", utf8);

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
     resonaut::SetSeparatorReading(resonaut::win32::ReadRegionalSeparators);  // as the program's entry does
     resonaut::LoadNumberSettings();
     std::printf("LC_ALL=%s decimal %s -> '%c', thousands %s -> '%c'\n", std::getenv("LC_ALL"),
-                Describe(raw.decimal).c_str(), resonaut::DecimalSeparator(),
-                Describe(raw.thousands).c_str(), resonaut::ThousandsSeparator());
+                Describe(raw.decimal).c_str(), resonaut::DecimalSeparator(), Describe(raw.thousands).c_str(),
+                resonaut::ThousandsSeparator());
     if (resonaut::DecimalSeparator() != decimal || resonaut::ThousandsSeparator() != thousands) {
         std::printf("FAIL: expected '%c' and '%c'\n", decimal, thousands);
         return 1;

@@ -40,9 +40,7 @@ std::vector<std::wstring> StoredKeys()
     const DWORD size = SizeofResource(nullptr, found);
     const auto align = [](std::size_t at) { return (at + 3) & ~std::size_t{3}; };
     const auto keyOf = [&](std::size_t at) { return std::wstring(reinterpret_cast<const wchar_t *>(base + at + 6)); };
-    const auto valueStart = [&](std::size_t at) {
-        return align(at + 6 + (keyOf(at).size() + 1) * 2);
-    };
+    const auto valueStart = [&](std::size_t at) { return align(at + 6 + (keyOf(at).size() + 1) * 2); };
     std::vector<std::wstring> keys;
     // VS_VERSIONINFO -> fixed part -> children: StringFileInfo -> StringTable -> strings.
     std::size_t at = align(valueStart(0) + *reinterpret_cast<const WORD *>(base + 2));
@@ -85,17 +83,17 @@ TEST(VersionRecord, StringTableAndTranslation)
 {
     auto block = OwnVersionInfo();
     ASSERT_FALSE(block.empty());
-    const std::vector<std::wstring> keys = {L"Comments", L"CompanyName", L"FileDescription", L"FileVersion",
-                                            L"InternalName", L"LegalCopyright", L"LegalTrademarks",
-                                            L"OriginalFilename", L"ProductName", L"ProductVersion"};
+    const std::vector<std::wstring> keys = {L"Comments",     L"CompanyName",    L"FileDescription", L"FileVersion",
+                                            L"InternalName", L"LegalCopyright", L"LegalTrademarks", L"OriginalFilename",
+                                            L"ProductName",  L"ProductVersion"};
     for (const auto &key : keys)
         EXPECT_EQ(StringValue(block, key), key == L"FileVersion" ? L"1.0.0.1" : L"");
     EXPECT_EQ(StoredKeys(), keys);
 
     WORD *translation = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
-                               reinterpret_cast<void **>(&translation), &length));
+    ASSERT_TRUE(
+        VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0409);
     EXPECT_EQ(translation[1], 0x04E4);

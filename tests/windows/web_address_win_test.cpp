@@ -4,13 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(OpenWebAddress, EmptyAddressIsRefusedWithoutACall)
-{
-    EXPECT_FALSE(resonaut::win32::OpenWebAddress(""));
-}
+TEST(OpenWebAddress, EmptyAddressIsRefusedWithoutACall) { EXPECT_FALSE(resonaut::win32::OpenWebAddress("")); }
 
 // The build's website, the address the link line opens: a plain https one.
-TEST(OpenWebAddress, HttpsAddressIsAccepted)
-{
-    EXPECT_TRUE(resonaut::win32::OpenWebAddress(resonaut::kWebsite));
-}
+TEST(OpenWebAddress, HttpsAddressIsAccepted) { EXPECT_TRUE(resonaut::win32::OpenWebAddress(resonaut::kWebsite)); }

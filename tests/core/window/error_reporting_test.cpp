@@ -85,23 +85,23 @@ using ErrorReportingDeathTest = ErrorReportingTest;
 
 TEST_F(ErrorReportingDeathTest, AbortEndsTheProcessWithZero)
 {
-    EXPECT_ENDS_WITH_ZERO(
-        {
-            gAnswerAbort = true;
-            ReportError(std::make_exception_ptr(EZeroDivide()), kFrame);
-            std::exit(3);  // not reached
-        });
+    EXPECT_ENDS_WITH_ZERO({
+        gAnswerAbort = true;
+        ReportError(std::make_exception_ptr(EZeroDivide()), kFrame);
+        std::exit(3);  // not reached
+    });
 }
 
 bool AskAndFailAgain(const std::string &)
 {
     ReportError(std::make_exception_ptr(EOverflow()), kFrame);  // an error while reporting
-    std::exit(3);  // not reached
+    std::exit(3);                                               // not reached
 }
 
 TEST_F(ErrorReportingDeathTest, AnErrorDuringAReportEndsTheProcessWithZero)
 {
-    EXPECT_ENDS_WITH_ZERO(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndFailAgain}));
+    EXPECT_ENDS_WITH_ZERO(
+        ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndFailAgain}));
 }
 
 // The page's report in two halves: while the dialog waits for its answer the
@@ -130,17 +130,14 @@ TEST_F(ErrorReportingTest, TheTwoHalvesKeepTheReportOpenUntilTheAnswer)
 
 TEST_F(ErrorReportingDeathTest, AbortAnsweredLaterEndsAndSilencesTheReport)
 {
-    EXPECT_ENDS_WITH_ZERO(
-        {
-            const bool asked =
-                StartErrorReport(std::make_exception_ptr(EZeroDivide()), &RecordCancelMode).verdict ==
-                ReportStart::Verdict::Ask;
-            const bool ends = AnswerErrorReport(true);
-            const bool silent =
-                StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict ==
-                ReportStart::Verdict::Done;
-            std::exit(asked && ends && silent && ErrorMessagesOff() && !ErrorReportOpen() ? 0 : 1);
-        });
+    EXPECT_ENDS_WITH_ZERO({
+        const bool asked = StartErrorReport(std::make_exception_ptr(EZeroDivide()), &RecordCancelMode).verdict ==
+                           ReportStart::Verdict::Ask;
+        const bool ends = AnswerErrorReport(true);
+        const bool silent = StartErrorReport(std::make_exception_ptr(EOverflow()), &RecordCancelMode).verdict ==
+                            ReportStart::Verdict::Done;
+        std::exit(asked && ends && silent && ErrorMessagesOff() && !ErrorReportOpen() ? 0 : 1);
+    });
 }
 
 bool AskAndThrow(const std::string &) { throw EInvalidOp(); }
@@ -193,7 +190,8 @@ TEST(SpokenErrorDialogText, LongMessagesAreCutForSpeech)
 
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
-    EXPECT_ENDS_WITH_ZERO(ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}));
+    EXPECT_ENDS_WITH_ZERO(
+        ReportError(std::make_exception_ptr(EZeroDivide()), ReportFrame{&RecordCancelMode, &AskAndThrow}));
 }
 
 int gReported = 0;

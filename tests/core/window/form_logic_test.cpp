@@ -131,7 +131,7 @@ TEST_F(FormLogicTest, CalculateThenRepeatOnVoltageAndType)
     EXPECT_EQ(controls.texts[FormField::R], "100");
     // Each result, calculated or repeated, told to screen readers once.
     EXPECT_EQ(controls.announcements, (std::vector<std::string>{"Capacitance 5400 pF", "Capacitance 5940 pF",
-                                                                 "Capacitance 5280 pF", "Resistance 100 k\u03A9"}));
+                                                                "Capacitance 5280 pF", "Resistance 100 k\u03A9"}));
     EXPECT_EQ(logic.LastCalculation(), Calculation::Resistance);
     EXPECT_EQ(controls.colors[FormField::R], kGreen);
     EXPECT_EQ(controls.colors[FormField::C], kWhite);
@@ -168,7 +168,7 @@ TEST_F(FormLogicTest, KeyFilterWithdrawsTheHighlight)
     EXPECT_EQ(controls.colors[FormField::C], kGreen);  // refused: highlight stays
     controls.texts[FormField::F] = "1.5";
     EXPECT_EQ(logic.FilterKey(',', FormField::F), '\0');  // a second separator, refused
-    EXPECT_EQ(controls.colors[FormField::C], kWhite);    // but the highlight is gone
+    EXPECT_EQ(controls.colors[FormField::C], kWhite);     // but the highlight is gone
     EXPECT_EQ(controls.notes[FormField::C], "");
     EXPECT_EQ(logic.FilterKey(',', FormField::R), '.');  // R holds none yet
 }
@@ -237,8 +237,8 @@ TEST_F(FormLogicTest, RefusedKeysAreExplained)
     controls.texts[FormField::R] = "4";
     EXPECT_EQ(logic.FilterKey('k', FormField::R), '\0');
     ASSERT_EQ(controls.hints.size(), 1u);
-    EXPECT_EQ(controls.hints.back(),
-              std::pair(WindowControl::ResistanceField, std::string("k\u03A9: digits and one decimal point only (4k7 is 4.7)")));
+    EXPECT_EQ(controls.hints.back(), std::pair(WindowControl::ResistanceField,
+                                               std::string("k\u03A9: digits and one decimal point only (4k7 is 4.7)")));
     for (const char silent : {'\r', '\x01'})
         EXPECT_EQ(logic.FilterKey(silent, FormField::R), '\0');
     EXPECT_EQ(controls.hints.size(), 1u);
@@ -395,11 +395,16 @@ TEST_F(FormLogicTest, AVoltageBeyondItsLimitsIsSaidWithTheLimitUsed)
         std::optional<std::string> word;  // a new word sent, "" to close it
     };
     const Step steps[] = {
-        {"1", 5, std::nullopt},   {"12", 12, std::nullopt},
-        {"", 12, std::nullopt},   {"2", 5, "V: 5 to 15; 5 is used"},
-        {"20", 15, "V: 5 to 15; 15 is used"}, {"200", 15, std::nullopt},
-        {"20", 15, std::nullopt}, {"2", 5, "V: 5 to 15; 5 is used"},
-        {"", 5, ""},              {"16", 15, "V: 5 to 15; 15 is used"},
+        {"1", 5, std::nullopt},
+        {"12", 12, std::nullopt},
+        {"", 12, std::nullopt},
+        {"2", 5, "V: 5 to 15; 5 is used"},
+        {"20", 15, "V: 5 to 15; 15 is used"},
+        {"200", 15, std::nullopt},
+        {"20", 15, std::nullopt},
+        {"2", 5, "V: 5 to 15; 5 is used"},
+        {"", 5, ""},
+        {"16", 15, "V: 5 to 15; 15 is used"},
     };
     for (const Step &step : steps) {
         const std::size_t before = controls.hints.size();
@@ -468,8 +473,8 @@ TEST_P(DesignResultsTest, OneFigurePerQuantity)
     }
     // The halves add up to the period as it is written.
     std::smatch timing;
-    ASSERT_TRUE(std::regex_search(text, timing,
-                                  std::regex("period ([0-9.]+) (\\S+), output high ([0-9.]+) (\\S+) and low ([0-9.]+) (\\S+);")))
+    ASSERT_TRUE(std::regex_search(
+        text, timing, std::regex("period ([0-9.]+) (\\S+), output high ([0-9.]+) (\\S+) and low ([0-9.]+) (\\S+);")))
         << text;
     EXPECT_EQ(timing[2], timing[4]);
     EXPECT_EQ(timing[2], timing[6]);
@@ -488,6 +493,7 @@ TEST_P(DesignResultsTest, OneFigurePerQuantity)
     EXPECT_NE(text.find(std::string("Closest standard pairs for ") + d.wanted + ":"), std::string::npos) << text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Designs, DesignResultsTest,
     testing::Values(Design{"blinker_1Hz_9V", "0.001", "1000", "", 9, CircuitType::Type1, "1 Hz"},
@@ -498,6 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Too fast for the gates: the period and its warning in one unit.
                     Design{"fast_2MHz", "2000", "10", "", 5, CircuitType::Type1, "2 MHz"}),
     [](const testing::TestParamInfo<Design> &p) { return std::string(p.param.name); });
+// clang-format on
 
 // One design's copy whole: the parts' timing with its halves to the period's
 // figure, and the note without a timing or warnings of its own.
@@ -514,7 +521,8 @@ TEST_F(FormLogicTest, ResultsTextOfA40kHzDriver)
               "C = 1000 pF\n"
               "\n"
               "With R 14.44 k\u03A9 and C 1 nF this circuit runs at 40.01 kHz: period 24.99 \u00B5s, output high "
-              "12.496 \u00B5s and low 12.496 \u00B5s; the timing node swings from \u22120.6 V to 12.6 V and switches at 6 V.\n"
+              "12.496 \u00B5s and low 12.496 \u00B5s; the timing node swings from \u22120.6 V to 12.6 V and switches "
+              "at 6 V.\n"
               "\n"
               "Standard resistors near 14.44 k\u03A9 (wanted 40 kHz):\n"
               "E24: 13 k\u03A9 gives 44.45 kHz (+11.1 %); 15 k\u03A9 gives 38.52 kHz (\u22123.7 %)\n"
@@ -656,9 +664,9 @@ TEST(ResultAnnouncement, EachFieldsQuantityValueAndUnit)
         const char *value;
         const char *said;
     };
-    for (const Row row : {Row{FormField::C, "5400", "Capacitance 5400 pF"},
-                          Row{FormField::R, "57.78", "Resistance 57.78 k\u03A9"},
-                          Row{FormField::F, "1", "Frequency 1 kHz"}})
+    for (const Row row :
+         {Row{FormField::C, "5400", "Capacitance 5400 pF"}, Row{FormField::R, "57.78", "Resistance 57.78 k\u03A9"},
+          Row{FormField::F, "1", "Frequency 1 kHz"}})
         EXPECT_EQ(ResultAnnouncement(row.field, row.value), row.said);
 }
 

@@ -31,6 +31,7 @@ TEST_P(FilterValueKeyTest, Verdict)
     EXPECT_EQ(verdict.resetColors, c.resetsColors);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
     KeyCase{"digit0", '0', "", '.', '0', true},
     KeyCase{"digit9", '9', "1.5", '.', '9', true},
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterValueKeyTest, testing::Values(
     KeyCase{"slash", '/', "", '.', '\0', false},
     KeyCase{"colon", ':', "", '.', '\0', false}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 // The code points of a UTF-8 text.
 std::vector<char32_t> CodePoints(std::string_view utf8)
@@ -117,12 +119,14 @@ TEST_P(KeyFilterCasesTest, TheFieldHoldsWhatTheCaseSays)
     EXPECT_EQ(field.highlightKept, c.highlightKept);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterCasesTest,
                          testing::Combine(testing::ValuesIn(resonaut::test::ReadKeyFilterCases()),
                                           testing::Values('.', ',')),
                          [](const auto &p) {
                              return std::get<0>(p.param).name + (std::get<1>(p.param) == '.' ? "_point" : "_comma");
                          });
+// clang-format on
 
 struct RefusalCase {
     const char *name;
@@ -142,6 +146,7 @@ TEST_P(ExplainsRefusalTest, WordOrSilence)
     EXPECT_EQ(resonaut::ShortcutKeyHint(c.key), c.shortcutHint);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ExplainsRefusalTest, testing::Values(
     RefusalCase{"letter", 'k', true, ""},
     RefusalCase{"space", ' ', true, ""},
@@ -160,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExplainsRefusalTest, testing::Values(
     RefusalCase{"del_char", '\x7f', false, ""},
     RefusalCase{"nul", '\0', false, ""}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 struct SpinKeyCase {
     const char *name;
@@ -169,11 +175,9 @@ struct SpinKeyCase {
 
 class SpinKeyTest : public testing::TestWithParam<SpinKeyCase> {};
 
-TEST_P(SpinKeyTest, Admission)
-{
-    EXPECT_EQ(resonaut::SpinKeyAdmitted(GetParam().key), GetParam().admitted);
-}
+TEST_P(SpinKeyTest, Admission) { EXPECT_EQ(resonaut::SpinKeyAdmitted(GetParam().key), GetParam().admitted); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SpinKeyTest, testing::Values(
     SpinKeyCase{"digit0", '0', true},
     SpinKeyCase{"digit9", '9', true},
@@ -193,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinKeyTest, testing::Values(
     SpinKeyCase{"enter", '\r', false},
     SpinKeyCase{"question_mark", '?', false}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 struct SpinCase {
     const char *name;
@@ -212,6 +217,7 @@ TEST_P(SpinValueTest, FollowsTheText)
     EXPECT_EQ(resonaut::SpinValueFromText(c.text, c.previous, 5, 15), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SpinValueTest, testing::Values(
     SpinCase{"in_range", "12", 5, 12},
     SpinCase{"below_min", "1", 9, 5},
@@ -228,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinValueTest, testing::Values(
     SpinCase{"nan_keeps", "nan", 6, 6},
     SpinCase{"infinity", "inf", 6, 15}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 struct LimitCase {
     const char *name;
@@ -248,6 +255,7 @@ TEST_P(SpinLimitUsedTest, SaidOnlyWhenTypingOnCannotHelp)
     EXPECT_EQ(resonaut::SpinLimitUsed(c.text, 5, 15), c.used);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SpinLimitUsedTest, testing::Values(
     LimitCase{"in_range", "12", std::nullopt},
     LimitCase{"at_min", "5", std::nullopt},
@@ -274,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinLimitUsedTest, testing::Values(
     LimitCase{"letters", "abc", std::nullopt},
     LimitCase{"nan", "nan", std::nullopt}),
     [](const auto &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(SpinLimitHint, NamesTheLimitsAndTheOneUsed)
 {
@@ -289,8 +298,9 @@ TEST(SpinStep, WithinTheLimitsAndNothingAtThem)
         int value, delta;
         std::optional<int> next;
     };
-    const Case cases[] = {{5, 1, 6}, {6, -1, 5}, {14, 1, 15}, {15, 1, std::nullopt}, {5, -1, std::nullopt},
-                          {12, 10, 15}, {8, -10, 5}, {15, 0, std::nullopt}, {5, 2147483647, 15}};
+    const Case cases[] = {
+        {5, 1, 6},    {6, -1, 5},  {14, 1, 15},           {15, 1, std::nullopt}, {5, -1, std::nullopt},
+        {12, 10, 15}, {8, -10, 5}, {15, 0, std::nullopt}, {5, 2147483647, 15}};
     for (const Case &c : cases)
         EXPECT_EQ(resonaut::SpinStep(c.value, c.delta, 5, 15), c.next) << c.value << " " << c.delta;
 }

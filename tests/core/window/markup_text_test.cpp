@@ -23,9 +23,9 @@ TEST(EscapeHtml, MarkupCharactersBecomeEntities)
         {"&amp;", "&amp;amp;"},  // an entity already written is text, escaped again
         {"<b>R & C</b>", "&lt;b&gt;R &amp; C&lt;/b&gt;"},
         {"a=\"1\" onload=x", "a=&quot;1&quot; onload=x"},
-        {"it's", "it's"},  // attributes are written in double quotes
+        {"it's", "it's"},                                                // attributes are written in double quotes
         {"\u041a\u041e\u043c, \u00b5F", "\u041a\u041e\u043c, \u00b5F"},  // UTF-8 byte for byte
-        {"a\0b"s, "a\0b"s},  // every other byte stays, a NUL too
+        {"a\0b"s, "a\0b"s},                                              // every other byte stays, a NUL too
     };
     for (const auto &c : cases)
         EXPECT_EQ(resonaut::EscapeHtml(c.text), c.html) << c.text;

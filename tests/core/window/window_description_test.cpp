@@ -92,8 +92,8 @@ TEST(WindowDescription, TheTypesAndFieldsListedOnce)
          "2 Hz is 0.002"},
         {FormField::R, WindowControl::ResistanceField, WindowControl::ResistanceLabel, WindowControl::ResistanceUnit,
          "4k7 is 4.7"},
-        {FormField::C, WindowControl::CapacitanceField, WindowControl::CapacitanceLabel,
-         WindowControl::CapacitanceUnit, "4n7 is 4700"},
+        {FormField::C, WindowControl::CapacitanceField, WindowControl::CapacitanceLabel, WindowControl::CapacitanceUnit,
+         "4n7 is 4700"},
     };
     ASSERT_EQ(WindowFields().size(), std::size(fields));
     for (std::size_t i = 0; i < std::size(fields); ++i) {
