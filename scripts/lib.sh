@@ -33,11 +33,12 @@ X_TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
 
 # What the tests need on top of the program's build; {fmt} is what the
 # WebAssembly build renders numbers with, checked here against the standard
-# library's.
+# library's; a CJK font, which a Chinese or Japanese desktop has, for the
+# tests to see those captions drawn (the package itself needs none).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libfmt-dev locales-all "${X_TEST_PACKAGES[@]}" xclip
     x11-xserver-utils libx11-dev dbus binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base at-spi2-core python3-pyatspi
-    orca clang libclang-rt-14-dev adwaita-qt6 qt6ct)
+    orca clang libclang-rt-14-dev adwaita-qt6 qt6ct fonts-noto-cjk)
 
 # The real window's soak: the program's build, the virtual X server, the
 # window manager's close request and a session bus.

@@ -1,5 +1,6 @@
-// The window in the user's language, as the desktop sets it: run under
-// settings that bring Russian, where every text is Russian and whole, and
+// The window in the user's language, as the desktop sets it: run once per
+// catalogue under its language's usual locale, where every text is in that
+// language and whole and the numbers take the locale's decimal separator, and
 // under settings that bring the tests' language without a catalogue
 // (tests/data/locale_without_catalogue.txt), where every text is today's
 // English (WANTED names which).
@@ -15,15 +16,47 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <set>
 
 namespace resonaut::qt {
+
+// The decimal separator each language's usual locale writes.
+const std::map<QString, QChar> kDecimalSeparators{
+    {"en", ','},  // the language without a catalogue keeps its region's comma
+    {"de", ','}, {"es", ','}, {"fr", ','}, {"it", ','},    {"pl", ','},
+    {"pt_BR", ','}, {"uk", ','}, {"ru", ','}, {"ja", '.'}, {"zh_CN", '.'},
+};
+
+// The English texts a translation may keep as they are: symbols, the title,
+// the units and words that are the same in the language.
+const std::set<QString> kSameInTranslation{
+    "F =", "R =", "C =", "Vdd =", "CD4011 Resonaut", "kHz", "kΩ", "pF", "V", "&OK", "OK",
+};
+
+// The English words left in a text in other letters, but for the gate's
+// name, the dialog's button and the units' symbols, which such texts may
+// write in Latin letters too (Japanese "Webサイト").
+QString EnglishLeftIn(const QString &text)
+{
+    static const std::set<std::string> kLatinToo{"NAND", "IC", "OK", "Web", "Hz", "kHz", "MHz", "k", "M", "nF", "pF", "V", "ms", "s"};
+    QStringList left;
+    for (const std::string &word : EnglishWordsIn(text.toStdString()))
+        if (!kLatinToo.count(word))
+            left << QString::fromStdString(word);
+    return left.join(' ');
+}
 
 class LanguageTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    bool russian = false;
+    QString wanted;
+    bool translated = false;
+    bool latin = true;  // the language is written in Latin letters
+    QChar decimal;
+    std::map<QString, QStringList> english;  // each control's texts in English
 
     // Every text of a control a user sees or hears.
     static QStringList TextsOf(QWidget *widget)
@@ -50,16 +83,28 @@ private slots:
     void initTestCase()
     {
         // The language the run's settings must bring, whatever the toolkit reads.
-        const QByteArray wanted = qgetenv("WANTED");
-        QVERIFY2(wanted == "ru" || wanted == "en", "WANTED names the language to show: ru or en");
-        russian = wanted == "ru";
+        wanted = qEnvironmentVariable("WANTED");
+        QVERIFY2(!wanted.isEmpty(), "WANTED names the language to show: a catalogue's, or en");
+        QVERIFY2(kDecimalSeparators.count(wanted), qPrintable(wanted + ": its decimal separator is not in the table"));
+        decimal = kDecimalSeparators.at(wanted);
+        translated = wanted != "en";
         qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
         resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators);  // as the program's entry does
-        LoadNumberSettings();  // both languages' regions write a decimal comma
+        LoadNumberSettings();
+        // The window's texts in English first, before any catalogue is chosen.
+        {
+            FormFixture inEnglish;
+            for (QWidget *widget : inEnglish.form->findChildren<QWidget *>())
+                if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+                    english[widget->objectName()] = TextsOf(widget);
+        }
         // The build's catalogues, or those CATALOGUES names (a broken one, say).
         const QString catalogues = qEnvironmentVariable("CATALOGUES", QStringLiteral(RESONAUT_LOCALE_DIR));
         UseUsersLanguage(*qApp, {catalogues});
         f = std::make_unique<FormFixture>();
+        for (const QChar c : f->ui().frequency->accessibleName())
+            if (c.isLetter() && c.script() != QChar::Script_Latin)
+                latin = false;
     }
     void cleanupTestCase() { f.reset(); }
 
@@ -70,19 +115,30 @@ private slots:
         for (QWidget *widget : f->form->findChildren<QWidget *>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
                 continue;
+            const QStringList inEnglish = english[widget->objectName()];
             for (const QString &text : TextsOf(widget)) {
                 ++texts;
-                const std::vector<std::string> english = EnglishWordsIn(text.toStdString());
-                if (russian)
-                    QVERIFY2(english.empty(), qPrintable(widget->objectName() + ": " + text));
+                if (!translated) {
+                    QVERIFY2(inEnglish.contains(text), qPrintable(widget->objectName() + ": " + text));
+                    continue;
+                }
+                // Written in other letters, no English word is left; in Latin
+                // letters, no text is its English one unless the words are the same.
+                if (!latin)
+                    QVERIFY2(EnglishLeftIn(text).isEmpty(), qPrintable(widget->objectName() + ": " + text));
+                QVERIFY2(!inEnglish.contains(text) || kSameInTranslation.count(text),
+                         qPrintable(widget->objectName() + " stays English: " + text));
             }
         }
         QVERIFY(texts > 25);
-        const QString expected = russian ? "Рассчитать C" : "Calculate C";
-        QCOMPARE(f->ui().calculateC->text(), expected);
-        QCOMPARE(f->ui().resistanceUnit->text(), russian ? QString("кОм") : QString("kΩ"));
-        QCOMPARE(f->ui().frequency->accessibleName(), russian ? QString("Частота, кГц") : QString("Frequency, kHz"));
-        QCOMPARE(f->ui().type2->text(), russian ? QString("Тип 2") : QString("Type 2"));
+        if (wanted == "ru" || wanted == "en") {
+            const bool russian = wanted == "ru";
+            QCOMPARE(f->ui().calculateC->text(), russian ? QString("Рассчитать C") : QString("Calculate C"));
+            QCOMPARE(f->ui().resistanceUnit->text(), russian ? QString("кОм") : QString("kΩ"));
+            QCOMPARE(f->ui().frequency->accessibleName(),
+                     russian ? QString("Частота, кГц") : QString("Frequency, kHz"));
+            QCOMPARE(f->ui().type2->text(), russian ? QString("Тип 2") : QString("Type 2"));
+        }
         QCOMPARE(f->ui().frequencyLabel->text(), QString("F ="));
         QCOMPARE(f->ui().voltageLabel->text(), QString("Vdd ="));
     }
@@ -115,16 +171,26 @@ private slots:
         QCOMPARE(f->ui().capacitance->text(), QString("5400"));
         const QString note = f->ui().capacitance->accessibleDescription();
         const QString picture = f->ui().type1Picture->accessibleDescription();
-        if (russian) {
+        if (wanted == "ru") {
             QVERIFY2(note.startsWith("Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):"), qPrintable(note));
             QVERIFY2(picture.contains("С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц"),
                      qPrintable(picture));
-        } else {
+        } else if (!translated) {
             QVERIFY2(note.startsWith("Standard capacitors near 5,4 nF (wanted 1 kHz):"), qPrintable(note));
             QVERIFY2(picture.contains("With R 100 kΩ and C 5,4 nF this circuit runs at 1 kHz"), qPrintable(picture));
         }
-        QVERIFY(!russian || EnglishWordsIn(note.toStdString()).empty());
-        QVERIFY(!russian || EnglishWordsIn(picture.toStdString()).empty());
+        // In the locale's decimal separator, in the language's words.
+        const QString value = QString("5") + decimal + "4";
+        QVERIFY2(note.contains(value), qPrintable(note));
+        QVERIFY2(picture.contains(value), qPrintable(picture));
+        if (translated) {
+            QVERIFY2(!note.contains("Standard capacitors"), qPrintable(note));
+            QVERIFY2(!picture.contains("this circuit runs at"), qPrintable(picture));
+        }
+        if (translated && !latin) {
+            QVERIFY2(EnglishLeftIn(note).isEmpty(), qPrintable(EnglishLeftIn(note) + ": " + note));
+            QVERIFY2(EnglishLeftIn(picture).isEmpty(), qPrintable(picture));
+        }
 
         QMenu *menu = MenuOf(f->ui().capacitance);
         QVERIFY(menu);
@@ -133,9 +199,12 @@ private slots:
             if (!action->isSeparator())
                 entries << action->text();
         menu->close();
-        if (russian) {
+        if (wanted == "ru") {
             QVERIFY2(entries.contains("&Копировать"), qPrintable(entries.join(" | ")));
             QCOMPARE(entries.last(), QString("Копировать результаты"));
+        } else if (translated) {
+            QVERIFY2(!entries.contains("&Copy"), qPrintable(entries.join(" | ")));
+            QVERIFY2(entries.last() != "Copy results", qPrintable(entries.join(" | ")));
         } else {
             QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(" | ")));
             QCOMPARE(entries.last(), QString("Copy results"));
@@ -155,16 +224,46 @@ private slots:
             box->defaultButton()->click();
         });
         RunGuarded([] { ParseNumber("1x2"); });
-        if (russian) {
+        const QString inEnglish("\"1x2\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
+                                "\r\nPress Abort to kill the program.");
+        if (wanted == "ru") {
             QCOMPARE(text, QString("\"1x2\" не является допустимым числом с плавающей точкой.\r\n\r\n"
                                    "Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
                                    "Нажмите «Прервать», чтобы завершить программу."));
             QCOMPARE(buttons, QStringList({"&ОК", "Прервать"}));
+        } else if (translated) {
+            // Its own quotation marks around the text that was read.
+            QVERIFY2(text.contains("1x2") && !text.contains("invalid float"), qPrintable(text));
+            QVERIFY2(latin || EnglishLeftIn(text).isEmpty(), qPrintable(text));
+            QCOMPARE(buttons.size(), 2);
+            QVERIFY2(buttons[1] != "Abort", qPrintable(buttons.join(" | ")));
+            QVERIFY2(buttons[0] != "&OK" || kSameInTranslation.count("&OK"), qPrintable(buttons.join(" | ")));
         } else {
-            QCOMPARE(text, QString("\"1x2\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
-                                   "\r\nPress Abort to kill the program."));
+            QCOMPARE(text, inEnglish);
             QCOMPARE(buttons, QStringList({"&OK", "Abort"}));
         }
+    }
+
+    // The locale's decimal separator read and written: F = 0<sep>5 with
+    // R = 100 gives twice the capacitance of 1 kHz, the other mark is refused.
+    void decimalSeparator()
+    {
+        for (QLineEdit *field : {static_cast<QLineEdit *>(f->ui().frequency), static_cast<QLineEdit *>(f->ui().resistance),
+                                 static_cast<QLineEdit *>(f->ui().capacitance)})
+            field->clear();
+        f->ui().frequency->setText(QString("0") + decimal + "5");
+        f->ui().resistance->setText("100");
+        QTest::mouseClick(f->ui().calculateC, Qt::LeftButton);
+        QString written = f->ui().capacitance->text();
+        written.remove(' ');
+        QCOMPARE(written, QString("10800"));
+        f->ui().resistance->setText(QString("14") + decimal + "44");
+        f->ui().capacitance->setText("1000");
+        f->ui().frequency->clear();
+        QTest::mouseClick(f->ui().calculateR, Qt::LeftButton);
+        const QString other = decimal == ',' ? "." : ",";
+        QVERIFY2(!f->ui().resistance->text().isEmpty() && !f->ui().resistance->text().contains(other),
+                 qPrintable(f->ui().resistance->text()));
     }
 };
 
