@@ -2,6 +2,7 @@
 
 #include "core/translation.h"
 #include "core/unit_text.h"
+#include "core/window/line_wrap.h"
 #include "core/window/window_description.h"
 
 #include <algorithm>
@@ -10,41 +11,10 @@
 namespace resonaut {
 namespace {
 
-// The length of a UTF-8 text in characters.
-std::size_t Characters(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Lines of at most `width` characters, broken between words: the drawing's
-// text elements are one line each.
-std::vector<std::string> Wrapped(const std::string &text, std::size_t width)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t end = text.find(' ', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string word = text.substr(begin, end - begin);
-        if (!line.empty() && Characters(line) + 1 + Characters(word) > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        begin = end + 1;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 // The picture's layout, in its own 96-dpi pixels.
 constexpr int kWidth = 440;
 constexpr int kLine = 15;               // a line of text
-constexpr std::size_t kLineChars = 64;  // what fits in a line, at the labels' size
+constexpr std::size_t kLineChars = 64;  // what fits in a line, in columns, at the labels' size
 constexpr int kPlotLeft = 60;
 constexpr int kAxisLabel = 80;  // a time label's box, centred on its mark: "4,545 мс" in bold
 // The last mark's label stays within the picture.
@@ -69,7 +39,7 @@ public:
     int Lines(int top, const std::vector<std::string> &texts)
     {
         for (const std::string &text : texts)
-            for (const std::string &line : Wrapped(text, kLineChars)) {
+            for (const std::string &line : WrappedLines(text, kLineChars)) {
                 Text(6, top, kWidth - 12, line);
                 top += kLine;
             }
