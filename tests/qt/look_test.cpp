@@ -1,6 +1,7 @@
 // The window as the desktop's style, palette and fonts draw it, read from the
 // screen's pixels after F = 1, R = 100, Calculate C: every text against its
-// own ground at 4.5:1 or better, and no caption cut. Run in a real window
+// own ground at 4.5:1 or better, no caption cut, and every letter of every
+// caption drawn as a glyph, not as the font's box for a missing one. Run in a real window
 // (xcb under Xvfb) by tests/e2e/look_test.sh, once per desktop set-up; with
 // LOOK_SHOT set, the window's pixels are saved there to be looked at.
 #include "qt/form.h"
@@ -12,6 +13,7 @@
 #include "qt/error_report.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -95,9 +97,12 @@ class LookTest : public QObject {
         return QRect(w->mapTo(form.get(), area.topLeft()), area.size());
     }
 
+    // `area` in the window's points, read in the shot's pixels.
     void Check(const QString &what, const QRect &area)
     {
-        const Reading r = Read(shot, area);
+        const qreal dpr = form->devicePixelRatio();
+        const Reading r = Read(shot, QRect(qRound(area.x() * dpr), qRound(area.y() * dpr), qRound(area.width() * dpr),
+                                           qRound(area.height() * dpr)));
         qInfo("%-14s ground #%06x ink #%06x (%4d pixels) contrast %5.2f:1", qPrintable(what), r.ground, r.ink,
               r.inkPixels, r.contrast);
         QVERIFY2(r.inkPixels >= 6, qPrintable(what + ": no text drawn"));
@@ -194,6 +199,48 @@ private slots:
             const int ink = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(ink <= label->width(), qPrintable(label->text() + ": cut"));
         }
+    }
+
+    // Each letter of the captions, in its control's font at the window's
+    // density, against a code point no font has (the font's box for a missing
+    // glyph, which the fallback fonts do not replace): a letter drawn as that
+    // box, as Chinese or Japanese without a CJK font, reads the same.
+    void glyphsDrawn()
+    {
+        const qreal dpr = form->devicePixelRatio();
+        const auto render = [dpr](const QFont &font, const QString &text) {
+            const QFontMetrics metrics(font);
+            QImage image(QSize(metrics.height() * 2, metrics.height() * 2) * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(metrics.height() / 2.0, metrics.ascent() + metrics.height() / 2.0), text);
+            return image;
+        };
+        const QString missing = QString(QChar(0x0378));  // unassigned
+        int letters = 0;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text().remove('&');
+            if (text.isEmpty() || widget->window() != form.get())
+                continue;
+            const QImage box = render(widget->font(), missing);
+            for (const uint letter : text.toUcs4()) {
+                if (QChar::isSpace(letter) || !QChar::isPrint(letter))
+                    continue;
+                const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&letter), 1);
+                const QImage drawn = render(widget->font(), one);
+                ++letters;
+                QVERIFY2(drawn != box, qPrintable(widget->objectName() + ": \"" + one + "\" in \"" + text +
+                                                  "\" is drawn as the box of a missing glyph"));
+            }
+        }
+        QVERIFY(letters > 40);
     }
 
     void typeCaptions()
