@@ -82,7 +82,7 @@ WASM_TEST_PACKAGES=(emscripten binaryen libfmt-dev libfast-float-dev nodejs gett
     libgtest-dev googletest)
 
 # The browsers the page's tests drive, and the faces the page's text is drawn in.
-WEB_TEST_PACKAGES=(chromium firefox-esr nodejs fonts-liberation2)
+WEB_TEST_PACKAGES=(chromium firefox-esr nodejs fonts-liberation2 fonts-noto-cjk)
 
 # Orca reading the page in Chromium on a virtual display.
 ORCA_PACKAGES=(orca at-spi2-core python3-pyatspi dbus "${X_TEST_PACKAGES[@]}")

@@ -3,10 +3,13 @@
 
 ready: waits until Orca is on the accessibility bus.
 page: waits until the browser's document holds the calculator's controls.
-check MARKS LOG: reads what Orca said after each marked action and checks
-that a blind user hears on the page what the desktop window says: each
-control's name, the result and its note, the result said as it comes, the
-refused key's word and the error dialog's message."""
+check MARKS LOG [CATALOGUE]: reads what Orca said after each marked action
+and checks that a blind user hears on the page what the desktop window says:
+each control's name, the result and its note, the result said as it comes,
+the refused key's word and the error dialog's message. With a catalogue (the
+site's .mo of the browser's language) the names, the results and the message
+are heard in its language and not in English."""
+import gettext
 import os
 import re
 import sys
@@ -70,6 +73,48 @@ LOCUS = {
 }
 
 
+def translated(catalogue_file):
+    """What must be heard in the catalogue's language, and what not in English:
+    the names, the results said and their note, the error message; and where
+    Orca's attention must be, by the controls' names in the language."""
+    with open(catalogue_file, "rb") as f:
+        texts = gettext.GNUTranslations(f)._catalog
+
+    def t(english):
+        if english not in texts:
+            sys.exit(f"FAIL: the catalogue {catalogue_file} has no {english!r}")
+        return texts[english]
+
+    def note(english):
+        return max((s.strip() for s in re.split(r"\{\d\}", t(english))), key=len)
+
+    def said(english, value):
+        return re.compile(re.escape(t(english).replace("{0}", value)))
+
+    def name(english):
+        # Heard in the language, and never the English where they differ.
+        return [t(english)], ([english] if t(english) != english else [])
+
+    expected = {}
+    for action, english in [("Tab to F", "Frequency, kHz"), ("Tab to R", "Resistance, kΩ"),
+                            ("Tab to C", "Capacitance, pF"), ("Tab to Calculate C", "Calculate C"),
+                            ("Tab to the voltage", "Supply voltage, V"), ("Tab to Calculate R", "Calculate R"),
+                            ("Tab to the link", "Visit the maker's website"),
+                            ("Tab to C again", "Capacitance, pF")]:
+        expected[action] = name(english)
+    expected["press Space on Calculate C"] = ([said("Capacitance {0} pF", "5400")], ["Capacitance 5400 pF"])
+    expected["Shift+Tab into the result"] = ([t("Capacitance, pF"), re.compile(r"(?<![0-9])5400(?![0-9])"),
+                                              note("Standard capacitors near {0} (wanted {1}):")],
+                                             ["Standard capacitors near"])
+    expected["Space chooses Type 2"] = ([said("Capacitance {0} pF", "4800")], ["Capacitance 4800 pF"])
+    expected["press Space for the error dialog"] = ([t("Floating point division by zero"),
+                                                     t("Press OK to ignore and risk data corruption.")],
+                                                    ["Floating point division by zero"])
+    expected["Escape answers OK"] = ([], [t("Floating point division by zero")])
+    locus = {"Escape answers OK": f"[push button | {t('Calculate C')}]"}
+    return expected, locus
+
+
 def page(seconds=60):
     """The calculator is working once the browser's tree holds its controls:
     its three fields, the spin edit and, last, the link (found by role, so
@@ -89,21 +134,22 @@ def page(seconds=60):
     sys.exit("FAIL: the page's controls did not come up on the accessibility bus")
 
 
-def check(marks_file, log_file):
+def check(marks_file, log_file, catalogue_file=None):
     marks = read_marks(marks_file)
     speech, loci = read_log(log_file)
+    expected, locus = translated(catalogue_file) if catalogue_file else (EXPECTED, LOCUS)
     failed = False
     for action in EXPECTED:
         if action not in (a for _, a in marks):
             print(f"FAIL: the action {action!r} was not done")
             failed = True
-    failed = judge(marks, speech, EXPECTED) or failed
+    failed = judge(marks, speech, expected) or failed
     for (start, action), (end, _) in zip(marks, marks[1:]):
-        if action in LOCUS:
+        if action in locus:
             last = [target for at, target in loci if start <= at < end][-1:]
-            if last != [LOCUS[action]]:
+            if last != [locus[action]]:
                 print(f"FAIL: after {action!r} Orca's focus was on {last[0] if last else 'nothing new'},"
-                      f" not on {LOCUS[action]}")
+                      f" not on {locus[action]}")
                 failed = True
     sys.exit(1 if failed else 0)
 
@@ -114,4 +160,4 @@ if __name__ == "__main__":
     elif sys.argv[1] == "page":
         page()
     else:
-        check(sys.argv[2], sys.argv[3])
+        check(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)

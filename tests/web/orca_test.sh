@@ -8,7 +8,9 @@
 # to the link, a refused key's word, and the error dialog for R = 0 heard as
 # an alert with its message, answered by Escape.
 # Usage: orca_test.sh [OUTDIR]   (the site from scripts/build-web)
-#   RESONAUT_SITE= another built site; CHROMIUM= another Chromium.
+#   RESONAUT_SITE= another built site; CHROMIUM= another Chromium;
+#   ORCA_LANGUAGE=de the browser in a language of the site's catalogues, the
+#   names, results and message then heard in it.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
@@ -55,6 +57,13 @@ flags=(--force-renderer-accessibility --no-first-run --disable-background-networ
        --disable-component-update --disable-sync --disable-gpu --user-data-dir="$OUT/profile"
        --window-position=0,0 --window-size=800,500 --app="$URL")
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
+catalogue=()
+if [ -n "${ORCA_LANGUAGE:-}" ]; then
+    catalogue=("$SITE/locale/$ORCA_LANGUAGE/LC_MESSAGES/resonaut.mo")
+    [ -f "${catalogue[0]}" ] || fail "the site holds no catalogue for $ORCA_LANGUAGE"
+    tag=${ORCA_LANGUAGE/_/-}
+    flags+=(--lang="$tag" --accept-lang="$tag,${tag%%-*}")
+fi
 "$CHROMIUM" "${flags[@]}" >"$OUT/chromium.log" 2>&1 &
 BROWSER=$!
 /usr/bin/python3 "$HERE/orca_speech.py" page
@@ -98,6 +107,6 @@ mark "end"
 kill "$ORCA"
 for _ in $(seq 50); do kill -0 "$ORCA" 2>/dev/null || break; sleep 0.1; done
 kill -9 "$ORCA" 2>/dev/null || true
-/usr/bin/python3 "$HERE/orca_speech.py" check "$OUT/marks.txt" "$OUT/orca.log" ||
+/usr/bin/python3 "$HERE/orca_speech.py" check "$OUT/marks.txt" "$OUT/orca.log" "${catalogue[@]}" ||
     fail "Orca did not say on the page what the window says (the log: $OUT/orca.log)"
 echo "orca test passed in $((SECONDS - started)) s"
