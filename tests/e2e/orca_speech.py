@@ -64,6 +64,21 @@ EXPECTED.update({
     "ru: type a letter into R": (["кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)"], ["digits"]),
     "ru: raise the error dialog": (["Деление на ноль", "Нажмите «ОК»"], ["Floating point", "Press OK"]),
 })
+# The German round likewise.
+EXPECTED.update({
+    "de: click F": (["Frequenz in kHz"], ["Frequency"]),
+    "de: Tab to R": (["Widerstand in kΩ"], ["Resistance"]),
+    "de: Tab to C": (["Kapazität in pF"], ["Capacitance"]),
+    "de: Tab to Calculate C": (["C berechnen"], ["Calculate"]),
+    "de: Tab to the checked type": (["Typ 1, drei Gatter"], ["three gates"]),
+    "de: Tab to the voltage": (["Versorgungsspannung in V"], ["Supply voltage"]),
+    "de: Calculate C": ([re.compile(r"Kapazität 5400 pF")], ["Capacitance"]),
+    "de: click the result": (["Kapazität in pF", "Kondensator-Normwerte nahe 5,4 nF",
+                              "Nächstliegende Normwertpaare für 1 kHz"], ["Standard"]),
+    "de: type a letter into R": (["kΩ: nur Ziffern und ein Dezimalkomma"], ["digits"]),
+    "de: raise the error dialog": (["Gleitkommadivision durch Null", "Wählen Sie „OK“"],
+                                   ["Floating point", "Press OK"]),
+})
 
 
 def fill(app_name, assignments):

@@ -8,8 +8,9 @@
 # 256-digit text).
 # The result is heard whole (name, value, note, once each) on a click, on Tab
 # and on Shift+Tab alike, its note shown by the keyboard adding no word.
-# Under LANG=ru_RU a shorter round in Russian: the controls named, the result,
-# its note, a refused key and the error dialog.
+# Under LANG=ru_RU a shorter round in Russian, under LANG=de_DE the same in
+# German: the controls named, the result, its note, a refused key and the
+# error dialog.
 # Usage: orca_test.sh RESONAUT OUTDIR
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1 OUT=${2:-.}
@@ -93,7 +94,28 @@ russian_round() {
     mark "ru: answer OK"; answer_dialog; sleep 1
 }
 
-if [[ ${LANG:-} == ru* ]]; then russian_round; else english_round; fi
+german_round() {
+    mark "de: click F"; at 100 57; sleep 1.5
+    mark "de: Tab to R"; xdotool key Tab; sleep 1.5
+    mark "de: Tab to C"; xdotool key Tab; sleep 1.5
+    mark "de: Tab to Calculate C"; xdotool key Tab; sleep 1.5
+    mark "de: Tab to the checked type"; xdotool key Tab; sleep 1.5
+    mark "de: Tab to the voltage"; xdotool key Tab; sleep 1.5
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Frequenz in kHz=1" "Widerstand in kΩ=100"
+    mark "de: Calculate C"; at 100 140; sleep 1.5
+    mark "de: click the result"; at 100 111; sleep 2.5
+    mark "de: click R"; at 100 84; sleep 1.5
+    mark "de: type a letter into R"; xdotool type k; sleep 2
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Widerstand in kΩ=0"
+    mark "de: raise the error dialog"; at 100 140; sleep 2.5
+    mark "de: answer OK"; answer_dialog; sleep 1
+}
+
+case ${LANG:-} in
+    ru*) russian_round ;;
+    de*) german_round ;;
+    *) english_round ;;
+esac
 mark "end"
 # The log is complete only once Orca has ended; it may not end on the first signal.
 kill "$ORCA"
