@@ -45,6 +45,14 @@ const LocaleCase kLocales[] = {
     {"de_DE", "de_DE.UTF-8", ',', '.'},
     {"fr_FR", "fr_FR.UTF-8", ',', ' '},  // narrow no-break space
     {"ru_RU", "ru_RU.UTF-8", ',', ' '},  // no-break space
+    // Each catalogue's usual locale: a decimal comma but in Japanese and Chinese.
+    {"es_ES", "es_ES.UTF-8", ',', '.'},
+    {"it_IT", "it_IT.UTF-8", ',', '.'},
+    {"pt_BR", "pt_BR.UTF-8", ',', '.'},
+    {"pl_PL", "pl_PL.UTF-8", ',', ' '},  // narrow no-break space
+    {"uk_UA", "uk_UA.UTF-8", ',', ' '},  // narrow no-break space
+    {"ja_JP", "ja_JP.UTF-8", '.', ','},
+    {"zh_CN", "zh_CN.UTF-8", '.', ','},
     {"de_CH", "de_CH.UTF-8", '.', ','},  // U+2019 is not in the table
     {"unknown_locale", "xx_YY.UTF-8", '.', ','},
 };
