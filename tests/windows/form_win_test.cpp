@@ -7,6 +7,7 @@
 #include "core/build_info.h"
 #include "core/number_text.h"
 #include "core/translation.h"
+#include "core/window/error_dialog.h"
 #include "core/window/window_description.h"
 #include "win32/error_report.h"
 #include "win32/form.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -1116,40 +1118,48 @@ protected:
 
 // Every caption whole in its control, as wide as today's rule lets a label
 // and a radio button grow, and clear of the window's edge and the picture.
+void ExpectCaptionsWhole(const TForm1 &form, int dpi)
+{
+    const auto control_of = [&form](WindowControl control) { return form.Control(ControlId(control)); };
+    RECT client, picture;
+    GetClientRect(form.Handle(), &client);
+    GetWindowRect(control_of(WindowControl::Type1Picture), &picture);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT *>(&picture), 2);
+    HDC dc = GetDC(form.Handle());
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
+        const HWND window = control_of(control.control);
+        const std::wstring text = WindowText(window);
+        if (text.empty() || control.kind == resonaut::ControlKind::SpinEdit ||
+            control.kind == resonaut::ControlKind::ValueField)
+            continue;
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        SIZE ink{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &ink);
+        RECT box;
+        GetWindowRect(window, &box);
+        MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT *>(&box), 2);
+        // A button's caption keeps a few pixels of its frame; a radio button's
+        // follows its indicator, drawn at the window's density.
+        const int needed = control.kind == resonaut::ControlKind::PushButton ? ink.cx + 8 * dpi / 96
+                           : control.kind == resonaut::ControlKind::RadioButton
+                               ? ink.cx + MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, GetDeviceCaps(dc, LOGPIXELSX)) +
+                                     3 * dpi / 96
+                               : ink.cx;
+        EXPECT_LE(needed, box.right - box.left) << resonaut::win32::Utf8(text) << " at " << dpi << " dpi";
+        EXPECT_LE(box.right, client.right) << resonaut::win32::Utf8(text) << " at " << dpi << " dpi";
+        if (control.control == WindowControl::FrequencyUnit || control.control == WindowControl::ResistanceUnit) {
+            EXPECT_LT(box.right, picture.left) << resonaut::win32::Utf8(text) << " at " << dpi << " dpi";
+        }
+    }
+    ReleaseDC(form.Handle(), dc);
+}
+
 TEST_F(RussianFormTest, CaptionsInRussianAreWhole)
 {
     EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
     EXPECT_EQ(Text(kCalculateC), L"Рассчитать C");
     EXPECT_EQ(Text(kLink), L"Посетите сайт: " + Wide(resonaut::kWebsite));
-    RECT client, picture;
-    GetClientRect(form->Handle(), &client);
-    GetWindowRect(C(kType1Picture), &picture);
-    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&picture), 2);
-    HDC dc = GetDC(form->Handle());
-    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
-        const std::wstring text = Text(ControlId(control.control));
-        if (text.empty() || control.kind == resonaut::ControlKind::SpinEdit ||
-            control.kind == resonaut::ControlKind::ValueField)
-            continue;
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(C(ControlId(control.control)), WM_GETFONT, 0, 0)));
-        SIZE ink{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &ink);
-        RECT box;
-        GetWindowRect(C(ControlId(control.control)), &box);
-        MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&box), 2);
-        // A button's caption keeps a few pixels of its frame; a radio button's
-        // follows its indicator.
-        const int needed = control.kind == resonaut::ControlKind::PushButton ? ink.cx + 8
-                           : control.kind == resonaut::ControlKind::RadioButton
-                               ? ink.cx + GetSystemMetrics(SM_CXMENUCHECK) + 3
-                               : ink.cx;
-        EXPECT_LE(needed, box.right - box.left) << resonaut::win32::Utf8(text);
-        EXPECT_LE(box.right, client.right) << resonaut::win32::Utf8(text);
-        if (control.control == WindowControl::FrequencyUnit || control.control == WindowControl::ResistanceUnit) {
-            EXPECT_LT(box.right, picture.left) << resonaut::win32::Utf8(text);
-        }
-    }
-    ReleaseDC(form->Handle(), dc);
+    ExpectCaptionsWhole(*form, 96);
 }
 
 TEST_F(RussianFormTest, ErrorDialogInRussian)
@@ -1171,5 +1181,189 @@ TEST_F(RussianFormTest, ErrorDialogInRussian)
     EXPECT_EQ(ok, L"&ОК");
     EXPECT_EQ(abort, L"Прервать");
 }
+
+// The catalogues the program file carries, by their language ("de", "pt_BR"):
+// its RCDATA resources, each named by its language in capitals.
+std::vector<std::string> CarriedCatalogues()
+{
+    std::vector<std::string> names;
+    EnumResourceNamesW(
+        GetModuleHandleW(nullptr), RT_RCDATA,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+            if (IS_INTRESOURCE(name))
+                return TRUE;
+            std::string language = Utf8(name);
+            const std::size_t region = std::min(language.find('_'), language.size());
+            std::transform(language.begin(), language.begin() + static_cast<std::ptrdiff_t>(region), language.begin(),
+                           [](char c) { return static_cast<char>(c - 'A' + 'a'); });
+            reinterpret_cast<std::vector<std::string> *>(found)->push_back(language);
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&names));
+    return names;
+}
+
+// The captions that are the same words in every language: the symbols and the units.
+const std::wstring kSameInEveryLanguage[] = {L"F =", L"R =", L"C =", L"Vdd =", L"V", L"pF", L"k\x03A9", L"kHz"};
+
+// The longest run of a text between its placeholders: what a text filled in
+// from it shows whatever the numbers.
+std::wstring LongestFixedPart(std::string_view pattern)
+{
+    std::wstring text = Wide(std::string(pattern)), longest;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t open = std::min(text.find(L'{', start), text.size());
+        if (open - start > longest.size())
+            longest = text.substr(start, open - start);
+        const std::size_t close = text.find(L'}', open);
+        if (close == std::wstring::npos)
+            break;
+        start = close + 1;
+    }
+    return longest;
+}
+
+// The pixels one character draws in the font, on white.
+std::vector<DWORD> Drawn(HFONT font, wchar_t character)
+{
+    constexpr int kSide = 64;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    SelectObject(dc, bitmap);
+    SelectObject(dc, font);
+    RECT all{0, 0, kSide, kSide};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TextOutW(dc, 8, 8, &character, 1);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD *>(bits), static_cast<const DWORD *>(bits) + kSide * kSide);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return pixels;
+}
+
+// Each Chinese or Japanese character of a text drawn in the font as a glyph
+// of its own: with ink, and not the box the face draws for a character it
+// lacks.
+void ExpectGlyphsNotBoxes(HFONT font, const std::wstring &text)
+{
+    const std::vector<DWORD> box = Drawn(font, L'\xE000'), blank = Drawn(font, L' ');
+    for (const wchar_t c : text) {
+        if (c < 0x2E80)
+            continue;
+        const std::vector<DWORD> glyph = Drawn(font, c);
+        EXPECT_NE(glyph, box) << "U+" << std::hex << static_cast<int>(c) << " drawn as a box";
+        EXPECT_NE(glyph, blank) << "U+" << std::hex << static_cast<int>(c) << " drawn blank";
+    }
+}
+// The same for every caption in its control's font.
+void ExpectGlyphsNotBoxes(const TForm1 &form)
+{
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
+        const HWND window = form.Control(ControlId(control.control));
+        ExpectGlyphsNotBoxes(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), WindowText(window));
+    }
+}
+
+// The tooltip that holds the result's note.
+HWND NoteTooltip()
+{
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t cls[32] = {};
+            GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW) {
+                *reinterpret_cast<HWND *>(out) = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    return tooltip;
+}
+
+// The result's note as the tooltip of C holds it.
+std::wstring NoteOfC(const TForm1 &form)
+{
+    const HWND tooltip = NoteTooltip();
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = form.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(form.Control(kCapacitance));
+    tool.lpszText = text;
+    if (tooltip)
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+// The window in each language the program carries, chosen as the user's UI
+// language would choose it.
+class CatalogueFormTest : public FormTest, public testing::WithParamInterface<std::string> {
+protected:
+    void TearDown() override
+    {
+        FormTest::TearDown();
+        resonaut::UseCatalogue({});
+    }
+};
+
+TEST_P(CatalogueFormTest, WholeAndInItsLanguage)
+{
+    std::map<int, std::wstring> english;
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls())
+        if (control.kind != resonaut::ControlKind::SpinEdit && control.kind != resonaut::ControlKind::ValueField)
+            english[ControlId(control.control)] = Text(ControlId(control.control));
+    const std::string languages[] = {GetParam()};
+    UseLanguages(GetModuleHandleW(nullptr), languages);
+
+    for (const int dpi : {96, 192}) {
+        MakeForm(dpi);
+        EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
+        for (const auto &[id, text] : english) {
+            if (text.empty() || std::find(std::begin(kSameInEveryLanguage), std::end(kSameInEveryLanguage), text) !=
+                                    std::end(kSameInEveryLanguage))
+                continue;
+            EXPECT_NE(Text(id), text) << "control " << id << " in English";
+        }
+        ExpectCaptionsWhole(*form, dpi);
+        ExpectGlyphsNotBoxes(*form);
+    }
+
+    constexpr std::string_view kNote = "Standard capacitors near {0} (wanted {1}):";
+    EXPECT_NE(resonaut::Translate(kNote), kNote);
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    EXPECT_NE(NoteOfC(*form).find(LongestFixedPart(resonaut::Translate(kNote))), std::wstring::npos)
+        << Utf8(NoteOfC(*form));
+    ASSERT_TRUE(NoteTooltip());
+    ExpectGlyphsNotBoxes(reinterpret_cast<HFONT>(SendMessageW(NoteTooltip(), WM_GETFONT, 0, 0)), NoteOfC(*form));
+
+    static std::wstring ok, abort;
+    DialogAnswerer::inspect = [](HWND dialog) {
+        ok = WindowText(GetDlgItem(dialog, IDOK));
+        abort = WindowText(GetDlgItem(dialog, IDABORT));
+    };
+    SetText(kResistance, L"1x5");
+    Click(kCalculateC);
+    DialogAnswerer::inspect = nullptr;
+    constexpr std::string_view kInvalid = "\"{0}\" is an invalid float";
+    EXPECT_NE(resonaut::Translate(kInvalid), kInvalid);
+    ASSERT_EQ(DialogAnswerer::texts.size(), 1u);
+    EXPECT_EQ(DialogAnswerer::texts[0],
+              Wide(resonaut::ErrorDialogText(resonaut::FillIn(resonaut::Translate(kInvalid), {"1x5"}))));
+    EXPECT_EQ(ok, Wide(std::string(resonaut::Translate(resonaut::kErrorDialog.okCaption))));
+    EXPECT_EQ(abort, Wide(std::string(resonaut::Translate(resonaut::kErrorDialog.abortCaption))));
+    EXPECT_NE(abort, L"Abort");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCatalogue, CatalogueFormTest, testing::ValuesIn(CarriedCatalogues()),
+                         [](const testing::TestParamInfo<std::string> &row) { return row.param; });
 
 }  // namespace

@@ -8,14 +8,19 @@
 // must hear, and the change announcements caught with a WinEvent hook.
 // Prints what it reads; exit code 0 when all is as expected.
 // Usage: msaa_reader [LANGUAGE]: the words of the user's language, Russian
-// for ru; English for any other, and for the tests' language without a
-// catalogue with its region's decimal comma.
+// for ru; those of its catalogue, where the reader carries one for the
+// user's UI language, as the program does; English for any other, and for
+// the tests' language without a catalogue with its region's decimal comma.
 #include "core/build_info.h"
+#include "core/translation.h"
+#include "core/window/window_description.h"
 #include "program_window.h"
+#include "win32/language.h"
 
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -208,6 +213,67 @@ const Words kRussian = {
 
 Words words = kEnglish;
 
+std::wstring Wide(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+// The longest run of a text between its placeholders: what a text filled in
+// from it says whatever the numbers.
+std::wstring LongestFixedPart(std::string_view pattern)
+{
+    std::wstring text = Wide(pattern), longest;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t open = std::min(text.find(L'{', start), text.size());
+        if (open - start > longest.size())
+            longest = text.substr(start, open - start);
+        const std::size_t close = text.find(L'}', open);
+        if (close == std::wstring::npos)
+            break;
+        start = close + 1;
+    }
+    return longest;
+}
+
+// The words of the catalogue in use: each name as it translates, and of the
+// texts filled in with numbers the part that is the same whatever they are.
+Words CatalogueWords()
+{
+    using resonaut::Translate;
+    static std::vector<std::wstring> kept;
+    const auto keep = [](std::wstring text) { return kept.emplace_back(std::move(text)).c_str(); };
+    kept.reserve(64);
+    Words translated = kEnglish;
+    for (const wchar_t *&name : translated.names)
+        if (name != std::wstring(L"F =") && name != std::wstring(L"R =") && name != std::wstring(L"C =") &&
+            name != std::wstring(L"Vdd ="))
+            name = keep(Wide(Translate(Utf8(name))));
+    // The pictures are described in the words of the window's description.
+    for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
+        if (control.control == resonaut::WindowControl::Type1Picture)
+            translated.threeGates = keep(Wide(Translate(control.accessibleDescription)));
+        if (control.control == resonaut::WindowControl::Type2Picture)
+            translated.twoGates = keep(Wide(Translate(control.accessibleDescription)));
+    }
+    translated.press = keep(Wide(Translate("Press")));
+    translated.check = keep(Wide(Translate("Check")));
+    translated.jump = keep(Wide(Translate("Jump")));
+    translated.note = keep(LongestFixedPart(Translate("Standard capacitors near {0} (wanted {1}):")));
+    translated.pairs = keep(LongestFixedPart(Translate("Closest standard pairs for {0}:")));
+    translated.timing = keep(LongestFixedPart(Translate("With R {0} and C {1} this circuit runs at {2}: {3}; {4}.")));
+    translated.timingType2 = translated.timing;
+    translated.error = keep(Wide(Translate("Floating point division by zero")));
+    translated.pressAbort = keep(Wide(Translate("Press Abort to kill the program.")));
+    translated.abort = keep(Wide(Translate("Abort")));
+    return translated;
+}
+
 const LONG kRoles[] = {ROLE_SYSTEM_GRAPHIC,    ROLE_SYSTEM_TEXT,        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,
                        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_PUSHBUTTON,
                        ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT,  ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC,
@@ -336,9 +402,15 @@ HWND ErrorDialog()
 int main(int argc, char **argv)
 {
     const std::string language = argc > 1 ? argv[1] : "en";
+    resonaut::win32::UseUsersLanguage(GetModuleHandleW(nullptr));
+    const bool translated = resonaut::Translate("Calculate C") != "Calculate C";
     words = language == "ru"                                  ? kRussian
+            : translated                                      ? CatalogueWords()
             : language == RESONAUT_LANGUAGE_WITHOUT_CATALOGUE ? WithDecimalComma(kEnglish)
                                                               : kEnglish;
+    std::printf("== the words of %s\n", language == "ru" ? "Russian"
+                                         : translated     ? "the user's catalogue"
+                                                          : "English");
     for (int i = 0; i < 200 && !window; ++i) {
         window = program_window::Find();
         if (!window)

@@ -3,7 +3,8 @@
 # every control for its MSAA object from its own process and checks what a
 # blind user would hear, before and after a calculation, a typed digit and a
 # change of type. What it read is kept in OUTDIR/msaa.txt. The words are
-# those of LANG's language (ru_RU Russian, any other English).
+# those of LANG's language (ru_RU Russian; any other the program carries a
+# catalogue of, that catalogue's; any other English).
 # Usage: screen_reader_test.sh RESONAUT_EXE READER_EXE OUTDIR PROBE_EXE
 source "$(dirname "$0")/lib.sh"
 EXE=$1 READER=$2 OUT=${3:-.} PROBE=$4

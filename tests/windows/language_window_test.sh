@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Windows program in the language of LANG (which wine takes for the
+# user's language and region) in a real window at densities 96 and 192: a
+# number typed with the region's decimal separator is taken, the result's
+# note is in that language, not English, writes its numbers with that
+# separator, shows its widest line whole and lies on the screen.
+# Screenshots in OUTDIR.
+# Usage: language_window_test.sh RESONAUT_EXE PROBE_EXE OUTDIR DECIMAL
+source "$(dirname "$0")/lib.sh"
+EXE=$1 PROBE=$2 OUT=${3:-.} DECIMAL=$4
+export LANGUAGE= LC_ALL= LC_MESSAGES=
+begin_test
+
+for dpi in "${DENSITIES[@]}"; do
+    launch_at "$dpi"
+    click_on edF; xdotool type --delay 50 "0${DECIMAL}5"
+    click_on edR; xdotool type --delay 50 100
+    click_on Button1; sleep 0.5
+    check "F = 0${DECIMAL}5 taken at $dpi dpi ($(probe))" [ "$(probe)" = "F=0${DECIMAL}5 R=100 C=10800 V=5" ]
+    point_at edC
+    tip=$(await tip 30)
+    check "a note at $dpi dpi" [ -n "$tip" ]
+    check "the note not in English at $dpi dpi" test "${tip#*Standard capacitors}" = "$tip"
+    check "the note writes 10${DECIMAL}8 nF's number with the region's separator at $dpi dpi" grep -qF "10${DECIMAL}8" <<<"$tip"
+    screenshot "$OUT/note-$dpi.png"
+    read_tip_fit
+    # The margins and the tooltip's inset each side, and the room wine's
+    # drawing of a long line takes beyond its measure, as in Russian.
+    check "the note's widest line whole at $dpi dpi ($TIP_FIT)" \
+        test -n "$TIP_WIDEST" -a "$TIP_CLIENT" -ge $(( ${TIP_WIDEST:-0} + 2 * (4 * SCALE + 6) ))
+    check "the note on the screen at $dpi dpi ($TIP_FIT)" \
+        test -n "$TIP_BOTTOM" -a "${TIP_LEFT:-0}" -ge 0 -a "${TIP_RIGHT:-0}" -le "$SCREEN_W" -a "${TIP_BOTTOM:-0}" -le "$SCREEN_H"
+    close_program
+done
+echo "language window test passed ($LANG)"
