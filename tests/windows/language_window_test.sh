@@ -23,13 +23,7 @@ for dpi in "${DENSITIES[@]}"; do
     check "the note not in English at $dpi dpi" test "${tip#*Standard capacitors}" = "$tip"
     check "the note writes 10${DECIMAL}8 nF's number with the region's separator at $dpi dpi" grep -qF "10${DECIMAL}8" <<<"$tip"
     screenshot "$OUT/note-$dpi.png"
-    read_tip_fit
-    # The margins and the tooltip's inset each side, and the room wine's
-    # drawing of a long line takes beyond its measure, as in Russian.
-    check "the note's widest line whole at $dpi dpi ($TIP_FIT)" \
-        test -n "$TIP_WIDEST" -a "$TIP_CLIENT" -ge $(( ${TIP_WIDEST:-0} + 2 * (4 * SCALE + 6) ))
-    check "the note on the screen at $dpi dpi ($TIP_FIT)" \
-        test -n "$TIP_BOTTOM" -a "${TIP_LEFT:-0}" -ge 0 -a "${TIP_RIGHT:-0}" -le "$SCREEN_W" -a "${TIP_BOTTOM:-0}" -le "$SCREEN_H"
+    check_note_fits "$dpi"
     close_program
 done
 echo "language window test passed ($LANG)"

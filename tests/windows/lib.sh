@@ -191,3 +191,14 @@ read_tip_fit() {
     TIP_WIDEST=$(sed -n 's/.*widest=\([0-9]*\).*/\1/p' <<<"$TIP_FIT")
     IFS=, read -r TIP_LEFT TIP_TOP TIP_RIGHT TIP_BOTTOM <<<"$(sed -n 's/.*box=\([-0-9,]*\).*/\1/p' <<<"$TIP_FIT")"
 }
+
+# check_note_fits DPI: the shown note's widest line whole inside it (the
+# margins and the tooltip's inset each side, and the room wine's drawing of a
+# long line takes beyond its measure) and the note on the screen.
+check_note_fits() {
+    read_tip_fit
+    check "the note's widest line whole at $1 dpi ($TIP_FIT)" \
+        test -n "$TIP_WIDEST" -a "$TIP_CLIENT" -ge $(( ${TIP_WIDEST:-0} + 2 * (4 * SCALE + 6) ))
+    check "the note on the screen at $1 dpi ($TIP_FIT)" \
+        test -n "$TIP_BOTTOM" -a "${TIP_LEFT:-0}" -ge 0 -a "${TIP_RIGHT:-0}" -le "$SCREEN_W" -a "${TIP_BOTTOM:-0}" -le "$SCREEN_H"
+}

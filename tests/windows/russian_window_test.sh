@@ -19,13 +19,7 @@ for dpi in "${DENSITIES[@]}"; do
     tip=$(await tip 30)
     check "the note in Russian at $dpi dpi" grep -qF "Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):" <<<"$tip"
     screenshot "$OUT/note-$dpi.png"
-    read_tip_fit
-    # The margins and the tooltip's inset each side, and the room wine's
-    # drawing of a long line takes beyond its measure.
-    check "the note's widest line whole at $dpi dpi ($TIP_FIT)" \
-        test -n "$TIP_WIDEST" -a "$TIP_CLIENT" -ge $(( ${TIP_WIDEST:-0} + 2 * (4 * SCALE + 6) ))
-    check "the note on the screen at $dpi dpi ($TIP_FIT)" \
-        test -n "$TIP_BOTTOM" -a "${TIP_LEFT:-0}" -ge 0 -a "${TIP_RIGHT:-0}" -le "$SCREEN_W" -a "${TIP_BOTTOM:-0}" -le "$SCREEN_H"
+    check_note_fits "$dpi"
     close_program
 done
 echo "Russian window test passed"
