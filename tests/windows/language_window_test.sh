@@ -13,16 +13,13 @@ begin_test
 
 for dpi in "${DENSITIES[@]}"; do
     launch_at "$dpi"
-    click_on edF; xdotool type --delay 50 "0${DECIMAL}5"
-    click_on edR; xdotool type --delay 50 100
-    click_on Button1; sleep 0.5
+    calculate_c "0${DECIMAL}5" 100
     check "F = 0${DECIMAL}5 taken at $dpi dpi ($(probe))" [ "$(probe)" = "F=0${DECIMAL}5 R=100 C=10800 V=5" ]
     point_at edC
     tip=$(await tip 30)
     check "a note at $dpi dpi" [ -n "$tip" ]
     check "the note not in English at $dpi dpi" test "${tip#*Standard capacitors}" = "$tip"
     check "the note writes 10${DECIMAL}8 nF's number with the region's separator at $dpi dpi" grep -qF "10${DECIMAL}8" <<<"$tip"
-    screenshot "$OUT/note-$dpi.png"
     check_note_fits "$dpi"
     close_program
 done

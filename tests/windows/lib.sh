@@ -192,10 +192,19 @@ read_tip_fit() {
     IFS=, read -r TIP_LEFT TIP_TOP TIP_RIGHT TIP_BOTTOM <<<"$(sed -n 's/.*box=\([-0-9,]*\).*/\1/p' <<<"$TIP_FIT")"
 }
 
-# check_note_fits DPI: the shown note's widest line whole inside it (the
-# margins and the tooltip's inset each side, and the room wine's drawing of a
-# long line takes beyond its measure) and the note on the screen.
+# calculate_c F R: F and R typed into their fields, then Calculate C clicked.
+calculate_c() {
+    click_on edF; xdotool type --delay 50 "$1"
+    click_on edR; xdotool type --delay 50 "$2"
+    click_on Button1; sleep 0.5
+}
+
+# check_note_fits DPI: the shown note, shot into $OUT/note-DPI.png: its
+# widest line whole inside it (the margins and the tooltip's inset each side,
+# and the room wine's drawing of a long line takes beyond its measure) and
+# the note on the screen.
 check_note_fits() {
+    screenshot "$OUT/note-$1.png"
     read_tip_fit
     check "the note's widest line whole at $1 dpi ($TIP_FIT)" \
         test -n "$TIP_WIDEST" -a "$TIP_CLIENT" -ge $(( ${TIP_WIDEST:-0} + 2 * (4 * SCALE + 6) ))

@@ -11,14 +11,11 @@ begin_test
 
 for dpi in "${DENSITIES[@]}"; do
     launch_at "$dpi"
-    click_on edF; xdotool type --delay 50 1
-    click_on edR; xdotool type --delay 50 100
-    click_on Button1; sleep 0.5
+    calculate_c 1 100
     check "5400 at $dpi dpi" [ "$(probe)" = "F=1 R=100 C=5400 V=5" ]
     point_at edC
     tip=$(await tip 30)
     check "the note in Russian at $dpi dpi" grep -qF "Стандартные конденсаторы около 5,4 нФ (нужно 1 кГц):" <<<"$tip"
-    screenshot "$OUT/note-$dpi.png"
     check_note_fits "$dpi"
     close_program
 done
