@@ -25,7 +25,7 @@ namespace resonaut::qt {
 // The decimal separator each language's usual locale writes.
 const std::map<QString, QChar> kDecimalSeparators{
     {"en", ','},  // the language without a catalogue keeps its region's comma
-    {"de", ','}, {"es", ','}, {"fr", ','}, {"it", ','},    {"pl", ','},
+    {"de", ','},    {"es", ','}, {"fr", ','}, {"it", ','}, {"pl", ','},
     {"pt_BR", ','}, {"uk", ','}, {"ru", ','}, {"ja", '.'}, {"zh_CN", '.'},
 };
 
@@ -40,7 +40,8 @@ const std::set<QString> kSameInTranslation{
 // write in Latin letters too (Japanese "Webサイト").
 QString EnglishLeftIn(const QString &text)
 {
-    static const std::set<std::string> kLatinToo{"NAND", "IC", "OK", "Web", "Hz", "kHz", "MHz", "k", "M", "nF", "pF", "V", "ms", "s"};
+    static const std::set<std::string> kLatinToo{"NAND", "IC", "OK", "Web", "Hz", "kHz", "MHz",
+                                                 "k",    "M",  "nF", "pF",  "V",  "ms",  "s"};
     QStringList left;
     for (const std::string &word : EnglishWordsIn(text.toStdString()))
         if (!kLatinToo.count(word))
@@ -224,8 +225,9 @@ private slots:
             box->defaultButton()->click();
         });
         RunGuarded([] { ParseNumber("1x2"); });
-        const QString inEnglish("\"1x2\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
-                                "\r\nPress Abort to kill the program.");
+        const QString inEnglish(
+            "\"1x2\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
+            "\r\nPress Abort to kill the program.");
         if (wanted == "ru") {
             QCOMPARE(text, QString("\"1x2\" не является допустимым числом с плавающей точкой.\r\n\r\n"
                                    "Нажмите «ОК», чтобы продолжить с риском повредить данные.\r\n"
@@ -248,8 +250,9 @@ private slots:
     // R = 100 gives twice the capacitance of 1 kHz, the other mark is refused.
     void decimalSeparator()
     {
-        for (QLineEdit *field : {static_cast<QLineEdit *>(f->ui().frequency), static_cast<QLineEdit *>(f->ui().resistance),
-                                 static_cast<QLineEdit *>(f->ui().capacitance)})
+        for (QLineEdit *field :
+             {static_cast<QLineEdit *>(f->ui().frequency), static_cast<QLineEdit *>(f->ui().resistance),
+              static_cast<QLineEdit *>(f->ui().capacitance)})
             field->clear();
         f->ui().frequency->setText(QString("0") + decimal + "5");
         f->ui().resistance->setText("100");

@@ -1140,11 +1140,11 @@ void ExpectCaptionsWhole(const TForm1 &form, int dpi)
         MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT *>(&box), 2);
         // A button's caption keeps a few pixels of its frame; a radio button's
         // follows its indicator, drawn at the window's density.
-        const int needed = control.kind == resonaut::ControlKind::PushButton ? ink.cx + 8 * dpi / 96
-                           : control.kind == resonaut::ControlKind::RadioButton
-                               ? ink.cx + MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, GetDeviceCaps(dc, LOGPIXELSX)) +
-                                     3 * dpi / 96
-                               : ink.cx;
+        const int needed =
+            control.kind == resonaut::ControlKind::PushButton ? ink.cx + 8 * dpi / 96
+            : control.kind == resonaut::ControlKind::RadioButton
+                ? ink.cx + MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, GetDeviceCaps(dc, LOGPIXELSX)) + 3 * dpi / 96
+                : ink.cx;
         EXPECT_LE(needed, box.right - box.left) << resonaut::win32::Utf8(text) << " at " << dpi << " dpi";
         EXPECT_LE(box.right, client.right) << resonaut::win32::Utf8(text) << " at " << dpi << " dpi";
         if (control.control == WindowControl::FrequencyUnit || control.control == WindowControl::ResistanceUnit) {

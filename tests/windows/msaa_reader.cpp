@@ -408,9 +408,7 @@ int main(int argc, char **argv)
             : translated                                      ? CatalogueWords()
             : language == RESONAUT_LANGUAGE_WITHOUT_CATALOGUE ? WithDecimalComma(kEnglish)
                                                               : kEnglish;
-    std::printf("== the words of %s\n", language == "ru" ? "Russian"
-                                         : translated     ? "the user's catalogue"
-                                                          : "English");
+    std::printf("== the words of %s\n", language == "ru" ? "Russian" : translated ? "the user's catalogue" : "English");
     for (int i = 0; i < 200 && !window; ++i) {
         window = program_window::Find();
         if (!window)
