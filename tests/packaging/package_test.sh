@@ -25,11 +25,15 @@ expected="./usr/bin/resonaut
 ./usr/share/icons/hicolor/48x48/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/64x64/apps/io.resonaut.Resonaut.png
 ./usr/share/icons/hicolor/scalable/apps/io.resonaut.Resonaut.svg
-./usr/share/locale/ru/LC_MESSAGES/resonaut.mo
 ./usr/share/man/man1/resonaut.1.gz
 ./usr/share/man/ru/man1/resonaut.1.gz
 ./usr/share/metainfo/io.resonaut.Resonaut.metainfo.xml"
-actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sort)
+# A compiled catalogue for each language of po/.
+for po in "$HERE"/../../po/*.po; do
+    expected+=$'\n'"./usr/share/locale/$(basename "$po" .po)/LC_MESSAGES/resonaut.mo"
+done
+expected=$(LC_ALL=C sort <<<"$expected")
+actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
     echo "FAIL: file list"; diff <(echo "$expected") <(echo "$actual") || true; exit 1
 fi
