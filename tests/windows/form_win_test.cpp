@@ -903,11 +903,9 @@ TEST_F(FormTest, InputMethodTextPassesTheKeyFilter)
     EXPECT_EQ(Text(kFrequency), L"1.5");
 }
 
-TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
+// The tooltip that holds the result's note.
+HWND NoteTooltip()
 {
-    SetText(kFrequency, L"1");
-    SetText(kResistance, L"100");
-    Click(kCalculateC);
     HWND tooltip = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -921,6 +919,15 @@ TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&tooltip));
+    return tooltip;
+}
+
+TEST_F(FormTest, StandardPartsAsTheResultsTooltip)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    const HWND tooltip = NoteTooltip();
     ASSERT_TRUE(tooltip);
     wchar_t text[1024] = {};
     TTTOOLINFOW tool{};
@@ -1268,24 +1275,6 @@ void ExpectGlyphsNotBoxes(const TForm1 &form)
     }
 }
 
-// The tooltip that holds the result's note.
-HWND NoteTooltip()
-{
-    HWND tooltip = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) {
-            wchar_t cls[32] = {};
-            GetClassNameW(w, cls, 32);
-            if (std::wstring(cls) == TOOLTIPS_CLASSW) {
-                *reinterpret_cast<HWND *>(out) = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tooltip));
-    return tooltip;
-}
 
 // The result's note as the tooltip of C holds it.
 std::wstring NoteOfC(const TForm1 &form)
