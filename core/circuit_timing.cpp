@@ -223,10 +223,10 @@ std::string TimingInWords(const TimingReading &reading, char sep)
                              {f, PeriodText(*t, sep), SwingText(*t, sep)});
     } else {
         for (const std::string &line : reading.missing)
-            words += (words.empty() ? "" : " ") + line + ".";
+            AppendSentence(words, EndSentence(line));
     }
     for (const std::string &warning : reading.warnings)
-        words += " " + warning;
+        AppendSentence(words, warning);
     return words;
 }
 

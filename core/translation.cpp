@@ -176,6 +176,37 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
+namespace {
+
+bool EndsWithStop(std::string_view text, bool fullWidthOnly)
+{
+    for (const std::string_view stop : {"\u3002", "\uFF01", "\uFF1F", ".", "!", "?"}) {
+        if (fullWidthOnly && stop.size() == 1)
+            break;
+        if (text.ends_with(stop))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string EndSentence(std::string_view sentence)
+{
+    if (sentence.empty() || EndsWithStop(sentence, false))
+        return std::string(sentence);
+    // Translators: A sentence's end: {0} is the sentence, and the stop is the
+    // language's own (Japanese and Chinese write "{0}。").
+    return FillIn(Translate("{0}."), {sentence});
+}
+
+void AppendSentence(std::string &text, std::string_view sentence)
+{
+    if (!text.empty() && !EndsWithStop(text, true))
+        text += ' ';
+    text += sentence;
+}
+
 std::string PlaceholdersOf(std::string_view text)
 {
     std::string numbers;

@@ -50,6 +50,12 @@ std::string_view Translate(std::string_view english);
 // placeholder without an argument stays as it is. Translations move the
 // placeholders where their language puts them.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// `sentence` ended as the user's language ends one ("." in English, "。" in
+// Japanese and Chinese), unless it ends with a stop already.
+std::string EndSentence(std::string_view sentence);
+// `sentence` after the sentences of `text`: a space between them, as the
+// Latin and Cyrillic scripts write it, and none after a full-width stop.
+void AppendSentence(std::string &text, std::string_view sentence);
 // The placeholders of a text, sorted ("{0}{1}"): what a translation must keep.
 std::string PlaceholdersOf(std::string_view text);
 

@@ -16,9 +16,7 @@ std::string ApplicationTitleOf(std::string_view programPath)
 
 std::string ErrorDialogText(const std::string &message)
 {
-    std::string text = message;
-    if (!text.empty() && text.back() != '.')
-        text += '.';
+    std::string text = EndSentence(message);
     text += "\r\n\r\n";
     text += Translate("Press OK to ignore and risk data corruption.");
     text += "\r\n";

@@ -151,7 +151,7 @@ Drawing TimingDrawing(const TimingReading &reading, char sep)
                                                               : Translate("No timing for the empty fields"))});
         std::vector<std::string> lines;
         for (const std::string &line : reading.missing)
-            lines.push_back(line + ".");
+            lines.push_back(EndSentence(line));
         bottom = canvas.Lines(bottom + 4, lines);
     }
     if (!reading.warnings.empty())

@@ -157,6 +157,43 @@ TEST(FillInTest, PutsEachArgumentWhereTheTextSays)
     EXPECT_EQ(PlaceholdersOf("{1} с {0}, {1}"), "{0}{1}{1}");
 }
 
+// Sentences end and follow one another as the language writes them: a
+// Japanese sentence ends with "。" and the next follows without a space.
+TEST(SentenceTest, EndsAndJoinsAsTheLanguageWrites)
+{
+    const struct {
+        const char *stop;  // the catalogue's "{0}.", or none
+        const char *sentence, *ended;
+    } endings[] = {
+        {nullptr, "F is empty", "F is empty."},
+        {nullptr, "F is empty.", "F is empty."},
+        {nullptr, "Is F empty?", "Is F empty?"},
+        {nullptr, "", ""},
+        {"{0}\u3002", "F\u306F\u7A7A\u3067\u3059", "F\u306F\u7A7A\u3067\u3059\u3002"},
+        {"{0}\u3002", "F\u306F\u7A7A\u3067\u3059\u3002", "F\u306F\u7A7A\u3067\u3059\u3002"},
+        {"{0}\u3002", "\u201CF\u201D ends with a point.", "\u201CF\u201D ends with a point."},
+    };
+    for (const auto &c : endings) {
+        UseCatalogue(c.stop ? Catalogue::FromMessageFile(MessageFile({{"{0}.", c.stop}})) : Catalogue{});
+        EXPECT_EQ(EndSentence(c.sentence), c.ended) << c.sentence;
+    }
+    UseCatalogue({});
+
+    const struct {
+        const char *text, *sentence, *joined;
+    } joins[] = {
+        {"", "R is empty.", "R is empty."},
+        {"F is empty.", "R is empty.", "F is empty. R is empty."},
+        {"F\u306F\u7A7A\u3002", "R\u306F\u7A7A\u3002", "F\u306F\u7A7A\u3002R\u306F\u7A7A\u3002"},
+        {"F\u306F\u7A7A\uFF1F", "R.", "F\u306F\u7A7A\uFF1FR."},
+    };
+    for (const auto &c : joins) {
+        std::string text = c.text;
+        AppendSentence(text, c.sentence);
+        EXPECT_EQ(text, c.joined) << c.text << " + " << c.sentence;
+    }
+}
+
 TEST(LanguageTest, CatalogueNamesFollowTheUsersLanguages)
 {
     const struct {
