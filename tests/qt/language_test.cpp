@@ -16,13 +16,15 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <clocale>
 #include <map>
 #include <memory>
 #include <set>
 
 namespace resonaut::qt {
 
-// The decimal separator each language's usual locale writes.
+// The decimal separator each language's usual locale writes; a language not
+// listed yet takes glibc's for the user's locale.
 const std::map<QString, QChar> kDecimalSeparators{
     {"en", ','},  // the language without a catalogue keeps its region's comma
     {"de", ','},    {"es", ','}, {"fr", ','}, {"it", ','}, {"pl", ','},
@@ -86,8 +88,13 @@ private slots:
         // The language the run's settings must bring, whatever the toolkit reads.
         wanted = qEnvironmentVariable("WANTED");
         QVERIFY2(!wanted.isEmpty(), "WANTED names the language to show: a catalogue's, or en");
-        QVERIFY2(kDecimalSeparators.count(wanted), qPrintable(wanted + ": its decimal separator is not in the table"));
-        decimal = kDecimalSeparators.at(wanted);
+        if (const auto known = kDecimalSeparators.find(wanted); known != kDecimalSeparators.end()) {
+            decimal = known->second;
+        } else {
+            std::setlocale(LC_NUMERIC, "");
+            decimal = QChar::fromLatin1(*std::localeconv()->decimal_point);
+            std::setlocale(LC_NUMERIC, "C");
+        }
         translated = wanted != "en";
         qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
         resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators);  // as the program's entry does

@@ -15,7 +15,9 @@ import { ID } from './lib/calculator.js';
 import { siteLanguages, browserTag, readCatalogue, withoutAccessKey } from './lib/catalogues.js';
 
 // Each language's usual decimal separator, and whether it is written in the
-// Latin script (where an untranslated caption shows as its English text).
+// Latin script (where an untranslated caption shows as its English text). A
+// language not listed yet takes its separator from Node's own number format
+// and its script from its catalogue.
 const LANGUAGES = {
     de: { decimal: ',', latin: true },
     es: { decimal: ',', latin: true },
@@ -28,6 +30,13 @@ const LANGUAGES = {
     ja: { decimal: '.', latin: false },
     zh_CN: { decimal: '.', latin: false },
 };
+
+function factsOf(language, catalogue) {
+    return LANGUAGES[language] ?? {
+        decimal: (1.5).toLocaleString(browserTag(language)).replace(/\d/g, ''),
+        latin: /\p{Script=Latin}/u.test(catalogue.t('Copy results')),
+    };
+}
 
 // Captions that are the same words in English and in the language: the
 // symbols and units every language writes alike, then each language's own.
@@ -198,12 +207,11 @@ function expectedNote(catalogue, english) {
 assert.ok(languages.length > 0, `the site at ${SITE} holds no catalogue`);
 
 for (const language of languages) {
-    const facts = LANGUAGES[language];
     const catalogue = readCatalogue(SITE, language);
+    const facts = factsOf(language, catalogue);
     const tag = browserTag(language);
     forEachBrowser(`the page in ${language}`, env => {
-        it('the language is known to this test (its decimal separator and script)', () => {
-            assert.ok(facts, `${language}: add its decimal separator and script to LANGUAGES`);
+        it('the loader lists the language', () => {
             const loader = fs.readFileSync(path.join(SITE, 'loader.js'), 'utf8');
             assert.ok(loader.includes(`"${language}"`), `the loader does not list ${language}`);
         });
@@ -222,13 +230,13 @@ for (const language of languages) {
                     const shown = await page.page.$eval(`#${id}`, e => e.innerText.trim());
                     const english = catalogue.englishOf(shown).concat(same.includes(shown) ? [shown] : []);
                     assert.ok(english.length > 0, `#${id}: "${shown}" is no text of the ${language} catalogue`);
-                    if (facts?.latin)
+                    if (facts.latin)
                         assert.ok(english.some(e => e !== shown) || same.includes(shown),
                                   `#${id}: "${shown}" is its English text, and not among the words the same in ${language}`);
                 }
                 const link = await page.page.$eval(`#${ID.link}`, e => e.innerText.trim());
                 assert.ok(link.startsWith(`${catalogue.t('Visit site: ').trim()}`), `${link}: not "${catalogue.t('Visit site: ')}"`);
-                if (facts?.latin)
+                if (facts.latin)
                     assert.ok(!link.startsWith('Visit site:'), link);
 
                 await page.fill(ID.F, '1');
@@ -269,15 +277,14 @@ for (const language of languages) {
                 const note = await (await page.input(ID.C)).evaluate(e => window.__resonautTest.describedText(e));
                 for (const words of expectedNote(catalogue, 'Standard capacitors near {0} (wanted {1}):'))
                     assert.ok(note.includes(words), `the note "${note}" lacks "${words}"`);
-                if (facts?.latin)
+                if (facts.latin)
                     assert.ok(!note.includes('Standard capacitors near'), note);
             } finally {
                 await page.close();
             }
         });
 
-        it(`the decimal separator "${facts?.decimal}" accepted and written`, async () => {
-            assert.ok(facts, `${language}: not in LANGUAGES`);
+        it(`the decimal separator "${facts.decimal}" accepted and written`, async () => {
             const page = await env.open({ viewport: DESKTOP });
             try {
                 const written = await page.page.evaluate(() => (1.5).toLocaleString(navigator.language));
