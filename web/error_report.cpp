@@ -31,18 +31,6 @@ void CancelMode()
         action();
 }
 
-// A caption as shown: the access key's marker is the desktop's, "&&" an "&".
-std::string WithoutAccessKey(std::string_view caption)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 // CR LF as the desktop breaks lines; the page breaks at LF alone.
 std::string PageLines(const std::string &text)
 {

@@ -24,6 +24,24 @@ std::string ErrorDialogText(const std::string &message)
     return text;
 }
 
+std::string WithoutAccessKey(std::string_view caption)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption.substr(i).starts_with("(&") && i + 3 < caption.size() && caption[i + 2] != '&' &&
+            caption[i + 3] == ')') {
+            while (!shown.empty() && shown.back() == ' ')
+                shown.pop_back();
+            i += 3;
+            continue;
+        }
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 std::string SpokenErrorDialogText(const std::string &message)
 {
     constexpr std::size_t kSpokenLimit = 500;

@@ -22,8 +22,8 @@ struct ErrorDialogDescription {
 };
 inline constexpr ErrorDialogDescription kErrorDialog{480, 120, true, ForTranslation("&OK"), ForTranslation("Abort")};
 
-// The message with one final ".", an empty line and the two lines that
-// explain the buttons, with CR LF line breaks.
+// The message ended as a sentence of the user's language, an empty line and
+// the two lines that explain the buttons, with CR LF line breaks.
 std::string ErrorDialogText(const std::string &message);
 
 // The dialog's text as screen readers speak it when the dialog comes: a
@@ -31,6 +31,12 @@ std::string ErrorDialogText(const std::string &message);
 // 500, whole characters kept) and says that it goes on in the dialog, since
 // readers drop a long text unspoken.
 std::string SpokenErrorDialogText(const std::string &message);
+
+// A button's caption as a window that draws no access keys shows it: the
+// marker "&" gone ("&&" an "&"), and an access key written in parentheses
+// after the word, as Chinese and Japanese captions write it ("确定(&O)"),
+// gone with its parentheses.
+std::string WithoutAccessKey(std::string_view caption);
 
 // The application title, the dialog's caption: the program file's name
 // without its folder ("/" or "\\") and its last extension.

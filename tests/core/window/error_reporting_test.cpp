@@ -188,6 +188,25 @@ TEST(SpokenErrorDialogText, LongMessagesAreCutForSpeech)
     EXPECT_EQ(spokenOmegas.substr(0, kept), omegas.substr(0, 499));
 }
 
+// The page draws no access keys: the marker goes, and so does a key written
+// in parentheses after a Chinese or Japanese word.
+TEST(WithoutAccessKey, ShowsTheCaptionAsAWindowWithoutAccessKeys)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"&OK", "OK"},
+        {"Abort", "Abort"},
+        {"Alles &markieren", "Alles markieren"},
+        {"R && C", "R & C"},
+        {"\u786E\u5B9A(&O)", "\u786E\u5B9A"},
+        {"\u30AD\u30E3\u30F3\u30BB\u30EB (&C)", "\u30AD\u30E3\u30F3\u30BB\u30EB"},
+        {"(&&)", "(&)"},
+        {"ends with &", "ends with &"},
+        {"", ""},
+    };
+    for (const auto &[caption, shown] : cases)
+        EXPECT_EQ(WithoutAccessKey(caption), shown) << caption;
+}
+
 TEST_F(ErrorReportingDeathTest, ADialogThatFailsEndsTheProcessWithZero)
 {
     EXPECT_ENDS_WITH_ZERO(
