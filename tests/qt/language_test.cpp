@@ -10,6 +10,7 @@
 #include "qt/language.h"
 #include "qt/regional_settings.h"
 #include "tests/core/english_words.h"
+#include "tests/core/window/same_in_translation.h"
 
 #include <QContextMenuEvent>
 #include <QLocale>
@@ -31,11 +32,6 @@ const std::map<QString, QChar> kDecimalSeparators{
     {"pt_BR", ','}, {"uk", ','}, {"ru", ','}, {"ja", '.'}, {"zh_CN", '.'},
 };
 
-// The English texts a translation may keep as they are: symbols, the title,
-// the units and words that are the same in the language.
-const std::set<QString> kSameInTranslation{
-    "F =", "R =", "C =", "Vdd =", "CD4011 Resonaut", "kHz", "kΩ", "pF", "V", "&OK", "OK",
-};
 
 // The English words left in a text in other letters, but for the gate's
 // name, the dialog's button and the units' symbols, which such texts may
@@ -60,6 +56,7 @@ class LanguageTest : public QObject {
     bool latin = true;  // the language is written in Latin letters
     QChar decimal;
     std::map<QString, QStringList> english;  // each control's texts in English
+    std::set<std::string> same;              // the English texts the language may keep
 
     // Every text of a control a user sees or hears.
     static QStringList TextsOf(QWidget *widget)
@@ -96,6 +93,7 @@ private slots:
             std::setlocale(LC_NUMERIC, "C");
         }
         translated = wanted != "en";
+        same = resonaut::test::SameInTranslation(wanted.toStdString());
         qInfo("user's languages: %s", qPrintable(QLocale::system().uiLanguages().join(", ")));
         resonaut::SetSeparatorReading(resonaut::qt::ReadRegionalSeparators);  // as the program's entry does
         LoadNumberSettings();
@@ -134,7 +132,7 @@ private slots:
                 // letters, no text is its English one unless the words are the same.
                 if (!latin)
                     QVERIFY2(EnglishLeftIn(text).isEmpty(), qPrintable(widget->objectName() + ": " + text));
-                QVERIFY2(!inEnglish.contains(text) || kSameInTranslation.count(text),
+                QVERIFY2(!inEnglish.contains(text) || same.count(text.toStdString()),
                          qPrintable(widget->objectName() + " stays English: " + text));
             }
         }
@@ -246,7 +244,7 @@ private slots:
             QVERIFY2(latin || EnglishLeftIn(text).isEmpty(), qPrintable(text));
             QCOMPARE(buttons.size(), 2);
             QVERIFY2(buttons[1] != "Abort", qPrintable(buttons.join(" | ")));
-            QVERIFY2(buttons[0] != "&OK" || kSameInTranslation.count("&OK"), qPrintable(buttons.join(" | ")));
+            QVERIFY2(buttons[0] != "&OK" || same.count("&OK"), qPrintable(buttons.join(" | ")));
         } else {
             QCOMPARE(text, inEnglish);
             QCOMPARE(buttons, QStringList({"&OK", "Abort"}));

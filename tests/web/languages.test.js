@@ -38,12 +38,17 @@ function factsOf(language, catalogue) {
     };
 }
 
-// Captions that are the same words in English and in the language: the
-// symbols and units every language writes alike, then each language's own.
-const SAME_EVERYWHERE = ['F =', 'R =', 'C =', 'Vdd =', 'kHz', 'kΩ', 'pF', 'V', 'C1', 'R1', '&'];
-const SAME = {
-    de: [],
-};
+// Captions that are the same words in English and in the language
+// (tests/data/same_in_translation.txt: the symbols and units every language
+// writes alike, then each language's own).
+const SAME_FILE = new URL('../data/same_in_translation.txt', import.meta.url);
+function sameIn(language) {
+    return fs.readFileSync(SAME_FILE, 'utf8').split('\n').map(line => line.replace(/\r$/, ''))
+        .filter(line => line && !line.startsWith('#'))
+        .map(line => [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)])
+        .filter(([owner]) => owner === '*' || owner === language)
+        .map(([, text]) => text);
+}
 
 // The fields' accessible names, as English texts of the catalogue.
 const NAMES = [
@@ -225,7 +230,7 @@ for (const language of languages) {
                         ?? [...(e.labels ?? [])].map(l => l.textContent).join(' '));
                     assert.equal(name, catalogue.t(english), `#${id}`);
                 }
-                const same = [...SAME_EVERYWHERE, ...(SAME[language] ?? [])];
+                const same = sameIn(language);
                 for (const id of CAPTIONS.filter(c => c !== ID.link)) {
                     const shown = await page.page.$eval(`#${id}`, e => e.innerText.trim());
                     const english = catalogue.englishOf(shown).concat(same.includes(shown) ? [shown] : []);

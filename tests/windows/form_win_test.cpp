@@ -16,6 +16,7 @@
 #include "win32/result_announcement.h"
 #include "win32/text.h"
 #include "tests/core/window/key_filter_cases.h"
+#include "tests/core/window/same_in_translation.h"
 
 #include <commctrl.h>
 #include <imm.h>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -1210,9 +1212,6 @@ std::vector<std::string> CarriedCatalogues()
     return names;
 }
 
-// The captions that are the same words in every language: the symbols and the units.
-const std::wstring kSameInEveryLanguage[] = {L"F =", L"R =", L"C =", L"Vdd =", L"V", L"pF", L"k\x03A9", L"kHz"};
-
 // The longest run of a text between its placeholders: what a text filled in
 // from it shows whatever the numbers.
 std::wstring LongestFixedPart(std::string_view pattern)
@@ -1310,13 +1309,13 @@ TEST_P(CatalogueFormTest, WholeAndInItsLanguage)
             english[ControlId(control.control)] = Text(ControlId(control.control));
     const std::string languages[] = {GetParam()};
     UseLanguages(GetModuleHandleW(nullptr), languages);
+    const std::set<std::string> same = resonaut::test::SameInTranslation(GetParam());
 
     for (const int dpi : {96, 192}) {
         MakeForm(dpi);
         EXPECT_EQ(WindowText(form->Handle()), L"CD4011 Resonaut");
         for (const auto &[id, text] : english) {
-            if (text.empty() || std::find(std::begin(kSameInEveryLanguage), std::end(kSameInEveryLanguage), text) !=
-                                    std::end(kSameInEveryLanguage))
+            if (text.empty() || same.count(Utf8(text)))
                 continue;
             EXPECT_NE(Text(id), text) << "control " << id << " in English";
         }
