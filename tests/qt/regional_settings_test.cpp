@@ -44,7 +44,7 @@ const LocaleCase kLocales[] = {
     {"en_US", "en_US.UTF-8", '.', ','},
     {"de_DE", "de_DE.UTF-8", ',', '.'},
     {"fr_FR", "fr_FR.UTF-8", ',', ' '},  // narrow no-break space
-    {"ru_RU", "ru_RU.UTF-8", ',', ' '},  // no-break space
+    {"ru_RU", "ru_RU.UTF-8", ',', ' '},  // narrow no-break space
     // Each catalogue's usual locale: a decimal comma but in Japanese and Chinese.
     {"es_ES", "es_ES.UTF-8", ',', '.'},
     {"it_IT", "it_IT.UTF-8", ',', '.'},
