@@ -32,7 +32,6 @@ const std::map<QString, QChar> kDecimalSeparators{
     {"pt_BR", ','}, {"uk", ','}, {"ru", ','}, {"ja", '.'}, {"zh_CN", '.'},
 };
 
-
 // The English words left in a text in other letters, but for the gate's
 // name, the dialog's button and the units' symbols, which such texts may
 // write in Latin letters too (Japanese "Webサイト").

@@ -1274,7 +1274,6 @@ void ExpectGlyphsNotBoxes(const TForm1 &form)
     }
 }
 
-
 // The result's note as the tooltip of C holds it.
 std::wstring NoteOfC(const TForm1 &form)
 {
