@@ -57,10 +57,10 @@ echo "ok: lintian reports no error and no warning"
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null
 trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq resonaut >/dev/null' EXIT
 [ "$(command -v resonaut)" = /usr/bin/resonaut ] || { echo "FAIL: not installed"; exit 1; }
-QT_QPA_PLATFORM=xcb dbus-run-session -- bash "$HERE/../e2e/window_test.sh" /usr/bin/resonaut \
+QT_QPA_PLATFORM=xcb bash "$HERE/../e2e/own_session.sh" bash "$HERE/../e2e/window_test.sh" /usr/bin/resonaut \
     "$BUILD/tests/e2e/wm_delete" "$BUILD/tests/packaging/shots"
 # The installed program finds its catalogue where the package put it.
 env QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= LC_NUMERIC= \
-    dbus-run-session -- bash "$HERE/../e2e/accessibility_test.sh" /usr/bin/resonaut "$BUILD/tests/e2e/wm_delete"
+    bash "$HERE/../e2e/own_session.sh" bash "$HERE/../e2e/accessibility_test.sh" /usr/bin/resonaut "$BUILD/tests/e2e/wm_delete"
 echo "ok: the installed program speaks Russian under ru_RU"
 echo "package test passed"

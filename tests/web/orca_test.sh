@@ -17,7 +17,7 @@ ROOT=$(cd "$HERE/../.." && pwd)
 # A D-Bus session of the test's own, so that Orca and the browser meet on a
 # fresh accessibility bus.
 if [ -z "${RESONAUT_ORCA_SESSION:-}" ]; then
-    RESONAUT_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    RESONAUT_ORCA_SESSION=1 exec bash "$(dirname "$0")/../e2e/own_session.sh" bash "$0" "$@"
 fi
 source "$ROOT/tests/e2e/lib.sh"
 OUT=$(mkdir -p "${1:-$ROOT/build-web/orca}" && cd "${1:-$ROOT/build-web/orca}" && pwd)
