@@ -24,7 +24,8 @@ std::span<const ContrastColors> HighContrastParts() { return kParts; }
 
 const ContrastColors &HighContrastColorsOf(ContrastPart part)
 {
-    return *std::ranges::find(kParts, part, &ContrastColors::part);
+    return *std::find_if(kParts.begin(), kParts.end(),
+                         [part](const ContrastColors &colors) { return colors.part == part; });
 }
 
 std::optional<ContrastPart> ContrastPartOf(ControlKind kind)
