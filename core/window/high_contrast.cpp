@@ -16,6 +16,7 @@ constexpr std::array kParts{
     ContrastColors{P::Field, R::FieldText, R::FieldGround, true},
     ContrastColors{P::Result, R::HighlightText, R::Highlight, true},
     ContrastColors{P::Link, R::LinkText, R::DialogGround, false},
+    ContrastColors{P::FocusRing, R::DialogText, R::DialogGround, false},
 };
 
 }  // namespace

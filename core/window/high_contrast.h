@@ -32,6 +32,7 @@ enum class ContrastPart {
     Field,    // a value field and the voltage's text and arrows
     Result,   // the field that holds the last result
     Link,
+    FocusRing,  // its ink: the described ring's yellow reads on a dark ground only
 };
 
 struct ContrastColors {

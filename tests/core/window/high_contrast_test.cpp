@@ -21,7 +21,7 @@ TEST(HighContrast, EachPartTakesItsSystemRoles)
     } cases[] = {
         {P::Ground, R::DialogText, R::DialogGround, false}, {P::Caption, R::DialogText, R::DialogGround, false},
         {P::Field, R::FieldText, R::FieldGround, true},     {P::Result, R::HighlightText, R::Highlight, true},
-        {P::Link, R::LinkText, R::DialogGround, false},
+        {P::Link, R::LinkText, R::DialogGround, false},     {P::FocusRing, R::DialogText, R::DialogGround, false},
     };
     ASSERT_EQ(resonaut::HighContrastParts().size(), std::size(cases));
     for (const auto &c : cases) {
