@@ -1,7 +1,8 @@
 // The page under forced colours (Windows' high contrast), read from its
 // pixels: every field's edge shows against the window's ground even empty,
 // the checked type's ring is filled and the other's not, the voltage's arrows
-// keep their triangles, and the result's field is marked apart from a plain one.
+// keep their triangles, the focus is ringed, and the result's field is marked
+// apart from a plain one.
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -82,6 +83,14 @@ forEachBrowser('High contrast', env => {
                 const triangle = marked(empty, b, 2, ground);
                 assert.ok(triangle >= 6, `the ${side} arrow shows ${triangle} pixels of its triangle`);
             }
+
+            // The focus ring, outside the focused field, apart from the window's ground.
+            await page.focus(ID.F);
+            const focused = await shot(page, 'focused');
+            const f = boxes[`#${ID.F}`];
+            const ringAt = [f.x - 1.5, f.y + f.h / 2];
+            assert.ok(!same(focused.at(...ringAt), empty.at(...ringAt)),
+                `no ring around the focused field: ${focused.at(...ringAt)} as unfocused`);
 
             await page.workedExample();
             const result = await shot(page, 'result');

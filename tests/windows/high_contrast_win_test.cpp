@@ -210,6 +210,9 @@ protected:
     void ExpectScheme(const Scheme &s, const char *which)
     {
         SCOPED_TRACE(which);
+        // The focus away from the fields, whose edges its ring would cover.
+        SetFocus(C(WindowControl::CalculateC));
+        Repainted();
         Shot(which);
         EXPECT_EQ(Ground(), s.buttonFace);
         for (const WindowControl field :
@@ -221,6 +224,11 @@ protected:
         // The result's digits in the highlight's ink, a plain field's in the field's.
         EXPECT_GT(Count(WindowControl::CapacitanceField, s.highlightText), 10);
         EXPECT_GT(Count(WindowControl::FrequencyField, s.windowText), 5);
+        // The focus ring around the focused field in the scheme's ink, not the described yellow.
+        SetFocus(C(WindowControl::ResistanceField));
+        Repainted();
+        const RECT r = BoxInWindow(WindowControl::ResistanceField);
+        EXPECT_EQ(Pixel(form->Handle(), r.left - 2, (r.top + r.bottom) / 2), s.buttonText);
         // Captions, a type's caption and the link in their ink on the window's ground.
         for (const auto &[control, ink] :
              {std::pair{WindowControl::FrequencyLabel, s.buttonText}, std::pair{WindowControl::Type2, s.buttonText},
