@@ -1,6 +1,7 @@
 #include "qt/focus_ring.h"
 
 #include "qt/colors.h"
+#include "qt/high_contrast.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,8 +20,10 @@ void FocusRing::follow()
 
 void FocusRing::paint(QPainter &painter) const
 {
+    const QColor color = HighContrastOn() ? SystemColorOf(HighContrastColorsOf(ContrastPart::FocusRing).ink)
+                                          : ToQColor(kFocusRing.color);
     for (const QRect &band : bands_)
-        painter.fillRect(band, ToQColor(kFocusRing.color));
+        painter.fillRect(band, color);
 }
 
 // The control that has the focus, as the description knows it: the focus

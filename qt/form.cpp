@@ -8,6 +8,7 @@
 #include "qt/command_button.h"
 #include "qt/face.h"
 #include "qt/guard.h"
+#include "qt/high_contrast.h"
 #include "qt/key_hint.h"
 #include "qt/link.h"
 #include "qt/note_popup.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace resonaut::qt {
 
@@ -75,11 +77,16 @@ void TForm1::CreateWidgets()
     // The ground, and black on white for what edits text, under any palette.
     // Each control sets the colours its description gives it; the push
     // buttons draw in the desktop's own text and ground.
-    QPalette palette;
-    palette.setColor(QPalette::Window, ToQColor(kMainWindow.backgroundColor));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    setPalette(palette);
+    // Under high contrast the scheme's colours take the place of all these.
+    if (HighContrastOn()) {
+        ShowInContrast(*this, ContrastPart::Ground, false);
+    } else {
+        QPalette palette;
+        palette.setColor(QPalette::Window, ToQColor(kMainWindow.backgroundColor));
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        setPalette(palette);
+    }
     setAutoFillBackground(true);
 
     for (const ControlDescription &control : WindowControls())
@@ -124,7 +131,12 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
         break;
     }
     case K::PushButton: widget = new CommandButton(caption, this); break;
-    case K::RadioButton: widget = new TypeButton(caption, ToQColor(control.textColor), this); break;
+    case K::RadioButton: {
+        const QColor ink = HighContrastOn() ? SystemColorOf(HighContrastColorsOf(ContrastPart::Caption).ink)
+                                            : ToQColor(control.textColor);
+        widget = new TypeButton(caption, ink, this);
+        break;
+    }
     case K::SpinEdit: {
         auto *spin = new SpinEdit(this);
         spin->setMinimum(kMainWindow.minVoltage);
@@ -165,6 +177,12 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
         if (edit)
             palette.setColor(QPalette::Base, ToQColor(control.backgroundColor));
         widget->setPalette(palette);
+    }
+    if (const std::optional<ContrastPart> part = ContrastPartOf(control.kind); part && HighContrastOn()) {
+        ShowInContrast(*widget, *part, control.kind == K::ValueField || control.kind == K::SpinEdit);
+        // Edged in its ink, as a value field is by its ground.
+        if (auto *spin = qobject_cast<SpinEdit *>(widget); spin && HighContrastColorsOf(*part).edged)
+            spin->setEdge(SystemColorOf(HighContrastColorsOf(*part).ink));
     }
     return widget;
 }
@@ -248,6 +266,13 @@ void TForm1::SetFieldText(FormField field, const std::string &text)
 
 void TForm1::SetFieldColor(FormField field, TColor color)
 {
+    if (HighContrastOn()) {
+        // Edged in its ink, so that an empty one still shows on the window's ground.
+        const ContrastColors &colors = HighContrastColorsOf(FieldContrastPart(color));
+        ShowInContrast(Field(field), colors.part, true);
+        Field(field).setEdge(colors.edged ? SystemColorOf(colors.ink) : QColor());
+        return;
+    }
     QPalette palette = Field(field).palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     Field(field).setPalette(palette);

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -153,5 +154,24 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
 
 // The mouse wheel does not change the value.
 void SpinEdit::wheelEvent(QWheelEvent *event) { event->ignore(); }
+
+void SpinEdit::setEdge(const QColor &edge)
+{
+    if (edge_ == edge)
+        return;
+    edge_ = edge;
+    update();
+}
+
+void SpinEdit::paintEvent(QPaintEvent *event)
+{
+    QAbstractSpinBox::paintEvent(event);
+    if (!edge_.isValid())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(edge_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 }  // namespace resonaut::qt

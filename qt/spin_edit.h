@@ -5,6 +5,7 @@
 // on QAbstractSpinBox.
 
 #include <QAbstractSpinBox>
+#include <QColor>
 
 namespace resonaut::qt {
 
@@ -27,6 +28,9 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
 
+    // A one-pixel edge around the box in the colour; none when invalid.
+    void setEdge(const QColor &edge);
+
 signals:
     // After every change of the text; the value already follows the new text.
     void changed();
@@ -41,6 +45,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onTextChanged(const QString &text);
@@ -54,6 +59,7 @@ private:
     // repeat is armed after the event (the press that failed is still
     // unwinding) must not start stepping.
     bool atRest_ = false;
+    QColor edge_;
 };
 
 }  // namespace resonaut::qt

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 
 namespace resonaut::qt {
 
@@ -152,6 +153,29 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+}  // namespace resonaut::qt
+
+namespace resonaut::qt {
+
+void ValueField::setEdge(const QColor &edge)
+{
+    if (edge_ == edge)
+        return;
+    edge_ = edge;
+    update();
+}
+
+void ValueField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!edge_.isValid())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(edge_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace resonaut::qt

@@ -8,6 +8,7 @@
 // leaving closes it. While it holds the result, its menu ends with "Copy
 // results".
 
+#include <QColor>
 #include <QLineEdit>
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
     void setResultsSource(ResultsSource source) { results_ = std::move(source); }
     // The standard parts next to a result; an empty note shows nothing.
     void setNote(const QString &note);
+    // A one-pixel edge inside the field in the colour; none when invalid.
+    void setEdge(const QColor &edge);
 
 protected:
     bool event(QEvent *event) override;
@@ -46,6 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Type(char typed);
@@ -56,6 +60,7 @@ private:
     KeyPressHandler keyPress_;
     ResultsSource results_;
     bool selectOnRelease_ = false;
+    QColor edge_;
 };
 
 }  // namespace resonaut::qt

@@ -2,6 +2,7 @@
 
 #include "core/window/window_description.h"
 #include "web/dom.h"
+#include "web/high_contrast.h"
 
 namespace resonaut::web {
 
@@ -10,6 +11,7 @@ void SetFocusRing(val &calculator)
     SetProperty(calculator, "--ring-color", HexColor(kFocusRing.color));
     SetProperty(calculator, "--ring-width", Pixels(kFocusRing.thickness));
     SetProperty(calculator, "--ring-gap", Pixels(kFocusRing.gap));
+    SetProperty(calculator, "--contrast-ring", CssSystemColor(HighContrastColorsOf(ContrastPart::FocusRing).ink));
 }
 
 }  // namespace resonaut::web

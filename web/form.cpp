@@ -6,6 +6,7 @@
 #include "web/error_report.h"
 #include "web/focus_ring.h"
 #include "web/guard.h"
+#include "web/high_contrast.h"
 #include "web/hover_popup.h"
 #include "web/key_hint.h"
 #include "web/link.h"
@@ -303,7 +304,9 @@ void TForm1::SetFieldText(FormField field, const std::string &text) { Field(fiel
 
 void TForm1::SetFieldColor(FormField field, TColor color)
 {
-    SetProperty(Field(field).Element(), "--back", HexColor(color));
+    val element = Field(field).Element();
+    SetProperty(element, "--back", HexColor(color));
+    SetContrastColors(element, FieldContrastPart(color));
 }
 
 void TForm1::SetFieldNote(FormField field, const std::string &note) { Field(field).SetNote(note); }

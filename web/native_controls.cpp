@@ -5,9 +5,11 @@
 #include "web/circuit_picture.h"
 #include "web/control_ids.h"
 #include "web/face.h"
+#include "web/high_contrast.h"
 #include "web/link.h"
 #include "web/type_button.h"
 
+#include <optional>
 #include <string>
 
 namespace resonaut::web {
@@ -27,6 +29,7 @@ void SetWindowStyle(val &calculator)
     window.Add("--field", HexColor(kMainWindow.fieldColor));
     window.Add("--width", Pixels(kMainWindow.clientWidth));
     window.Add("--height", Pixels(kMainWindow.clientHeight));
+    AddContrastColors(window, ContrastPart::Ground);
     window.SetOn(calculator);
 }
 
@@ -81,6 +84,8 @@ void SetControlStyle(val &element, const ControlDescription &control)
         place.Add("--text", HexColor(control.textColor));
         place.Add("--back", HexColor(control.backgroundColor));
     }
+    if (const std::optional<ContrastPart> part = ContrastPartOf(control.kind))
+        AddContrastColors(place, *part);
     const NarrowPlace narrow = NarrowPlaceOf(control.control);
     place.Add("--row", std::to_string(narrow.row));
     place.Add("--column", std::to_string(narrow.column));

@@ -1,16 +1,24 @@
 #include "win32/control_colors.h"
 
+#include "win32/high_contrast.h"
+
 namespace resonaut::win32 {
 
 // TColor and COLORREF share their byte order.
 LRESULT ControlColors::Answer(HDC dc, const ControlDescription &control, TColor ground)
 {
-    SetTextColor(dc, control.textColor);
-    SetBkColor(dc, ground);
-    HBRUSH &brush = brushes_[ground];
+    const PartColors colors = ColorsOf(control, ground);
+    SetTextColor(dc, colors.ink);
+    SetBkColor(dc, colors.ground);
+    return reinterpret_cast<LRESULT>(Brush(colors.ground));
+}
+
+HBRUSH ControlColors::Brush(TColor color)
+{
+    HBRUSH &brush = brushes_[color];
     if (!brush)
-        brush = CreateSolidBrush(ground);
-    return reinterpret_cast<LRESULT>(brush);
+        brush = CreateSolidBrush(color);
+    return brush;
 }
 
 void ControlColors::Release()

@@ -2,6 +2,7 @@
 
 #include "core/window/window_description.h"
 #include "win32/control_ids.h"
+#include "win32/high_contrast.h"
 
 namespace resonaut::win32 {
 
@@ -55,8 +56,17 @@ void FocusRing::Paint(HDC dc)
 {
     if (bands_.empty())
         return;
-    if (!brush_)
-        brush_ = CreateSolidBrush(kFocusRing.color);  // TColor and COLORREF share their byte order
+    // Under high contrast the scheme's colour, as it is now.
+    const TColor color =
+        HighContrastOn() ? SystemColorOf(HighContrastColorsOf(ContrastPart::FocusRing).ink) : kFocusRing.color;
+    if (brush_ && color != brushColor_) {
+        DeleteObject(brush_);
+        brush_ = nullptr;
+    }
+    if (!brush_) {
+        brush_ = CreateSolidBrush(color);  // TColor and COLORREF share their byte order
+        brushColor_ = color;
+    }
     for (const RECT &band : bands_)
         FillRect(dc, &band, brush_);
 }

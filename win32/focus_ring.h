@@ -4,6 +4,8 @@
 // colour while the window is active: it moves by repainting where it was and
 // where it goes.
 
+#include "core/window/color.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -32,6 +34,7 @@ private:
     RECT bounds_{};            // the ring's bounds as last placed
     std::vector<RECT> bands_;  // its bands, which painting draws
     HBRUSH brush_ = nullptr;
+    TColor brushColor_ = 0;  // the brush's
 };
 
 }  // namespace resonaut::win32

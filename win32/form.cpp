@@ -8,6 +8,7 @@
 #include "win32/control_hooks.h"
 #include "win32/dpi.h"
 #include "win32/error_report.h"
+#include "win32/high_contrast.h"
 #include "win32/native_controls.h"
 #include "win32/result_announcement.h"
 #include "win32/subclass.h"
@@ -186,7 +187,13 @@ void TForm1::SetFieldText(FormField field, const std::string &text)
     AnnounceValueChange(Field(field).Handle());
 }
 
-void TForm1::SetFieldColor(FormField field, TColor color) { Field(field).SetColor(color); }
+// Under high contrast the field's edge, outside it, changes with its part.
+void TForm1::SetFieldColor(FormField field, TColor color)
+{
+    Field(field).SetColor(color);
+    const RECT edge = EdgeBox(Field(field).Handle());
+    InvalidateRect(window_, &edge, TRUE);
+}
 
 void TForm1::SetFieldNote(FormField field, const std::string &note) { Field(field).SetNote(Wide(note)); }
 
@@ -268,6 +275,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return OnControlColor(reinterpret_cast<HDC>(wParam), *control);
         break;
     case WM_SETTINGCHANGE: OnSettingChange(); break;
+    case WM_SYSCOLORCHANGE: OnColorsChanged(); break;
+    case WM_ERASEBKGND: PaintGround(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0); return 0;
     case kFocusMovedMessage: OnFocusMoved(); return 0;
     case WM_PAINT: OnPaint(); return 0;
@@ -339,8 +348,54 @@ LRESULT TForm1::OnControlColor(HDC dc, const ControlDescription &control)
 }
 
 // The regional settings changed: the separators are read again; the field
-// texts stay as they are.
-void TForm1::OnSettingChange() { logic_.NumberSettingsChanged(); }
+// texts stay as they are. High contrast may have been turned on or off.
+void TForm1::OnSettingChange()
+{
+    logic_.NumberSettingsChanged();
+    OnColorsChanged();
+}
+
+// The system's colours changed: the arrows hear of it as a common control
+// must, and the whole window paints again in the colours now.
+void TForm1::OnColorsChanged()
+{
+    if (const HWND arrows = Control(kVoltageArrowsId))
+        SendMessageW(arrows, WM_SYSCOLORCHANGE, 0, 0);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TForm1::PaintGround(HDC dc)
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, colors_.Brush(WindowGround()));
+}
+
+// The pixel around a control, in the window's client pixels.
+RECT TForm1::EdgeBox(HWND control) const
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT *>(&box), 2);
+    InflateRect(&box, 1, 1);
+    return box;
+}
+
+// Under high contrast a borderless field is edged in its ink, so that an
+// empty one still shows on the window's ground.
+void TForm1::PaintEdges(HDC dc)
+{
+    for (const ControlDescription &control : WindowControls()) {
+        if (control.kind != ControlKind::ValueField)
+            continue;
+        const ValueField &field = Field(ValueOf(control.control));
+        TColor edge = 0;
+        if (!EdgeOf(control, field.Color(), edge))
+            continue;
+        const RECT box = EdgeBox(field.Handle());
+        FrameRect(dc, &box, colors_.Brush(edge));
+    }
+}
 
 // The focus leaves with the activation and comes back with it, to the
 // control that had it, caret and selection as they were: after an error
@@ -379,6 +434,7 @@ void TForm1::OnPaint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
+    PaintEdges(dc);
     focusRing_.Paint(dc);
     EndPaint(window_, &ps);
 }

@@ -84,6 +84,10 @@ private:
     LRESULT OnNotify(const NMHDR &header, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, const ControlDescription &control);
     void OnSettingChange();
+    void OnColorsChanged();
+    void PaintGround(HDC dc);
+    void PaintEdges(HDC dc);
+    RECT EdgeBox(HWND control) const;
     void OnActivate(bool active, bool minimised);
     void OnFocusMoved();
     void OnPaint();

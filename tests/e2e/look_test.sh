@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window under the desktops people run, in a real window under Xvfb: the
-# default Fusion look, adwaita-qt6's Adwaita and Adwaita-Dark styles, Fusion
+# default Fusion look, adwaita-qt6's Adwaita, Adwaita-Dark and Adwaita-HighContrast styles, Fusion
 # with qt6ct's "darker" palette, and a system without Liberation fonts. Each
 # set-up runs the in-process look test (contrast of every text read from the
 # screen's pixels, no caption cut, every letter drawn as a glyph) and leaves
@@ -50,8 +50,11 @@ look fusion "$LOOK" -style Fusion
 look adwaita "$LOOK" -style Adwaita
 look adwaita-dark "$LOOK" -style Adwaita-Dark
 look qt6ct-darker XDG_CONFIG_HOME="$QT6CT_HOME" QT_QPA_PLATFORMTHEME=qt6ct "$LOOK"
+# The desktop's high contrast: adwaita-qt6's high-contrast style. (Its
+# inverse gives its links 3.5:1 on its own ground, below what any text needs.)
+look adwaita-highcontrast "$LOOK" -style Adwaita-HighContrast
 look no-liberation FONTCONFIG_FILE="$HERE/no-liberation-fonts.conf" "$LOOK" -style Fusion
 # The focus ring at twice the density.
 look fusion-2x QT_SCALE_FACTOR=2 "$LOOK" -style Fusion focusRing
 look adwaita-dark-2x QT_SCALE_FACTOR=2 "$LOOK" -style Adwaita-Dark focusRing
-echo "ok: every text at 4.5:1 or better, every caption whole and every focus ringed under five desktops, and the ring at 2x; screenshots in $SHOTS"
+echo "ok: every text at 4.5:1 or better, every caption whole and every focus ringed under six desktops (one of them high contrast, the scheme's colours checked), and the ring at 2x; screenshots in $SHOTS"

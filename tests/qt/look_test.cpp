@@ -11,6 +11,7 @@
 #include "qt/value_field.h"
 
 #include "qt/error_report.h"
+#include "qt/high_contrast.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -287,6 +288,37 @@ private slots:
                 QVERIFY2(contrast >= 3.0, qPrintable(button->text() + ": its mark does not stand out"));
             else
                 QVERIFY2(contrast < 1.5, qPrintable(button->text() + ": reads as marked"));
+        }
+    }
+
+    // Under the desktop's high-contrast style: the window's ground, the
+    // fields and the result in the scheme's own colours, and each empty
+    // field's edge standing apart from the ground.
+    void highContrast()
+    {
+        if (!HighContrastOn())
+            QSKIP("the desktop's style is no high-contrast one");
+        const auto &ui = WidgetsOf(*form);
+        const qreal dpr = form->devicePixelRatio();
+        const auto at = [&](const QWidget *w, QPoint p) {
+            const QPoint in = w->mapTo(form.get(), p);
+            return shot.pixel(qRound(in.x() * dpr), qRound(in.y() * dpr)) & 0xFFFFFF;
+        };
+        const auto role = [](SystemColorRole r) { return SystemColorOf(r).rgb() & 0xFFFFFF; };
+        const QRgb ground = at(form.get(), QPoint(230, form->height() - 4));
+        qInfo("ground #%06x, field #%06x, result #%06x", ground, at(ui.frequency, {ui.frequency->width() - 5, 10}),
+              at(ui.capacitance, {ui.capacitance->width() - 5, 10}));
+        QCOMPARE(ground, role(HighContrastColorsOf(ContrastPart::Ground).ground));
+        for (QLineEdit *field : {static_cast<QLineEdit *>(ui.frequency), static_cast<QLineEdit *>(ui.resistance)})
+            QCOMPARE(at(field, {field->width() - 5, field->height() / 2}),
+                     role(HighContrastColorsOf(ContrastPart::Field).ground));
+        QCOMPARE(at(ui.capacitance, {ui.capacitance->width() - 5, ui.capacitance->height() / 2}),
+                 role(HighContrastColorsOf(ContrastPart::Result).ground));
+        // An edge: the field's outermost pixel at its left side at 3:1 or more against the ground.
+        for (QWidget *field : {static_cast<QWidget *>(ui.frequency), static_cast<QWidget *>(ui.resistance),
+                               static_cast<QWidget *>(ui.voltage)}) {
+            const double edge = Contrast(at(field, {0, field->height() / 2}), ground);
+            QVERIFY2(edge >= 3.0, qPrintable(field->objectName() + QString(": edge at %1:1").arg(edge, 0, 'f', 2)));
         }
     }
 

@@ -1,0 +1,40 @@
+#include "qt/high_contrast.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
+
+namespace resonaut::qt {
+
+bool HighContrastOn()
+{
+    const QStyle *style = QApplication::style();
+    return style && style->name().contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
+}
+
+QPalette::ColorRole PaletteRoleOf(SystemColorRole role)
+{
+    switch (role) {
+    case SystemColorRole::FieldGround: return QPalette::Base;
+    case SystemColorRole::FieldText: return QPalette::Text;
+    case SystemColorRole::DialogGround: return QPalette::Window;
+    case SystemColorRole::DialogText: return QPalette::WindowText;
+    case SystemColorRole::Highlight: return QPalette::Highlight;
+    case SystemColorRole::HighlightText: return QPalette::HighlightedText;
+    case SystemColorRole::LinkText: return QPalette::Link;
+    }
+    return QPalette::WindowText;
+}
+
+QColor SystemColorOf(SystemColorRole role) { return QApplication::palette().color(PaletteRoleOf(role)); }
+
+void ShowInContrast(QWidget &widget, ContrastPart part, bool editsText)
+{
+    const ContrastColors &colors = HighContrastColorsOf(part);
+    QPalette palette = widget.palette();
+    palette.setColor(editsText ? QPalette::Text : QPalette::WindowText, SystemColorOf(colors.ink));
+    palette.setColor(editsText ? QPalette::Base : QPalette::Window, SystemColorOf(colors.ground));
+    widget.setPalette(palette);
+}
+
+}  // namespace resonaut::qt
