@@ -35,12 +35,15 @@ constexpr ControlDescription kControls[] = {
     {C::Type2Picture, K::Picture, "Image2", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
      ForTranslation("Type 2 circuit, two gates"), kTwoGates},
     {C::FrequencyField, K::ValueField, "edF", {41, 47, 121, 21}, "", 16, false, kBlack, kWhite,
+     // Translators: heard after the field's caption: "F = frequency, kHz".
      ForTranslation("frequency, kHz"), ""},
     {C::FrequencyLabel, K::Label, "Label1", {8, 47, 23, 21}, "F =", 16, false, kWhite, kGround, "", ""},
     {C::ResistanceField, K::ValueField, "edR", {41, 74, 121, 21}, "", 16, false, kBlack, kWhite,
+     // Translators: heard after the field's caption: "R = resistance, kΩ".
      ForTranslation("resistance, kΩ"), ""},
     {C::ResistanceLabel, K::Label, "Label2", {8, 74, 25, 21}, "R =", 16, false, kWhite, kGround, "", ""},
     {C::CapacitanceField, K::ValueField, "edC", {41, 101, 121, 21}, "", 16, false, kBlack, kWhite,
+     // Translators: heard after the field's caption: "C = capacitance, pF".
      ForTranslation("capacitance, pF"), ""},
     {C::CapacitanceLabel, K::Label, "Label3", {8, 101, 25, 21}, "C =", 16, false, kWhite, kGround, "", ""},
     {C::CalculateC, K::PushButton, "Button1", {40, 128, 122, 25}, ForTranslation("Calculate C"), 13, false, kSystem, kSystem, "",
@@ -56,7 +59,9 @@ constexpr ControlDescription kControls[] = {
      ForTranslation("Type 2, two gates"), ""},
     {C::VoltageLabel, K::Label, "Label7", {221, 9, 45, 21}, "Vdd =", 16, false, kWhite, kGround, "", ""},
     {C::VoltageUnit, K::Label, "Label8", {337, 9, 11, 21}, ForTranslation("V"), 16, false, kWhite, kGround, "", ""},
-    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite, ForTranslation("supply voltage, V"), ""},
+    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite,
+     // Translators: heard after the field's caption: "Vdd = supply voltage, V".
+     ForTranslation("supply voltage, V"), ""},
     {C::Link, K::Link, "Label9", {8, 189, 319, 30}, ForTranslation("Visit site: "), 21, true, kLinkBlue, kGround,
      "", ForTranslation("Opens the maker's website in the web browser")},
     {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, ForTranslation("Calculate R"), 13, false, kSystem, kSystem, "",
