@@ -161,7 +161,7 @@ QWidget *TForm1::CreateWidget(const ControlDescription &control)
     } else if (control.kind == K::RadioButton) {
         widget->resize(WidthForCaption(control, widget->width(), widget->sizeHint().width()), widget->height());
     }
-    if (!control.accessibleName.empty())
+    if (NamedApart(control.control))
         widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(control.control)));
     if (!control.accessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromStdString(AccessibleDescriptionOf(control.control)));

@@ -73,7 +73,7 @@ void TForm1::CreateElements()
             spin_ = std::make_unique<SpinEdit>(control.control, kMainWindow.minVoltage, kMainWindow.maxVoltage,
                                                kMainWindow.initialVoltage);
             Element(control.control) = spin_->Element();
-            if (!control.accessibleName.empty())
+            if (NamedApart(control.control))
                 SetAccessibleName(spin_->Element(), AccessibleNameOf(control.control));
             element = spin_->Frame();
         } else {

@@ -60,7 +60,7 @@ val CreateControlElement(const ControlDescription &control)
     case K::SpinEdit: return element;
     }
     element.set("id", ControlId(control.control));
-    if (!control.accessibleName.empty())
+    if (NamedApart(control.control))
         SetAccessibleName(element, AccessibleNameOf(control.control));
     return element;
 }

@@ -35,13 +35,16 @@ constexpr ControlDescription kControls[] = {
     {C::Type2Picture, K::Picture, "Image2", {221, 47, 234, 136}, "", 0, false, kBlack, kGround,
      ForTranslation("Type 2 circuit, two gates"), kTwoGates},
     {C::FrequencyField, K::ValueField, "edF", {41, 47, 121, 21}, "", 16, false, kBlack, kWhite,
-     ForTranslation("Frequency, kHz"), ""},
+     // Translators: heard after the field's caption: "F = frequency, kHz".
+     ForTranslation("frequency, kHz"), ""},
     {C::FrequencyLabel, K::Label, "Label1", {8, 47, 23, 21}, "F =", 16, false, kWhite, kGround, "", ""},
     {C::ResistanceField, K::ValueField, "edR", {41, 74, 121, 21}, "", 16, false, kBlack, kWhite,
-     ForTranslation("Resistance, kΩ"), ""},
+     // Translators: heard after the field's caption: "R = resistance, kΩ".
+     ForTranslation("resistance, kΩ"), ""},
     {C::ResistanceLabel, K::Label, "Label2", {8, 74, 25, 21}, "R =", 16, false, kWhite, kGround, "", ""},
     {C::CapacitanceField, K::ValueField, "edC", {41, 101, 121, 21}, "", 16, false, kBlack, kWhite,
-     ForTranslation("Capacitance, pF"), ""},
+     // Translators: heard after the field's caption: "C = capacitance, pF".
+     ForTranslation("capacitance, pF"), ""},
     {C::CapacitanceLabel, K::Label, "Label3", {8, 101, 25, 21}, "C =", 16, false, kWhite, kGround, "", ""},
     {C::CalculateC, K::PushButton, "Button1", {40, 128, 122, 25}, ForTranslation("Calculate C"), 13, false, kSystem, kSystem, "",
      ForTranslation("Computes the capacitance for the frequency and the resistance")},
@@ -56,9 +59,11 @@ constexpr ControlDescription kControls[] = {
      ForTranslation("Type 2, two gates"), ""},
     {C::VoltageLabel, K::Label, "Label7", {221, 9, 45, 21}, "Vdd =", 16, false, kWhite, kGround, "", ""},
     {C::VoltageUnit, K::Label, "Label8", {337, 9, 11, 21}, ForTranslation("V"), 16, false, kWhite, kGround, "", ""},
-    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite, ForTranslation("Supply voltage, V"), ""},
+    {C::Voltage, K::SpinEdit, "seV", {277, 9, 50, 25}, "", 13, false, kBlack, kWhite,
+     // Translators: heard after the field's caption: "Vdd = supply voltage, V".
+     ForTranslation("supply voltage, V"), ""},
     {C::Link, K::Link, "Label9", {8, 189, 319, 30}, ForTranslation("Visit site: "), 21, true, kLinkBlue, kGround,
-     ForTranslation("Visit the maker's website"), ForTranslation("Opens the website in the web browser")},
+     "", ForTranslation("Opens the maker's website in the web browser")},
     {C::CalculateR, K::PushButton, "bnnCalcR", {40, 155, 122, 25}, ForTranslation("Calculate R"), 13, false, kSystem, kSystem, "",
      ForTranslation("Computes the resistance for the frequency and the capacitance")},
 };
@@ -119,8 +124,16 @@ std::string CaptionOf(WindowControl control)
 std::string AccessibleNameOf(WindowControl control)
 {
     const ControlDescription &d = Describe(control);
-    return d.accessibleName.empty() ? CaptionOf(control) : std::string(Translate(d.accessibleName));
+    if (d.accessibleName.empty())
+        return CaptionOf(control);
+    std::string name(Translate(d.accessibleName));
+    // Said as seen: "F =", then what F is.
+    if (d.kind == ControlKind::ValueField || d.kind == ControlKind::SpinEdit)
+        return CaptionOf(LabelOf(control)) + " " + name;
+    return name;
 }
+
+bool NamedApart(WindowControl control) { return Describe(control).kind != ControlKind::Label; }
 
 std::string AccessibleDescriptionOf(WindowControl control)
 {
@@ -264,6 +277,14 @@ WindowControl UnitOf(WindowControl field)
         if (f.control == field)
             return f.unit;
     return WindowControl::VoltageUnit;
+}
+
+WindowControl LabelOf(WindowControl field)
+{
+    for (const FieldDescription &f : kFields)
+        if (f.control == field)
+            return f.label;
+    return WindowControl::VoltageLabel;
 }
 
 std::string_view TypingExample(FormField field) { return Translate(DescribeField(field).typingExample); }

@@ -72,7 +72,9 @@ struct ControlDescription {
     bool underline;
     TColor textColor;
     TColor backgroundColor;
-    std::string_view accessibleName;  // empty: the caption
+    // Empty: the caption. A value field's or the voltage's: its quantity and
+    // unit ("frequency, kHz"), read after the caption of its label.
+    std::string_view accessibleName;
     std::string_view accessibleDescription;
 };
 
@@ -136,8 +138,15 @@ const ControlDescription &Describe(WindowControl control);
 // The texts below are in the user's language.
 // The caption as shown: for the link, "Visit site: " and the website.
 std::string CaptionOf(WindowControl control);
-// The name assistive tools read: the accessible name, else the caption.
+// The name assistive tools read, which begins with what the control shows so
+// that a user who speaks what is seen reaches it: the caption, the radio
+// buttons' followed by their gates; a value field's and the voltage's, the
+// caption of its label and then the quantity ("F = frequency, kHz"); the
+// pictures', what they show.
 std::string AccessibleNameOf(WindowControl control);
+// Whether a window gives a control its name itself: every control but the
+// captions, whose text is their name in every toolkit.
+bool NamedApart(WindowControl control);
 // The description assistive tools read; the pictures' is followed by the
 // circuit's timing where the window knows it.
 std::string AccessibleDescriptionOf(WindowControl control);
@@ -210,6 +219,8 @@ WindowControl FieldOf(FormField field);
 FormField ValueOf(WindowControl field);
 // The caption of the unit beside a value field or the voltage ("kΩ").
 WindowControl UnitOf(WindowControl field);
+// The caption before a value field or the voltage ("F =").
+WindowControl LabelOf(WindowControl field);
 // How a value written as on a schematic or in another unit is typed into a
 // field: "4k7 is 4.7" for kΩ.
 std::string_view TypingExample(FormField field);

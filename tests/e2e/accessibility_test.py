@@ -14,9 +14,10 @@ import time
 import pyatspi
 
 ENGLISH = {
-    "F": "Frequency, kHz", "R": "Resistance, kΩ", "C": "Capacitance, pF", "V": "Supply voltage, V",
+    "F": "F = frequency, kHz", "R": "R = resistance, kΩ", "C": "C = capacitance, pF", "V": "Vdd = supply voltage, V",
     "type 1": "Type 1, three gates", "type 2": "Type 2, two gates",
-    "calculate C": "Calculate C", "calculate R": "Calculate R", "link": "Visit the maker's website",
+    "calculate C": "Calculate C", "calculate R": "Calculate R", "link": "Visit site: https://resonaut.io",
+    "link description": "Opens the maker's website in the web browser",
     "picture 1": ("Type 1 circuit, three gates", "Three NAND gates"),
     "picture 2": ("Type 2 circuit, two gates", "Two NAND gates"),
     "note": ("E24 × E12: 200 kΩ with 2.7 nF gives 1 kHz (0 %)",
@@ -25,9 +26,10 @@ ENGLISH = {
     "timing": "With R 100 kΩ and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms",
 }
 RUSSIAN = {
-    "F": "Частота, кГц", "R": "Сопротивление, кОм", "C": "Ёмкость, пФ", "V": "Напряжение питания, В",
+    "F": "F = частота, кГц", "R": "R = сопротивление, кОм", "C": "C = ёмкость, пФ", "V": "Vdd = напряжение питания, В",
     "type 1": "Тип 1, три элемента", "type 2": "Тип 2, два элемента",
-    "calculate C": "Рассчитать C", "calculate R": "Рассчитать R", "link": "Перейти на сайт производителя",
+    "calculate C": "Рассчитать C", "calculate R": "Рассчитать R", "link": "Посетите сайт: https://resonaut.io",
+    "link description": "Открывает сайт производителя в веб-браузере",
     "picture 1": ("Схема типа 1, три элемента", "Три элемента И-НЕ"),
     "picture 2": ("Схема типа 2, два элемента", "Два элемента И-НЕ"),
     "note": ("E24 × E12: 200 кОм с 2,7 нФ дают 1 кГц (0 %)",
@@ -87,7 +89,9 @@ def main():
     find(app, TEXTS["type 1"], (pyatspi.ROLE_RADIO_BUTTON,))
     find(app, TEXTS["type 2"], (pyatspi.ROLE_RADIO_BUTTON,))
     find(app, TEXTS["calculate R"], (pyatspi.ROLE_PUSH_BUTTON,))
-    find(app, TEXTS["link"], (pyatspi.ROLE_LINK,))
+    link = find(app, TEXTS["link"], (pyatspi.ROLE_LINK,))
+    if link.description != TEXTS["link description"]:
+        sys.exit(f"FAIL: the link is described as {link.description!r}")
     button = find(app, TEXTS["calculate C"], (pyatspi.ROLE_PUSH_BUTTON,))
     for name, words in (TEXTS["picture 1"], TEXTS["picture 2"]):
         picture = find(app, name, (pyatspi.ROLE_IMAGE,))

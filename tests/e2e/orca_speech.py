@@ -12,33 +12,40 @@ import time
 
 from orca_log import judge, read_log, read_marks, ready
 
+
+def caption_once(caption):
+    """A field's caption heard twice: its label read besides its name, which
+    begins with it."""
+    return re.compile(re.escape(caption) + ".*" + re.escape(caption), re.S)
+
+
 # What must be heard after each action, and what must not.
 EXPECTED = {
-    "click F": (["Frequency, kHz"], ["F ="]),
-    "click R": (["Resistance, kΩ"], ["R ="]),
-    "click C": (["Capacitance, pF"], ["C ="]),
-    "click the voltage": (["Supply voltage, V"], ["Vdd ="]),
-    "click F again": (["Frequency, kHz"], []),
-    "Tab from F into an empty R": (["Resistance, kΩ"], ["R ="]),
-    "Tab to C": (["Capacitance, pF"], ["C ="]),
+    "click F": (["F = frequency, kHz"], [caption_once("F =")]),
+    "click R": (["R = resistance, kΩ"], [caption_once("R =")]),
+    "click C": (["C = capacitance, pF"], [caption_once("C =")]),
+    "click the voltage": (["Vdd = supply voltage, V"], [caption_once("Vdd =")]),
+    "click F again": (["F = frequency, kHz"], []),
+    "Tab from F into an empty R": (["R = resistance, kΩ"], [caption_once("R =")]),
+    "Tab to C": (["C = capacitance, pF"], [caption_once("C =")]),
     "Tab to Calculate C": (["Calculate C", "push button"], []),
     "Tab to the checked type": (["Type 1, three gates", "selected radio button"], []),
-    "Tab to the voltage": (["Supply voltage, V", "5"], ["Vdd ="]),
+    "Tab to the voltage": (["Vdd = supply voltage, V", "5"], [caption_once("Vdd =")]),
     "Tab to Calculate R": (["Calculate R", "push button"], []),
     # After the window's seven stops, the link, heard as one.
-    "Tab to the link": (["Visit the maker's website", "link"], []),
+    "Tab to the link": (["Visit site: https://resonaut.io", "link"], []),
     "type 1 into F": (["1"], []),
-    "Tab after typing into F": (["Resistance, kΩ"], ["R ="]),
+    "Tab after typing into F": (["R = resistance, kΩ"], [caption_once("R =")]),
     # The result after the button's own speech, the focus left on the button.
     "Calculate C": ([re.compile(r"Calculate C.*Capacitance 5400 pF", re.S)], []),
     "choose Type 2": (["Type 2, two gates", re.compile(r"Type 2, two gates.*Capacitance 4800 pF", re.S)], []),
     "raise the error dialog": (["Floating point division by zero", "Press OK to ignore"], []),
     "raise the error dialog for 256 digits": ([re.compile(r'"7{256}" is an invalid float')], []),
-    "click the result": (["Capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
+    "click the result": (["C = capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
                           "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
                          [re.compile(r"(?<![0-9])540(?![0-9])")]),
     "Tab from the result": (["Calculate C", "push button"], []),
-    "click R beside the result": (["Resistance, kΩ"], []),
+    "click R beside the result": (["R = resistance, kΩ"], []),
     # A refused key explained, once.
     "type a letter into R": ([re.compile(r"digits and one decimal point only \(4k7 is 4\.7\)"
                                          r"(?!.*digits and one decimal point)", re.S)], []),
@@ -46,34 +53,34 @@ EXPECTED = {
 # Tab and Shift+Tab into the result: its name, its value whole and its note,
 # each once; the note the keyboard opens beside it adds no word.
 for _into in ("Shift+Tab into the result", "Tab from R into the result"):
-    EXPECTED[_into] = ([re.compile(r"Capacitance, pF(?!.*Capacitance, pF)", re.S),
+    EXPECTED[_into] = ([re.compile(r"C = capacitance, pF(?!.*capacitance, pF)", re.S),
                         re.compile(r"(?<![0-9])5400(?![0-9])"),
                         re.compile(r"Standard capacitors near 5\.4 nF(?!.*Standard capacitors)", re.S)],
                        [re.compile(r"(?<![0-9])540(?![0-9])"), "tool tip", "tooltip"])
 # The Russian round: the same words in Russian, Orca's own in its language.
 EXPECTED.update({
-    "ru: click F": (["Частота, кГц"], ["Frequency"]),
-    "ru: Tab to R": (["Сопротивление, кОм"], ["Resistance"]),
-    "ru: Tab to C": (["Ёмкость, пФ"], ["Capacitance"]),
+    "ru: click F": (["F = частота, кГц"], [re.compile("frequency", re.I)]),
+    "ru: Tab to R": (["R = сопротивление, кОм"], [re.compile("resistance", re.I)]),
+    "ru: Tab to C": (["C = ёмкость, пФ"], [re.compile("capacitance", re.I)]),
     "ru: Tab to Calculate C": (["Рассчитать C"], ["Calculate"]),
     "ru: Tab to the checked type": (["Тип 1, три элемента"], ["Type 1"]),
-    "ru: Tab to the voltage": (["Напряжение питания, В"], ["Supply voltage"]),
+    "ru: Tab to the voltage": (["Vdd = напряжение питания, В"], [re.compile("supply voltage", re.I)]),
     "ru: Calculate C": ([re.compile(r"Ёмкость 5400 пФ")], ["Capacitance"]),
-    "ru: click the result": (["Ёмкость, пФ", "Стандартные конденсаторы около 5,4 нФ",
+    "ru: click the result": (["C = ёмкость, пФ", "Стандартные конденсаторы около 5,4 нФ",
                               "Ближайшие стандартные пары для 1 кГц"], ["Standard"]),
     "ru: type a letter into R": (["кОм: только цифры и одна десятичная запятая (4к7 — это 4,7)"], ["digits"]),
     "ru: raise the error dialog": (["Деление на ноль", "Нажмите «ОК»"], ["Floating point", "Press OK"]),
 })
 # The German round likewise.
 EXPECTED.update({
-    "de: click F": (["Frequenz in kHz"], ["Frequency"]),
-    "de: Tab to R": (["Widerstand in kΩ"], ["Resistance"]),
-    "de: Tab to C": (["Kapazität in pF"], ["Capacitance"]),
+    "de: click F": (["F = Frequenz in kHz"], [re.compile("frequency", re.I)]),
+    "de: Tab to R": (["R = Widerstand in kΩ"], [re.compile("resistance", re.I)]),
+    "de: Tab to C": (["C = Kapazität in pF"], [re.compile("capacitance", re.I)]),
     "de: Tab to Calculate C": (["C berechnen"], ["Calculate"]),
     "de: Tab to the checked type": (["Typ 1, drei Gatter"], ["three gates"]),
-    "de: Tab to the voltage": (["Versorgungsspannung in V"], ["Supply voltage"]),
+    "de: Tab to the voltage": (["Vdd = Versorgungsspannung in V"], [re.compile("supply voltage", re.I)]),
     "de: Calculate C": ([re.compile(r"Kapazität 5400 pF")], ["Capacitance"]),
-    "de: click the result": (["Kapazität in pF", "Kondensator-Normwerte nahe 5,4 nF",
+    "de: click the result": (["C = Kapazität in pF", "Kondensator-Normwerte nahe 5,4 nF",
                               "Nächstliegende Normwertpaare für 1 kHz"], ["Standard"]),
     "de: type a letter into R": (["kΩ: nur Ziffern und ein Dezimalkomma"], ["digits"]),
     "de: raise the error dialog": (["Gleitkommadivision durch Null", "Wählen Sie „OK“"],
@@ -83,7 +90,8 @@ EXPECTED.update({
 
 def fill(app_name, assignments):
     import pyatspi
-    values = [a.split("=", 1) for a in assignments] or [("Frequency, kHz", "1"), ("Resistance, kΩ", "100")]
+    # A name holds its caption's "=": the value follows the last.
+    values = [a.rsplit("=", 1) for a in assignments] or [("F = frequency, kHz", "1"), ("R = resistance, kΩ", "100")]
     deadline = time.time() + 20
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):

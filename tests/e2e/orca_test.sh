@@ -69,10 +69,10 @@ english_round() {
     mark "type a letter into R"; xdotool type k; sleep 2
     mark "Tab from R into the result"; xdotool key Tab; sleep 2.5
     mark "choose Type 2"; at 120 19; sleep 2
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=0"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "R = resistance, kΩ=0"
     mark "raise the error dialog"; at 100 140; sleep 2.5
     mark "answer OK"; answer_dialog; sleep 1
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Resistance, kΩ=$(printf '7%.0s' $(seq 256))"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "R = resistance, kΩ=$(printf '7%.0s' $(seq 256))"
     mark "raise the error dialog for 256 digits"; at 100 140; sleep 2.5
     mark "answer OK again"; answer_dialog; sleep 1
 }
@@ -84,12 +84,12 @@ russian_round() {
     mark "ru: Tab to Calculate C"; xdotool key Tab; sleep 1.5
     mark "ru: Tab to the checked type"; xdotool key Tab; sleep 1.5
     mark "ru: Tab to the voltage"; xdotool key Tab; sleep 1.5
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Частота, кГц=1" "Сопротивление, кОм=100"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "F = частота, кГц=1" "R = сопротивление, кОм=100"
     mark "ru: Calculate C"; at 100 140; sleep 1.5
     mark "ru: click the result"; at 100 111; sleep 2.5
     mark "ru: click R"; at 100 84; sleep 1.5
     mark "ru: type a letter into R"; xdotool type k; sleep 2
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Сопротивление, кОм=0"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "R = сопротивление, кОм=0"
     mark "ru: raise the error dialog"; at 100 140; sleep 2.5
     mark "ru: answer OK"; answer_dialog; sleep 1
 }
@@ -101,12 +101,12 @@ german_round() {
     mark "de: Tab to Calculate C"; xdotool key Tab; sleep 1.5
     mark "de: Tab to the checked type"; xdotool key Tab; sleep 1.5
     mark "de: Tab to the voltage"; xdotool key Tab; sleep 1.5
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Frequenz in kHz=1" "Widerstand in kΩ=100"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "F = Frequenz in kHz=1" "R = Widerstand in kΩ=100"
     mark "de: Calculate C"; at 100 140; sleep 1.5
     mark "de: click the result"; at 100 111; sleep 2.5
     mark "de: click R"; at 100 84; sleep 1.5
     mark "de: type a letter into R"; xdotool type k; sleep 2
-    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "Widerstand in kΩ=0"
+    /usr/bin/python3 "$(dirname "$0")/orca_speech.py" fill "$(basename "$PROGRAM")" "R = Widerstand in kΩ=0"
     mark "de: raise the error dialog"; at 100 140; sleep 2.5
     mark "de: answer OK"; answer_dialog; sleep 1
 }

@@ -76,7 +76,7 @@ private slots:
     void nameAndRelations()
     {
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui().resistance);
-        QCOMPARE(field->text(QAccessible::Name), QString("Resistance, kΩ"));
+        QCOMPARE(field->text(QAccessible::Name), QString("R = resistance, kΩ"));
         QCOMPARE(field->role(), QAccessible::EditableText);
         QVERIFY(field->state().editable);
         QVERIFY(field->relations(QAccessible::Label).isEmpty());
@@ -93,19 +93,21 @@ private slots:
     {
         QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(ui().voltage);
         QCOMPARE(spin->role(), QAccessible::SpinBox);
-        QCOMPARE(spin->text(QAccessible::Name), QString("Supply voltage, V"));
+        QCOMPARE(spin->text(QAccessible::Name), QString("Vdd = supply voltage, V"));
         QCOMPARE(spin->valueInterface()->currentValue().toInt(), 5);
         QCOMPARE(spin->valueInterface()->maximumValue().toInt(), 15);
         int start = -1, end = -1;
         QCOMPARE(spin->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QString("5"));
     }
 
-    // The link reads as on Windows: its description says what it does, its value is the website.
+    // The link reads as on Windows: named by what it shows, its description says
+    // what it does, its value is the website.
     void link()
     {
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(ui().link);
         QCOMPARE(link->role(), QAccessible::Link);
-        QCOMPARE(link->text(QAccessible::Description), QString("Opens the website in the web browser"));
+        QCOMPARE(link->text(QAccessible::Name), QString("Visit site: ") + QString::fromUtf8(kWebsite));
+        QCOMPARE(link->text(QAccessible::Description), QString("Opens the maker's website in the web browser"));
         QCOMPARE(link->text(QAccessible::Value), QString::fromUtf8(kWebsite));
         QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }

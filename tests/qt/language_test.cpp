@@ -141,7 +141,7 @@ private slots:
             QCOMPARE(f->ui().calculateC->text(), russian ? QString("Рассчитать C") : QString("Calculate C"));
             QCOMPARE(f->ui().resistanceUnit->text(), russian ? QString("кОм") : QString("kΩ"));
             QCOMPARE(f->ui().frequency->accessibleName(),
-                     russian ? QString("Частота, кГц") : QString("Frequency, kHz"));
+                     russian ? QString("F = частота, кГц") : QString("F = frequency, kHz"));
             QCOMPARE(f->ui().type2->text(), russian ? QString("Тип 2") : QString("Type 2"));
         }
         QCOMPARE(f->ui().frequencyLabel->text(), QString("F ="));

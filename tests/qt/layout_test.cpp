@@ -182,12 +182,15 @@ private slots:
     void accessibility()
     {
         const auto &ui = WidgetsOf(*form);
-        const QList<QPair<QWidget *, QString>> names = {
-            {ui.frequency, "Frequency, kHz"},      {ui.resistance, "Resistance, kΩ"},
-            {ui.capacitance, "Capacitance, pF"},   {ui.voltage, "Supply voltage, V"},
-            {ui.type1, "Type 1, three gates"},     {ui.type2, "Type 2, two gates"},
-            {ui.calculateC, "Calculate C"},        {ui.calculateR, "Calculate R"},
-            {ui.link, "Visit the maker's website"}};
+        const QList<QPair<QWidget *, QString>> names = {{ui.frequency, "F = frequency, kHz"},
+                                                        {ui.resistance, "R = resistance, kΩ"},
+                                                        {ui.capacitance, "C = capacitance, pF"},
+                                                        {ui.voltage, "Vdd = supply voltage, V"},
+                                                        {ui.type1, "Type 1, three gates"},
+                                                        {ui.type2, "Type 2, two gates"},
+                                                        {ui.calculateC, "Calculate C"},
+                                                        {ui.calculateR, "Calculate R"},
+                                                        {ui.link, QString("Visit site: ") + kWebsite}};
         for (const auto &[widget, name] : names) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(a);

@@ -15,17 +15,18 @@ const THREE_GATES = 'Three NAND gates wired as inverters in a chain. Capacitor C
 
 // The controls as the window description names them.
 const CONTROLS = [
-    { id: ID.F, role: 'textbox', name: 'Frequency, kHz' },
-    { id: ID.R, role: 'textbox', name: 'Resistance, kΩ' },
-    { id: ID.C, role: 'textbox', name: 'Capacitance, pF' },
-    { id: ID.voltage, role: 'spinbutton', name: 'Supply voltage, V' },
+    { id: ID.F, role: 'textbox', name: 'F = frequency, kHz' },
+    { id: ID.R, role: 'textbox', name: 'R = resistance, kΩ' },
+    { id: ID.C, role: 'textbox', name: 'C = capacitance, pF' },
+    { id: ID.voltage, role: 'spinbutton', name: 'Vdd = supply voltage, V' },
     { id: ID.type1, role: 'radio', name: 'Type 1, three gates', checked: true },
     { id: ID.type2, role: 'radio', name: 'Type 2, two gates', checked: false },
     { id: ID.calculateC, role: 'button', name: 'Calculate C',
       description: 'Computes the capacitance for the frequency and the resistance' },
     { id: ID.calculateR, role: 'button', name: 'Calculate R',
       description: 'Computes the resistance for the frequency and the capacitance' },
-    { id: ID.link, role: 'link', name: 'Visit the maker\'s website', description: 'Opens the website in the web browser' },
+    { id: ID.link, role: 'link', name: 'Visit site: https://resonaut.io',
+      description: 'Opens the maker\'s website in the web browser' },
     { id: ID.type1Picture, role: 'img', name: 'Type 1 circuit, three gates', description: THREE_GATES },
 ];
 

@@ -50,12 +50,13 @@ function sameIn(language) {
         .map(([, text]) => text);
 }
 
-// The fields' accessible names, as English texts of the catalogue.
+// The fields' accessible names: the caption of the label before the field,
+// then its quantity, an English text of the catalogue.
 const NAMES = [
-    { id: ID.F, english: 'Frequency, kHz' },
-    { id: ID.R, english: 'Resistance, kΩ' },
-    { id: ID.C, english: 'Capacitance, pF' },
-    { id: ID.voltage, english: 'Supply voltage, V' },
+    { id: ID.F, caption: 'F =', english: 'frequency, kHz' },
+    { id: ID.R, caption: 'R =', english: 'resistance, kΩ' },
+    { id: ID.C, caption: 'C =', english: 'capacitance, pF' },
+    { id: ID.voltage, caption: 'Vdd =', english: 'supply voltage, V' },
 ];
 
 // The controls that show a caption, and the controls a caption must not run into.
@@ -225,10 +226,10 @@ for (const language of languages) {
             const page = await env.open({ viewport: DESKTOP });
             try {
                 assert.equal(await page.page.evaluate(() => document.documentElement.lang.replace('_', '-')), tag);
-                for (const { id, english } of NAMES) {
+                for (const { id, caption, english } of NAMES) {
                     const name = await (await page.input(id)).evaluate(e => e.getAttribute('aria-label')
                         ?? [...(e.labels ?? [])].map(l => l.textContent).join(' '));
-                    assert.equal(name, catalogue.t(english), `#${id}`);
+                    assert.equal(name, `${caption} ${catalogue.t(english)}`, `#${id}`);
                 }
                 const same = sameIn(language);
                 for (const id of CAPTIONS.filter(c => c !== ID.link)) {
@@ -243,6 +244,8 @@ for (const language of languages) {
                 assert.ok(link.startsWith(`${catalogue.t('Visit site: ').trim()}`), `${link}: not "${catalogue.t('Visit site: ')}"`);
                 if (facts.latin)
                     assert.ok(!link.startsWith('Visit site:'), link);
+                // The link is named by what it shows.
+                assert.equal(await page.page.$eval(`#${ID.link}`, e => e.getAttribute('aria-label')), link);
 
                 await page.fill(ID.F, '1');
                 await page.fill(ID.R, '0');

@@ -22,18 +22,24 @@ from orca_log import judge, read_log, read_marks, ready  # noqa: E402
 # for the browser's roles ("entry", "push button", "Browse mode") are its own
 # and not checked; the names, values, the result and the message are the
 # desktop's.
+def caption_once(caption):
+    """A field's caption heard twice: its label read besides its name, which
+    begins with it."""
+    return re.compile(re.escape(caption) + ".*" + re.escape(caption), re.S)
+
+
 EXPECTED = {
-    "Tab to F": (["Frequency, kHz", "entry"], ["F ="]),
+    "Tab to F": (["F = frequency, kHz", "entry"], [caption_once("F =")]),
     "type 1 into F": (["1"], []),
-    "Tab to R": (["Resistance, kΩ", "entry"], ["R ="]),
+    "Tab to R": (["R = resistance, kΩ", "entry"], [caption_once("R =")]),
     "type 100 into R": ([re.compile(r"1.*0.*0", re.S)], []),
-    "Tab to C": (["Capacitance, pF", "entry"], ["C ="]),
+    "Tab to C": (["C = capacitance, pF", "entry"], [caption_once("C =")]),
     "Tab to Calculate C": (["Calculate C", "push button",
                             "Computes the capacitance for the frequency and the resistance"], []),
     # The result said by the page's polite region, the focus left on the button.
     "press Space on Calculate C": ([re.compile(r"Capacitance 5400 pF")], []),
     # The result whole (name, value, note, once each) as Shift+Tab comes into it.
-    "Shift+Tab into the result": ([re.compile(r"Capacitance, pF(?!.*Capacitance, pF)", re.S),
+    "Shift+Tab into the result": ([re.compile(r"C = capacitance, pF(?!.*capacitance, pF)", re.S),
                                    re.compile(r"(?<![0-9])5400(?![0-9])"),
                                    re.compile(r"Standard capacitors near 5\.4 nF(?!.*Standard capacitors)", re.S),
                                    "Closest standard pairs for 1 kHz"],
@@ -45,17 +51,18 @@ EXPECTED = {
     # there chooses it, and the change of type repeats the calculation.
     "Right arrow to Type 2": (["Type 2, two gates", "not selected"], ["Capacitance 4800 pF"]),
     "Space chooses Type 2": ([re.compile(r"Capacitance 4800 pF")], ["Floating point"]),
-    "Tab to the voltage": (["Supply voltage, V", re.compile(r"(?<![0-9])5(?![0-9])"), "spin button"], ["Vdd ="]),
+    "Tab to the voltage": (["Vdd = supply voltage, V", re.compile(r"(?<![0-9])5(?![0-9])"), "spin button"],
+                           [caption_once("Vdd =")]),
     "Tab to Calculate R": (["Calculate R", "push button",
                             "Computes the resistance for the frequency and the capacitance"], []),
     # After the window's seven stops, the link, heard as one.
-    "Tab to the link": (["Visit the maker's website", "link"], []),
-    "Shift+Tab back to R": ([re.compile(r"Resistance, kΩ(?!.*(Capacitance, pF|Calculate C))", re.S)], []),
+    "Tab to the link": (["Visit site: https://resonaut.io", "link"], []),
+    "Shift+Tab back to R": ([re.compile(r"R = resistance, kΩ(?!.*(capacitance, pF|Calculate C))", re.S)], []),
     # A refused key explained, once.
     "type a letter into R": ([re.compile(r"kΩ: digits and one decimal point only \(4k7 is 4\.7\)"
                                          r"(?!.*digits and one decimal point)", re.S)], []),
     "type 0 into R": (["0"], []),
-    "Tab to C again": (["Capacitance, pF"], []),
+    "Tab to C again": (["C = capacitance, pF"], []),
     "Tab to Calculate C again": (["Calculate C", "push button"], []),
     # The dialog comes as an alert named by its caption, the program's file
     # name as on the desktop, with its message, then its OK.
@@ -91,19 +98,20 @@ def translated(catalogue_file):
     def said(english, value):
         return re.compile(re.escape(t(english).replace("{0}", value)))
 
-    def name(english):
+    def name(english, before="", after=""):
         # Heard in the language, and never the English where they differ.
-        return [t(english)], ([english] if t(english) != english else [])
+        return [before + t(english) + after], ([english] if t(english) != english else [])
 
     expected = {}
-    for action, english in [("Tab to F", "Frequency, kHz"), ("Tab to R", "Resistance, kΩ"),
-                            ("Tab to C", "Capacitance, pF"), ("Tab to Calculate C", "Calculate C"),
-                            ("Tab to the voltage", "Supply voltage, V"), ("Tab to Calculate R", "Calculate R"),
-                            ("Tab to the link", "Visit the maker's website"),
-                            ("Tab to C again", "Capacitance, pF")]:
-        expected[action] = name(english)
+    for action, english, before in [("Tab to F", "frequency, kHz", "F = "), ("Tab to R", "resistance, kΩ", "R = "),
+                                    ("Tab to C", "capacitance, pF", "C = "), ("Tab to Calculate C", "Calculate C", ""),
+                                    ("Tab to the voltage", "supply voltage, V", "Vdd = "),
+                                    ("Tab to Calculate R", "Calculate R", ""),
+                                    ("Tab to C again", "capacitance, pF", "C = ")]:
+        expected[action] = name(english, before)
+    expected["Tab to the link"] = name("Visit site: ", after="https://resonaut.io")
     expected["press Space on Calculate C"] = ([said("Capacitance {0} pF", "5400")], ["Capacitance 5400 pF"])
-    expected["Shift+Tab into the result"] = ([t("Capacitance, pF"), re.compile(r"(?<![0-9])5400(?![0-9])"),
+    expected["Shift+Tab into the result"] = (["C = " + t("capacitance, pF"), re.compile(r"(?<![0-9])5400(?![0-9])"),
                                               note("Standard capacitors near {0} (wanted {1}):")],
                                              ["Standard capacitors near"])
     expected["Space chooses Type 2"] = ([said("Capacitance {0} pF", "4800")], ["Capacitance 4800 pF"])

@@ -18,10 +18,11 @@ const CAPTIONS = [
 ];
 
 const NAMES = [
-    { id: ID.F, name: 'Частота, кГц' },
-    { id: ID.R, name: 'Сопротивление, кОм' },
-    { id: ID.C, name: 'Ёмкость, пФ' },
-    { id: ID.voltage, name: 'Напряжение питания, В' },
+    { id: ID.F, name: 'F = частота, кГц' },
+    { id: ID.R, name: 'R = сопротивление, кОм' },
+    { id: ID.C, name: 'C = ёмкость, пФ' },
+    { id: ID.voltage, name: 'Vdd = напряжение питания, В' },
+    { id: ID.link, name: 'Посетите сайт: https://resonaut.io' },
 ];
 
 forEachBrowser('the page in Russian', env => {

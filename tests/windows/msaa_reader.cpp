@@ -176,18 +176,19 @@ struct Words {
     const wchar_t *note, *pairs;
     const wchar_t *timing, *timingType2;
     const wchar_t *error, *pressAbort, *abort;
+    const wchar_t *linkDescription;
 };
 
 const Words kEnglish = {
-    {L"Type 2 circuit, two gates", L"Frequency, kHz", L"F =", L"Resistance, k\x03A9", L"R =", L"Capacitance, pF",
-     L"C =", L"Calculate C", L"pF", L"k\x03A9", L"kHz", L"Type 1 circuit, three gates", L"Type 1, three gates",
-     L"Type 2, two gates", L"Vdd =", L"V", L"Supply voltage, V", L"Visit the maker's website", L"Calculate R",
-     L"Supply voltage, V"},
+    {L"Type 2 circuit, two gates", L"F = frequency, kHz", L"F =", L"R = resistance, k\x03A9", L"R =",
+     L"C = capacitance, pF", L"C =", L"Calculate C", L"pF", L"k\x03A9", L"kHz", L"Type 1 circuit, three gates",
+     L"Type 1, three gates", L"Type 2, two gates", L"Vdd =", L"V", L"Vdd = supply voltage, V",
+     L"Visit site: https://resonaut.io", L"Calculate R", L"Vdd = supply voltage, V"},
     L"Three NAND gates", L"Two NAND gates", L"Press", L"Check", L"Jump",
     L"Standard capacitors near 5.4 nF", L"Closest standard pairs for 1 kHz",
     L"With R 100 k\u03A9 and C 5.4 nF this circuit runs at 1 kHz: period 1 ms, output high 0.5 ms and low 0.5 ms",
     L"C 400 pF this circuit runs at 12 kHz",  // C repeated for 12 kHz
-    L"Floating point division by zero.", L"Press Abort", L"Abort"};
+    L"Floating point division by zero.", L"Press Abort", L"Abort", L"Opens the maker's website in the web browser"};
 
 Words WithDecimalComma(Words words)
 {
@@ -200,16 +201,17 @@ Words WithDecimalComma(Words words)
 }
 
 const Words kRussian = {
-    {L"Схема типа 2, два элемента", L"Частота, кГц", L"F =", L"Сопротивление, кОм", L"R =", L"Ёмкость, пФ", L"C =",
-     L"Рассчитать C", L"пФ", L"кОм", L"кГц", L"Схема типа 1, три элемента", L"Тип 1, три элемента",
-     L"Тип 2, два элемента", L"Vdd =", L"В", L"Напряжение питания, В", L"Перейти на сайт производителя",
-     L"Рассчитать R", L"Напряжение питания, В"},
+    {L"Схема типа 2, два элемента", L"F = частота, кГц", L"F =", L"R = сопротивление, кОм", L"R =",
+     L"C = ёмкость, пФ", L"C =", L"Рассчитать C", L"пФ", L"кОм", L"кГц", L"Схема типа 1, три элемента",
+     L"Тип 1, три элемента", L"Тип 2, два элемента", L"Vdd =", L"В", L"Vdd = напряжение питания, В",
+     L"Посетите сайт: https://resonaut.io", L"Рассчитать R", L"Vdd = напряжение питания, В"},
     L"Три элемента И-НЕ", L"Два элемента И-НЕ", L"Нажать", L"Выбрать", L"Перейти",
     L"Стандартные конденсаторы около 5,4 нФ", L"Ближайшие стандартные пары для 1 кГц",
     L"С R 100 кОм и C 5,4 нФ эта схема работает на частоте 1 кГц: период 1 мс, на выходе высокий уровень 0,5 мс и "
     L"низкий 0,5 мс",
     L"C 400 пФ эта схема работает на частоте 12 кГц",
-    L"Деление на ноль в операции с плавающей точкой.", L"Нажмите «Прервать»", L"Прервать"};
+    L"Деление на ноль в операции с плавающей точкой.", L"Нажмите «Прервать»", L"Прервать",
+    L"Открывает сайт производителя в веб-браузере"};
 
 Words words = kEnglish;
 
@@ -250,10 +252,28 @@ Words CatalogueWords()
     const auto keep = [](std::wstring text) { return kept.emplace_back(std::move(text)).c_str(); };
     kept.reserve(64);
     Words translated = kEnglish;
-    for (const wchar_t *&name : translated.names)
-        if (name != std::wstring(L"F =") && name != std::wstring(L"R =") && name != std::wstring(L"C =") &&
-            name != std::wstring(L"Vdd ="))
-            name = keep(Wide(Translate(Utf8(name))));
+    // A field's name is its caption, then its quantity in the language; the
+    // link's, its caption and the website.
+    const struct {
+        int id;
+        const wchar_t *caption;
+        const char *quantity;
+    } composed[] = {
+        {kFrequency, L"F = ", "frequency, kHz"},         {kResistance, L"R = ", "resistance, k\u03A9"},
+        {kCapacitance, L"C = ", "capacitance, pF"},      {kVoltage, L"Vdd = ", "supply voltage, V"},
+        {kVoltageArrows, L"Vdd = ", "supply voltage, V"}, {kLink, L"", "Visit site: "},
+    };
+    for (int id = kType2Picture; id <= kVoltageArrows; ++id) {
+        const wchar_t *&name = translated.names[id - kType2Picture];
+        const std::wstring english = name;
+        if (english == L"F =" || english == L"R =" || english == L"C =" || english == L"Vdd =")
+            continue;
+        name = keep(Wide(Translate(Utf8(name))));
+        for (const auto &c : composed)
+            if (c.id == id)
+                name = keep(c.caption + Wide(Translate(c.quantity)) + (id == kLink ? L"https://resonaut.io" : L""));
+    }
+    translated.linkDescription = keep(Wide(Translate("Opens the maker's website in the web browser")));
     // The pictures are described in the words of the window's description.
     for (const resonaut::ControlDescription &control : resonaut::WindowControls()) {
         if (control.control == resonaut::WindowControl::Type1Picture)
@@ -438,6 +458,8 @@ int main(int argc, char **argv)
                Has(reads[kType2Picture].description, words.twoGates),
            "start-up: the pictures are described in words");
     Expect(Utf8(reads[kLink].value) == resonaut::kWebsite, "start-up: the link's value is the website");
+    Expect(reads[kLink].description == words.linkDescription,
+           "start-up: the link is described as \"" + Utf8(reads[kLink].description) + "\"");
     Expect(reads[kFrequency].state & STATE_SYSTEM_FOCUSED, "start-up: F has the focus");
     Expect(
         !(reads[kFrequencyLabel].state & STATE_SYSTEM_FOCUSABLE) && (reads[kCalculateC].state & STATE_SYSTEM_FOCUSABLE),

@@ -3,13 +3,17 @@
 // they stand before.
 #include "core/window/window_description.h"
 #include "core/build_info.h"
+#include "core/translation.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace resonaut {
 namespace {
@@ -30,15 +34,15 @@ TEST(WindowDescription, NamesAsAssistiveToolsReadThem)
         WindowControl control;
         const char *name;
     } cases[] = {
-        {WindowControl::FrequencyField, "Frequency, kHz"},
-        {WindowControl::ResistanceField, "Resistance, k\u03A9"},
-        {WindowControl::CapacitanceField, "Capacitance, pF"},
-        {WindowControl::Voltage, "Supply voltage, V"},
+        {WindowControl::FrequencyField, "F = frequency, kHz"},
+        {WindowControl::ResistanceField, "R = resistance, k\u03A9"},
+        {WindowControl::CapacitanceField, "C = capacitance, pF"},
+        {WindowControl::Voltage, "Vdd = supply voltage, V"},
         {WindowControl::Type1, "Type 1, three gates"},
         {WindowControl::Type2, "Type 2, two gates"},
         {WindowControl::CalculateC, "Calculate C"},
         {WindowControl::CalculateR, "Calculate R"},
-        {WindowControl::Link, "Visit the maker's website"},
+        {WindowControl::Link, "Visit site: https://resonaut.io"},
         {WindowControl::FrequencyLabel, "F ="},
         {WindowControl::ResistanceUnit, "k\u03A9"},
         {WindowControl::Type1Picture, "Type 1 circuit, three gates"},
@@ -46,6 +50,83 @@ TEST(WindowDescription, NamesAsAssistiveToolsReadThem)
     };
     for (const auto &c : cases)
         EXPECT_EQ(AccessibleNameOf(c.control), c.name);
+}
+
+// A user who speaks what is seen reaches a control by the words it shows: each
+// name begins with them, in English and in every catalogue the build
+// compiles. A value field shows its label's caption before it; a picture's
+// words are drawn, not read.
+class NamesBeginWithWhatIsShown : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == "en")
+            return;
+        const std::string path = std::string(RESONAUT_LOCALE_DIR) + "/" + GetParam() + "/LC_MESSAGES/resonaut.mo";
+        std::ifstream file(path, std::ios::binary);
+        ASSERT_TRUE(file) << path;
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        Catalogue catalogue = Catalogue::FromMessageFile(bytes);
+        ASSERT_FALSE(catalogue.empty()) << path;
+        UseCatalogue(std::move(catalogue));
+    }
+    void TearDown() override { UseCatalogue({}); }
+};
+
+TEST_P(NamesBeginWithWhatIsShown, EveryControlThatShowsText)
+{
+    const std::map<WindowControl, WindowControl> shownBeside = {
+        {WindowControl::FrequencyField, WindowControl::FrequencyLabel},
+        {WindowControl::ResistanceField, WindowControl::ResistanceLabel},
+        {WindowControl::CapacitanceField, WindowControl::CapacitanceLabel},
+        {WindowControl::Voltage, WindowControl::VoltageLabel},
+    };
+    int checked = 0;
+    for (const ControlDescription &control : WindowControls()) {
+        if (control.kind == ControlKind::Picture)
+            continue;
+        const auto beside = shownBeside.find(control.control);
+        const std::string shown = CaptionOf(beside == shownBeside.end() ? control.control : beside->second);
+        const std::string name = AccessibleNameOf(control.control);
+        ASSERT_FALSE(shown.empty()) << control.objectName << " shows nothing";
+        EXPECT_EQ(name.substr(0, shown.size()), shown) << control.objectName << ": " << name;
+        // A field's name goes on to say what its value is.
+        if (beside != shownBeside.end()) {
+            EXPECT_GT(name.size(), shown.size() + 1) << control.objectName << ": " << name;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 17);
+}
+
+std::vector<std::string> Languages()
+{
+    std::vector<std::string> languages{"en"};
+    std::istringstream list(RESONAUT_LANGUAGES);
+    for (std::string language; std::getline(list, language, ',');)
+        languages.push_back(language);
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndEveryCatalogue, NamesBeginWithWhatIsShown, ::testing::ValuesIn(Languages()),
+                         [](const auto &language) { return language.param; });
+
+// The captions are named by their text in every toolkit; every other control
+// is given its name by the window.
+TEST(WindowDescription, NamedApartAllButTheCaptions)
+{
+    const struct {
+        WindowControl control;
+        bool apart;
+    } cases[] = {
+        {WindowControl::FrequencyLabel, false}, {WindowControl::CapacitanceUnit, false},
+        {WindowControl::VoltageLabel, false},   {WindowControl::FrequencyField, true},
+        {WindowControl::Voltage, true},         {WindowControl::Link, true},
+        {WindowControl::CalculateC, true},      {WindowControl::Type1, true},
+        {WindowControl::Type2Picture, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NamedApart(c.control), c.apart) << Describe(c.control).objectName;
 }
 
 TEST(WindowDescription, TheLinkCaptionEndsWithTheWebsite)
@@ -58,6 +139,8 @@ TEST(WindowDescription, FieldsAndPicturesOfValuesAndTypes)
 {
     for (const FormField field : {FormField::F, FormField::R, FormField::C})
         EXPECT_EQ(ValueOf(FieldOf(field)), field);
+    EXPECT_EQ(LabelOf(WindowControl::ResistanceField), WindowControl::ResistanceLabel);
+    EXPECT_EQ(LabelOf(WindowControl::Voltage), WindowControl::VoltageLabel);
     EXPECT_EQ(FieldOf(FormField::R), WindowControl::ResistanceField);
     EXPECT_EQ(PictureOf(CircuitType::Type2), WindowControl::Type2Picture);
     EXPECT_EQ(CircuitShownBy(WindowControl::Type1Picture), CircuitType::Type1);
@@ -170,7 +253,8 @@ TEST(WindowDescription, CaptionsWidenToFit)
 TEST(WindowDescription, TheLinksValueIsTheWebsite)
 {
     EXPECT_EQ(AccessibleValueOf(WindowControl::Link), kWebsite);
-    EXPECT_EQ(AccessibleNameOf(WindowControl::Link), "Visit the maker's website");
+    EXPECT_EQ(AccessibleNameOf(WindowControl::Link), std::string("Visit site: ") + kWebsite);
+    EXPECT_EQ(AccessibleDescriptionOf(WindowControl::Link), "Opens the maker's website in the web browser");
     EXPECT_EQ(AccessibleValueOf(WindowControl::CalculateC), "");
 }
 
