@@ -50,6 +50,9 @@ EXPECTED = {
                             "Computes the resistance for the frequency and the capacitance"], []),
     # After the window's seven stops, the link, heard as one.
     "Tab to the link": (["Visit the maker's website", "link"], []),
+    # Then the circuit shown, its timing in words as its description.
+    "Tab to the picture": (["Type 2 circuit, two gates",
+                            re.compile(r"With R 100 kΩ and C 4\.8 nF this circuit runs at 1 kHz")], []),
     "Shift+Tab back to R": ([re.compile(r"Resistance, kΩ(?!.*(Capacitance, pF|Calculate C))", re.S)], []),
     # A refused key explained, once.
     "type a letter into R": ([re.compile(r"kΩ: digits and one decimal point only \(4k7 is 4\.7\)"
@@ -100,6 +103,7 @@ def translated(catalogue_file):
                             ("Tab to C", "Capacitance, pF"), ("Tab to Calculate C", "Calculate C"),
                             ("Tab to the voltage", "Supply voltage, V"), ("Tab to Calculate R", "Calculate R"),
                             ("Tab to the link", "Visit the maker's website"),
+                            ("Tab to the picture", "Type 2 circuit, two gates"),
                             ("Tab to C again", "Capacitance, pF")]:
         expected[action] = name(english)
     expected["press Space on Calculate C"] = ([said("Capacitance {0} pF", "5400")], ["Capacitance 5400 pF"])
