@@ -41,6 +41,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     InstallAccessibility();
     CreateWidgets();
     ShowCheckedType(CheckedType());
+    FollowTabOrder();
     ConnectHandlers();  // only now: building the window fires no handler
     RunGuarded([this] { logic_.FormCreate(); });
 }
@@ -98,9 +99,24 @@ void TForm1::CreateWidgets()
     notePopup_ = new NotePopup(this);
     for (const FieldDescription &field : WindowFields())
         Field(field.field).attachNotes(*notePopup_);
-    // Tab follows the creation order but for the link, which comes last.
+}
+
+// Tab follows the creation order but for the link and the picture shown,
+// which come last; the picture not shown stands beside it, since a change of
+// type swaps the two. The toolkit orders only the controls that already take
+// the focus.
+void TForm1::FollowTabOrder()
+{
     const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
-    QWidget::setTabOrder(control(stops[stops.size() - 2]), control(stops.back()));
+    const auto link = std::find(stops.begin(), stops.end(), WindowControl::Link);
+    QWidget *previous = control(*(link - 1));
+    for (auto stop = link; stop != stops.end(); ++stop) {
+        QWidget::setTabOrder(previous, control(*stop));
+        previous = control(*stop);
+    }
+    for (const TypeDescription &type : WindowTypes())
+        if (std::find(link, stops.end(), type.picture) == stops.end())
+            QWidget::setTabOrder(previous, control(type.picture));
 }
 
 QWidget *TForm1::CreateWidget(const ControlDescription &control)
@@ -204,11 +220,12 @@ void TForm1::ConnectHandlers()
         connect(&Field(field), &QLineEdit::textEdited, this, [this] { RunGuarded([this] { logic_.FieldEdited(); }); });
         Field(field).setResultsSource([this, field] { return logic_.ResultsTextFor(field); });
     }
-    // The circuit's timing opens beside the picture the pointer rests on.
+    // The circuit's timing opens beside the picture the pointer rests on; on
+    // the picture that has the focus it stays pinned.
     for (const TypeDescription &type : WindowTypes()) {
         auto *shown = control<CircuitPicture>(type.picture);
         connect(shown, &CircuitPicture::pointerRested, this,
-                [this, shown] { RunGuarded([&] { timingPopup_->showBeside(shown); }); });
+                [this, shown] { RunGuarded([&] { timingPopup_->showBeside(shown, shown->hasFocus()); }); });
         connect(shown, &CircuitPicture::pointerLeft, timingPopup_, &TimingPopup::hideUnlessPointed);
     }
     // The button that becomes checked is told last, when both states are new;
@@ -248,13 +265,16 @@ std::optional<WindowControl> TForm1::ControlOf(const QWidget *widget) const
 }
 
 // The logic hears of the control the focus left, for another of the
-// window's, a dialog, a menu or another window.
+// window's, a dialog, a menu or another window, and of the one it came to.
 void TForm1::FollowFocus(const QWidget *now)
 {
     const std::optional<WindowControl> control = ControlOf(now);
-    if (const std::optional<WindowControl> left = focused_; left && left != control)
-        RunGuarded([&] { logic_.FocusLeft(*left); });
+    const std::optional<WindowControl> left = focused_;
     focused_ = control;
+    if (left && left != control)
+        RunGuarded([&] { logic_.FocusLeft(*left); });
+    if (control && control != left)
+        RunGuarded([&] { logic_.FocusEntered(*control); });
 }
 
 std::string TForm1::FieldText(FormField field) const { return Field(field).text().toStdString(); }
@@ -292,12 +312,15 @@ CircuitType TForm1::CheckedType() const
     return CheckedTypeOf([this](WindowControl button) { return control<QRadioButton>(button)->isChecked(); });
 }
 
-// Only the checked type is reached by Tab, and the stop moves with the
-// selection; the toolkit tells screen readers of the new states itself.
+// Only the checked type and its picture are reached by Tab, and the stops
+// move with the selection; the toolkit tells screen readers of the new states itself.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const TypeDescription &type : WindowTypes())
+    for (const TypeDescription &type : WindowTypes()) {
         control(type.button)->setFocusPolicy(TakesTab(type.button, checked) ? Qt::StrongFocus : Qt::ClickFocus);
+        // A click on a picture takes no focus, as ever.
+        control(type.picture)->setFocusPolicy(TakesTab(type.picture, checked) ? Qt::TabFocus : Qt::NoFocus);
+    }
 }
 
 void TForm1::ShowPicture(WindowControl picture, bool shown) { control(picture)->setVisible(shown); }
@@ -313,6 +336,10 @@ void TForm1::AnnounceResult(FormField, const std::string &announcement)
 }
 
 void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timingPopup_->setTiming(timing); }
+
+void TForm1::OpenTiming(WindowControl picture) { timingPopup_->showBeside(control(picture), true); }
+
+void TForm1::CloseTiming() { timingPopup_->hide(); }
 
 void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
 {

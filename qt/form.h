@@ -59,6 +59,8 @@ private:
     void AnnounceResult(FormField field, const std::string &announcement) override;
     void ShowTiming(const std::optional<TimingReading> &timing) override;
     void ShowKeyHint(WindowControl control, const std::string &hint) override;
+    void OpenTiming(WindowControl picture) override;
+    void CloseTiming() override;
     bool PopupShown() const override;
     void ClosePopups() override;
 
@@ -67,6 +69,7 @@ private:
     std::optional<WindowControl> ControlOf(const QWidget *widget) const;
     void FollowFocus(const QWidget *now);
     void CreateWidgets();
+    void FollowTabOrder();
     QWidget *CreateWidget(const ControlDescription &control);
     void ConnectHandlers();
 

@@ -31,12 +31,12 @@ void TimingPopup::Redraw()
     update();
 }
 
-void TimingPopup::showBeside(const QWidget *anchor)
+void TimingPopup::showBeside(const QWidget *anchor, bool pinned)
 {
     if (!timing_)
         return;
     Redraw();
-    HoverPopup::showBeside(anchor, PopupSides::RightFirst);
+    HoverPopup::showBeside(anchor, PopupSides::RightFirst, pinned);
 }
 
 void TimingPopup::paintEvent(QPaintEvent *)

@@ -27,8 +27,9 @@ public:
     // field empty) closes it.
     void setTiming(const std::optional<TimingReading> &timing);
     // Opens beside `anchor`: to its right, else below, to its left or above
-    // it, on the screen; not while there is no timing.
-    void showBeside(const QWidget *anchor);
+    // it, on the screen; not while there is no timing. Pinned, for the
+    // keyboard, the pointer does not close it.
+    void showBeside(const QWidget *anchor, bool pinned = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -24,24 +24,30 @@ val Descriptions()
 
 void SetAccessibleName(val &element, const std::string &name) { SetAttribute(element, "aria-label", name); }
 
+// A new description goes into a new holder, to which the element is then
+// pointed: Chromium tells the desktop's screen readers (AT-SPI) of a
+// description changed only when the element's own attribute changes, not
+// when the text it points to does, and they would keep the old words. Two
+// ids take turns.
 void SetAccessibleDescription(val &element, const std::string &description)
 {
-    const std::string id = element["id"].as<std::string>() + "Description";
-    val holder = ElementById(id);
+    const std::string base = element["id"].as<std::string>() + "Description";
+    const val pointed = element.call<val>("getAttribute", std::string("aria-describedby"));
+    const bool firstHeld = !pointed.isNull() && pointed.as<std::string>() == base;
+    for (const std::string &id : {base, base + "2"})
+        if (val holder = ElementById(id); !holder.isNull())
+            holder.call<void>("remove");
     if (description.empty()) {
         RemoveAttribute(element, "aria-describedby");
-        if (!holder.isNull())
-            holder.call<void>("remove");
         return;
     }
-    if (holder.isNull()) {
-        holder = Create("span");
-        holder.set("id", id);
-        val all = Descriptions();
-        Append(all, holder);
-    }
+    const std::string next = firstHeld ? base + "2" : base;
+    val holder = Create("span");
+    holder.set("id", next);
     SetText(holder, description);
-    SetAttribute(element, "aria-describedby", id);
+    val all = Descriptions();
+    Append(all, holder);
+    SetAttribute(element, "aria-describedby", next);
 }
 
 }  // namespace resonaut::web

@@ -22,6 +22,12 @@ CircuitPicture::CircuitPicture(val element, TimingPopup &timing) : element_(std:
 // open and shut.
 void CircuitPicture::PointerEvent(const std::string &type, val event)
 {
+    // A press takes no focus: the picture is reached by Tab alone, and a
+    // click on it does nothing.
+    if (type == "mousedown") {
+        event.call<void>("preventDefault");
+        return;
+    }
     const bool mouse = event["pointerType"].as<std::string>() == "mouse";
     if (type == "pointerenter" && mouse) {
         rest_.Start(kRestMilliseconds, [this] { RunGuarded([this] { timing_.ShowBeside(element_, false); }); });

@@ -1,12 +1,12 @@
 "use strict";
 // The page's events that emscripten's html5.h has no callbacks for
-// (beforeinput, input, composition, pointer, contextmenu, the dialog's
+// (beforeinput, input, composition, pointer, a mouse press, contextmenu, the dialog's
 // cancel, languagechange, scroll and resize) and the clipboard's answer, handed as they come to
 // the calculator's C++, which decides what each one does.
 var resonautEvents = (() => {
   let page = null;
   const kinds = ["beforeinput", "input", "compositionstart", "compositionend", "contextmenu",
-                 "pointerdown", "pointerup", "pointercancel", "pointermove", "cancel"];
+                 "pointerdown", "pointerup", "pointercancel", "pointermove", "mousedown", "cancel"];
   // The element an event came to, by the id of the nearest element that has one.
   const send = (event) => {
     const target = event.target instanceof Element ? event.target.closest("[id]") : null;

@@ -94,10 +94,19 @@ void TForm1::CreateElements()
 }
 
 // Tab follows the page's order: a stop that the creation order puts ahead
-// of the one before it (the link) moves behind that one.
+// of the one before it (the link, the picture shown) moves behind that one.
+// The pictures move together, in their stacking order, since a change of
+// type swaps which of them Tab reaches.
 void TForm1::FollowTabOrder()
 {
-    const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
+    std::vector<WindowControl> stops;
+    for (const WindowControl stop : TabStops(kMainWindow.initialType)) {
+        if (Describe(stop).kind != K::Picture)
+            stops.push_back(stop);
+        else
+            for (const TypeDescription &type : WindowTypes())
+                stops.push_back(type.picture);
+    }
     for (std::size_t i = 1; i < stops.size(); ++i) {
         val &before = Frame(stops[i - 1]);
         val &stop = Frame(stops[i]);
@@ -161,6 +170,8 @@ void TForm1::ConnectHandlers()
             if (!in) {
                 keyHint_->CloseOwn();
                 RunGuarded([this, c] { logic_.FocusLeft(c); });
+            } else {
+                RunGuarded([this, c] { logic_.FocusEntered(c); });
             }
             if (Describe(c).kind == K::ValueField)
                 Field(ValueOf(c)).Focused(in, byTab);
@@ -320,12 +331,17 @@ CircuitType TForm1::CheckedType() const
     return CheckedTypeOf([this](WindowControl button) { return TypeButtonChecked(Element(button)); });
 }
 
-// Only the checked type is reached by Tab, and the stop moves with it.
+// Only the checked type and its picture are reached by Tab, and the stops
+// move with it.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
     for (const TypeDescription &type : WindowTypes()) {
         SetTypeButtonTabStop(Element(type.button), TakesTab(type.button, checked));
         SetTypeButtonChecked(Element(type.button), type.type == checked);
+        if (TakesTab(type.picture, checked))
+            SetAttribute(Element(type.picture), "tabindex", "0");
+        else
+            RemoveAttribute(Element(type.picture), "tabindex");
     }
 }
 
@@ -358,6 +374,10 @@ void TForm1::SetPictureDescription(WindowControl picture, const std::string &des
 void TForm1::AnnounceResult(FormField, const std::string &announcement) { announcer_->Announce(announcement); }
 
 void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timingPopup_->SetTiming(timing); }
+
+void TForm1::OpenTiming(WindowControl picture) { timingPopup_->ShowBeside(Element(picture), true); }
+
+void TForm1::CloseTiming() { timingPopup_->Hide(); }
 
 // The page's own word on the copy counts with the popups: Escape closes it too.
 bool TForm1::PopupShown() const { return notePopup_->Shown() || timingPopup_->Shown() || keyHint_->OwnShown(); }

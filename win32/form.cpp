@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace resonaut::win32 {
@@ -134,16 +135,21 @@ void TForm1::TakeMessages(HWND made, const ControlDescription &control)
 }
 
 // Windows puts each new control under the ones made before it, which is what
-// Tab follows; the description stacks them the other way, bottom first. Only
-// the pictures overlap, so they alone are raised, in the description's order.
-// The last Tab stop, the link, made before Calculate R, goes under them all.
+// Tab follows; the description stacks them the other way, bottom first. Tab's
+// last stops, the link (made before Calculate R) and the picture shown, go
+// under all the rest in that order. Only the pictures overlap: each still
+// stands over the one described before it, the hidden one beside the one
+// shown, since a change of type swaps the two.
 void TForm1::StackAsDescribed()
 {
-    for (const ControlDescription &control : WindowControls())
-        if (control.kind == ControlKind::Picture)
-            SetWindowPos(Control(control.control), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetWindowPos(Control(TabStops(kMainWindow.initialType).back()), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const auto last = [this](WindowControl control) {
+        SetWindowPos(Control(control), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    last(WindowControl::Link);
+    const std::span<const ControlDescription> controls = WindowControls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+        if (control->kind == ControlKind::Picture)
+            last(control->control);
 }
 
 // The handlers the controls' objects call; the clicks and the changes of
@@ -205,16 +211,17 @@ CircuitType TForm1::CheckedType() const
         [this](WindowControl button) { return IsDlgButtonChecked(window_, ControlId(button)) == BST_CHECKED; });
 }
 
-// Only the checked type is reached by Tab; the stop moves with the check,
-// and screen readers hear of both buttons' new states.
+// Only the checked type and its picture are reached by Tab; the stops move
+// with the check, and screen readers hear of both buttons' new states.
 void TForm1::ShowCheckedType(CircuitType checked)
 {
-    for (const TypeDescription &type : WindowTypes()) {
-        HWND button = Control(type.button);
-        LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-        style = TakesTab(type.button, checked) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        SetWindowLongPtrW(button, GWL_STYLE, style);
-    }
+    for (const TypeDescription &type : WindowTypes())
+        for (const WindowControl control : {type.button, type.picture}) {
+            HWND made = Control(control);
+            LONG_PTR style = GetWindowLongPtrW(made, GWL_STYLE);
+            style = TakesTab(control, checked) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+            SetWindowLongPtrW(made, GWL_STYLE, style);
+        }
     for (const TypeDescription &type : WindowTypes())
         AnnounceStateChange(Control(type.button));
 }
@@ -232,6 +239,10 @@ void TForm1::AnnounceResult(FormField field, const std::string &announcement)
 }
 
 void TForm1::ShowTiming(const std::optional<TimingReading> &timing) { timing_.SetTiming(timing); }
+
+void TForm1::OpenTiming(WindowControl picture) { timing_.ShowBeside(Control(picture), true); }
+
+void TForm1::CloseTiming() { timing_.Hide(); }
 
 void TForm1::ShowKeyHint(WindowControl control, const std::string &hint)
 {
@@ -414,8 +425,8 @@ void TForm1::OnActivate(bool active, bool minimised)
 }
 
 // The ring follows the focus, and the logic hears of the control the focus
-// left for another of the window's; a dialog or another window taking it
-// leaves nothing yet.
+// left for another of the window's, and of the one it came to; a dialog or
+// another window taking it leaves nothing yet.
 void TForm1::OnFocusMoved()
 {
     focusRing_.Follow();
@@ -425,9 +436,12 @@ void TForm1::OnFocusMoved()
     const ControlDescription *now =
         focus && IsChild(window_, focus) ? DescriptionOfFocusedId(GetDlgCtrlID(focus)) : nullptr;
     const std::optional<WindowControl> control = now ? std::optional(now->control) : std::nullopt;
-    if (focused_ && focused_ != control)
-        logic_.FocusLeft(*focused_);
+    const std::optional<WindowControl> left = focused_;
     focused_ = control;
+    if (left && left != control)
+        logic_.FocusLeft(*left);
+    if (control && control != left)
+        logic_.FocusEntered(*control);
 }
 
 void TForm1::OnPaint()

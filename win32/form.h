@@ -62,6 +62,8 @@ private:
     void AnnounceResult(FormField field, const std::string &announcement) override;
     void ShowTiming(const std::optional<TimingReading> &timing) override;
     void ShowKeyHint(WindowControl control, const std::string &hint) override;
+    void OpenTiming(WindowControl picture) override;
+    void CloseTiming() override;
     bool PopupShown() const override;
     void ClosePopups() override;
 

@@ -50,7 +50,7 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
         TrackMouseEvent(&track);
         break;
     }
-    case WM_MOUSEHOVER: ShowBeside(picture); return 0;
+    case WM_MOUSEHOVER: ShowBeside(picture, GetFocus() == picture); return 0;
     case WM_MOUSELEAVE: HideUnlessPointed(); break;
     case WM_SHOWWINDOW:
         if (!wParam)
@@ -60,7 +60,7 @@ LRESULT TimingPopup::OnPictureMessage(HWND picture, UINT message, WPARAM wParam,
     return CallPreviousProc(picture, message, wParam, lParam);
 }
 
-void TimingPopup::ShowBeside(HWND picture)
+void TimingPopup::ShowBeside(HWND picture, bool pinned)
 {
     if (!timing_)
         return;
@@ -77,6 +77,7 @@ void TimingPopup::ShowBeside(HWND picture)
             return;  // the pictures' descriptions still say it all
     }
     anchor_ = picture;
+    pinned_ = pinned;
     KillTimer(popup_, kGraceTimer);
     Redraw();
     const POINT at = PopupPlaceBeside(picture, {Scale(drawing_.width, dpi_), Scale(drawing_.height, dpi_)},
@@ -98,7 +99,7 @@ void TimingPopup::Hide()
 // the grace time; elsewhere the popup closes at once.
 void TimingPopup::HideUnlessPointed()
 {
-    if (!Shown())
+    if (!Shown() || pinned_)
         return;
     KillTimer(popup_, kGraceTimer);
     POINT pointer{};

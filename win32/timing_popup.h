@@ -34,11 +34,13 @@ public:
     // rest and leave, and the picture hidden.
     LRESULT OnPictureMessage(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Opens beside `picture`, not while there is no timing. Pinned, for the
+    // picture that has the focus, the pointer does not close it.
+    void ShowBeside(HWND picture, bool pinned);
     bool Shown() const { return popup_ && IsWindowVisible(popup_); }
     void Hide();
 
 private:
-    void ShowBeside(HWND picture);
     void HideUnlessPointed();
     void Redraw();
     static LRESULT CALLBACK Proc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,6 +49,7 @@ private:
     int dpi_ = 96;
     HWND popup_ = nullptr;
     HWND anchor_ = nullptr;  // the picture it was opened beside
+    bool pinned_ = false;
     std::optional<TimingReading> timing_;
     Drawing drawing_{0, 0, 0, {}};
 };

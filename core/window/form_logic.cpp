@@ -174,10 +174,18 @@ bool FormLogic::EscapePressed(const EventGuard &guard)
     return true;
 }
 
+void FormLogic::FocusEntered(WindowControl control)
+{
+    if (Describe(control).kind == ControlKind::Picture)
+        controls_.OpenTiming(control);
+}
+
 void FormLogic::FocusLeft(WindowControl control)
 {
     if (keyHint_ && keyHint_->control == control)
         CloseKeyHint();
+    if (Describe(control).kind == ControlKind::Picture)
+        controls_.CloseTiming();
 }
 
 void FormLogic::KeyHintExpired() { keyHint_.reset(); }

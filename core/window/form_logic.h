@@ -60,8 +60,14 @@ public:
     // screen readers politely; an empty hint closes it. It stays its full
     // time while typing goes on (KeyHintExpired when it is up).
     virtual void ShowKeyHint(WindowControl control, const std::string &hint) = 0;
-    // Whether a popup the pointer opened, or Tab into a result, is open: a
-    // result's note or the circuit's timing.
+    // Opens the timing beside `picture` for the keyboard: it stays while the
+    // picture has the focus, wherever the pointer goes; not while every field
+    // is empty. A change of the fields redraws it as ShowTiming does.
+    virtual void OpenTiming(WindowControl picture) = 0;
+    // Closes the timing alone, the note and the key hint staying.
+    virtual void CloseTiming() = 0;
+    // Whether a popup the pointer opened, or Tab into a result or a picture,
+    // is open: a result's note or the circuit's timing.
     virtual bool PopupShown() const = 0;
     // Closes the note and the timing, leaving the focus, the texts and the
     // highlight as they are.
@@ -127,10 +133,13 @@ public:
     // nothing else. True when something was open, so that the window takes
     // the key; otherwise the key goes on to the control as usual.
     bool EscapePressed(const EventGuard &guard);
+    // The focus came to `control`: a circuit picture opens its timing beside
+    // it, as the pointer resting on it does, so that the keyboard reaches it.
+    void FocusEntered(WindowControl control);
     // The focus left `control`, for another control, a dialog or another
     // window: the key hint beside it closes (the voltage's word on its limits
     // too; the spin edit rewrites its text to the value used, and
-    // VoltageChanged follows).
+    // VoltageChanged follows), and a picture's timing with it.
     void FocusLeft(WindowControl control);
     // The key hint's time is up: the window has closed it.
     void KeyHintExpired();

@@ -197,8 +197,8 @@ bool TakesFocus(WindowControl control)
     case ControlKind::ValueField:
     case ControlKind::SpinEdit:
     case ControlKind::PushButton:
-    case ControlKind::Link: return true;
-    case ControlKind::Picture:
+    case ControlKind::Link:
+    case ControlKind::Picture: return true;
     case ControlKind::Label: break;
     }
     return false;
@@ -206,18 +206,22 @@ bool TakesFocus(WindowControl control)
 
 bool TakesTab(WindowControl control, CircuitType checked)
 {
-    if (Describe(control).kind == ControlKind::RadioButton)
-        return control == TypeButtonOf(checked);
-    return TakesFocus(control);
+    switch (Describe(control).kind) {
+    case ControlKind::RadioButton: return control == TypeButtonOf(checked);
+    case ControlKind::Picture: return control == PictureOf(checked);
+    default: return TakesFocus(control);
+    }
 }
 
 std::vector<WindowControl> TabStops(CircuitType checked)
 {
     std::vector<WindowControl> stops;
     for (const ControlDescription &control : WindowControls())
-        if (TakesTab(control.control, checked) && control.kind != ControlKind::Link)
+        if (TakesTab(control.control, checked) && control.kind != ControlKind::Link &&
+            control.kind != ControlKind::Picture)
             stops.push_back(control.control);
     stops.push_back(WindowControl::Link);
+    stops.push_back(PictureOf(checked));
     return stops;
 }
 

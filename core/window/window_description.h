@@ -163,14 +163,17 @@ int WidthForCaption(const ControlDescription &control, int boxWidth, int caption
 // At 96 dpi, from a control's left edge to the nearest control on its row to
 // the right, or to the window's edge.
 int RoomToTheRight(const ControlDescription &control);
-// Whether a control takes the focus at all: captions and the pictures are
-// read, not reached.
+// Whether a control takes the focus at all: captions are read, not reached.
+// A circuit picture takes it from Tab alone, so that a click on it still does
+// nothing, and shows its timing while it has it.
 bool TakesFocus(WindowControl control);
 // Whether Tab stops at a control while `checked` is the checked type: of the
-// two types, only the checked one takes the focus from the keyboard.
+// two types, only the checked one takes the focus from the keyboard, and of
+// the two pictures only the one shown.
 bool TakesTab(WindowControl control, CircuitType checked);
 // The Tab stops in the order Tab follows: the window's controls in creation
-// order, then the link, so that a keyboard user can open the website too.
+// order, then the link, so that a keyboard user can open the website too,
+// then the circuit shown, whose timing the keyboard reaches last.
 std::vector<WindowControl> TabStops(CircuitType checked);
 
 // A circuit type as the window offers it: the button that chooses it and the

@@ -429,6 +429,8 @@ public:
     void AnnounceResult(FormField, const std::string &) override {}
     void ShowTiming(const std::optional<TimingReading> &) override {}
     void ShowKeyHint(WindowControl, const std::string &) override {}
+    void OpenTiming(WindowControl) override {}
+    void CloseTiming() override {}
     bool PopupShown() const override { return false; }
     void ClosePopups() override {}
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The keyboard alone, in the real window: Tab past the window's seven stops
 # reaches the link, which wears the focus ring and opens the website on
-# Return and on Space; a refused key's word stays while a fast typist goes
+# Return and on Space, then the circuit shown, which wears the ring and opens
+# its timing until Escape or the focus leaves; a refused key's word stays while a fast typist goes
 # on ("4k7" at 80 ms a key) and Escape closes it; the clipboard keys the
 # words promise (Ctrl+Insert, Shift+Insert, Shift+Delete) do what they say;
 # a voltage typed beyond its limits says which one is used.
@@ -37,7 +38,7 @@ popups() {
     return 0
 }
 
-# The link, last of the Tab stops.
+# The link, after the seven stops.
 at 100 57
 for _ in $(seq 7); do xdotool key Tab; sleep 0.1; done
 sleep 0.3
@@ -53,8 +54,44 @@ xdotool key Return; sleep 0.3
 check "Shift+Tab leaves the link for Calculate R" [ "$(opened)" -eq 2 ]
 xdotool key Tab; sleep 0.2
 xdotool key Tab; sleep 0.3
+screenshot "$OUT/after-link.png"
+check "Tab after the link leaves it" [ "$(px "$OUT/after-link.png" 6 200)" != "255,210,31" ]
+check "Tab after the link reaches the picture, ringed" [ "$(px "$OUT/after-link.png" 220 100)" = "255,210,31" ]
+check "the picture opens no timing while the fields are empty" [ -z "$(popups)" ]
+xdotool key Tab; sleep 0.3
 screenshot "$OUT/wrapped.png"
-check "Tab after the link comes round to F" [ "$(px "$OUT/wrapped.png" 6 200)" != "255,210,31" ]
+check "Tab after the picture comes round to F" [ "$(px "$OUT/wrapped.png" 39 57)" = "255,210,31" ]
+
+# The circuit shown, last of the Tab stops, opens its timing while it has
+# the focus, of either type: Escape closes it and leaves the focus there,
+# Tab moves on and takes it away, Shift+Tab comes back to it.
+timing() { xdotool search --onlyvisible --name '^Circuit timing$' 2>/dev/null | head -n 1; }
+at 100 57 && xdotool type --delay 30 "1"
+at 100 84 && xdotool type --delay 30 "100"
+at 100 140; sleep 0.3
+for type in 1 2; do
+    at 100 57
+    for _ in $(seq 8); do xdotool key Tab; sleep 0.1; done
+    sleep 0.4
+    screenshot "$OUT/picture-focused-$type.png"
+    check "Tab reaches type $type's picture, ringed" [ "$(px "$OUT/picture-focused-$type.png" 220 100)" = "255,210,31" ]
+    check "the focused picture opens its timing (type $type)" [ -n "$(timing)" ]
+    xdotool key Escape; sleep 0.3
+    check "Escape closes the timing (type $type)" [ -z "$(timing)" ]
+    screenshot "$OUT/picture-escaped-$type.png"
+    check "the focus stays on the picture after Escape (type $type)" \
+        [ "$(px "$OUT/picture-escaped-$type.png" 220 100)" = "255,210,31" ]
+    xdotool key shift+Tab; sleep 0.3
+    screenshot "$OUT/back-to-link-$type.png"
+    check "Shift+Tab leaves the picture for the link (type $type)" [ "$(px "$OUT/back-to-link-$type.png" 6 200)" = "255,210,31" ]
+    xdotool key Tab; sleep 0.4
+    check "Tab brings the timing back (type $type)" [ -n "$(timing)" ]
+    xdotool key Tab; sleep 0.3
+    check "the focus leaving the picture closes the timing (type $type)" [ -z "$(timing)" ]
+    screenshot "$OUT/picture-left-$type.png"
+    check "Tab after the picture comes round to F (type $type)" [ "$(px "$OUT/picture-left-$type.png" 39 57)" = "255,210,31" ]
+    at 140 19; sleep 0.3  # type 2 for the second round
+done
 
 # A fast "4k7": the word on "k" stays while the typing goes on.
 at 100 84 && xdotool key ctrl+a BackSpace

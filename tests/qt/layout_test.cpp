@@ -211,23 +211,32 @@ private slots:
         QTest::newRow("Type 2 checked") << true;
     }
 
+    // Tab walks the stops with the link and then the circuit shown last, and
+    // comes round to F; Shift+Tab walks them back.
     void tabOrder()
     {
         QFETCH(bool, typeTwo);
         const auto &ui = WidgetsOf(*form);
         if (typeTwo)
             QTest::mouseClick(ui.type2, Qt::LeftButton);
-        ui.frequency->setFocus();
-        QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 8; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget *focus = QApplication::focusWidget();
-            if (focus->parentWidget() == ui.voltage)
-                focus = ui.voltage;
-            visited << focus->objectName();
-        }
+        const auto walk = [](Qt::KeyboardModifiers modifiers) {
+            QStringList visited{QApplication::focusWidget()->objectName()};
+            for (int i = 0; i < 9; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+                QWidget *focus = QApplication::focusWidget();
+                if (focus->parentWidget() && focus->parentWidget()->objectName() == "seV")
+                    focus = focus->parentWidget();
+                visited << focus->objectName();
+            }
+            return visited;
+        };
         const QString type = typeTwo ? "RadioButton2" : "RadioButton1";
-        QCOMPARE(visited, QStringList({"edF", "edR", "edC", "Button1", type, "seV", "bnnCalcR", "Label9", "edF"}));
+        const QString picture = typeTwo ? "Image2" : "Image1";
+        const QStringList stops{"edF", "edR", "edC", "Button1", type, "seV", "bnnCalcR", "Label9", picture, "edF"};
+        ui.frequency->setFocus();
+        QCOMPARE(walk(Qt::NoModifier), stops);
+        QStringList back(stops.rbegin(), stops.rend());
+        QCOMPARE(walk(Qt::ShiftModifier), back);
     }
 };
 

@@ -1,6 +1,6 @@
 // The page by the keyboard alone, as the desktop windows: the Tab stops in
-// the description's order with the link last, the checked type's button the
-// only radio stop, the arrows moving the check (and repeating the last
+// the description's order with the link and the circuit shown last, the
+// checked type's button the only radio stop, the focused picture's timing, the arrows moving the check (and repeating the last
 // calculation), the focus ring in the description's colour, Tab selecting a
 // field's whole text.
 import { it } from 'node:test';
@@ -9,9 +9,9 @@ import { forEachBrowser } from './lib/suite.js';
 import { ID } from './lib/calculator.js';
 
 // The window description's Tab stops: its controls in creation order, the
-// checked type's button among them, the link last.
-const STOPS_TYPE1 = [ID.F, ID.R, ID.C, ID.calculateC, ID.type1, ID.voltage, ID.calculateR, ID.link];
-const STOPS_TYPE2 = [ID.F, ID.R, ID.C, ID.calculateC, ID.type2, ID.voltage, ID.calculateR, ID.link];
+// checked type's button among them, then the link and the picture shown.
+const STOPS_TYPE1 = [ID.F, ID.R, ID.C, ID.calculateC, ID.type1, ID.voltage, ID.calculateR, ID.link, ID.type1Picture];
+const STOPS_TYPE2 = [ID.F, ID.R, ID.C, ID.calculateC, ID.type2, ID.voltage, ID.calculateR, ID.link, ID.type2Picture];
 // kFocusRing: 0x1FD2FF as the description writes it (blue, green, red), 2 px.
 const RING = { color: 'rgb(255, 210, 31)', width: '2px' };
 
@@ -37,7 +37,7 @@ async function walk(page, stops, backwards = false) {
 }
 
 forEachBrowser('keyboard', env => {
-    it('Tab walks the description\'s stops with the link last; Shift+Tab walks them back', async () => {
+    it('Tab walks the description\'s stops with the link and the picture last; Shift+Tab walks them back', async () => {
         const page = await env.open();
         try {
             await (await page.input(ID.F)).focus();
@@ -98,6 +98,60 @@ forEachBrowser('keyboard', env => {
             }
         });
     }
+
+    // The timing as the focused picture opens it, under no pointer.
+    async function timingShown(page) {
+        return page.page.evaluate(() => {
+            const popup = document.getElementById('TimingPopup');
+            return !!popup && window.__resonautTest.shown(popup);
+        });
+    }
+
+    for (const [type, stops] of [[ID.type1, STOPS_TYPE1], [ID.type2, STOPS_TYPE2]]) {
+        it(`the picture shown (#${type} checked), reached by Tab, opens its timing until Escape or the focus leaves`, async () => {
+            const page = await env.open();
+            try {
+                await page.page.mouse.move(1200, 780);
+                await page.fill(ID.F, '1');
+                await page.fill(ID.R, '100');
+                await page.click(ID.calculateC);
+                await page.click(type);
+                const picture = stops[stops.length - 1];
+                await (await page.element(ID.link)).focus();
+                await page.press('Tab');
+                assert.equal(await focusedId(page), picture);
+                assert.equal(await timingShown(page), true, 'the focus opens the timing');
+                // For the eye: RESONAUT_SHOTS= keeps the picture ringed with its timing.
+                if (process.env.RESONAUT_SHOTS)
+                    await page.page.screenshot({ path: `${process.env.RESONAUT_SHOTS}/${env.name}-${picture}-focused.png` });
+                await page.press('Escape');
+                assert.equal(await timingShown(page), false, 'Escape closes the timing');
+                assert.equal(await focusedId(page), picture, 'the focus stays on the picture');
+                await page.page.keyboard.down('Shift');
+                await page.press('Tab');
+                await page.page.keyboard.up('Shift');
+                assert.equal(await focusedId(page), ID.link);
+                await page.press('Tab');
+                assert.equal(await timingShown(page), true, 'the focus back on the picture opens it again');
+                await page.press('Tab');
+                assert.notEqual(await focusedId(page), picture);
+                assert.equal(await timingShown(page), false, 'the focus leaving closes the timing');
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    it('a click on the picture takes no focus and leaves the focus where it was', async () => {
+        const page = await env.open();
+        try {
+            await (await page.input(ID.R)).focus();
+            await page.click(ID.type1Picture);
+            assert.equal(await focusedId(page), ID.R);
+        } finally {
+            await page.close();
+        }
+    });
 
     it('Tab into a field selects its whole text', async () => {
         const page = await env.open();

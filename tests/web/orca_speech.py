@@ -57,6 +57,9 @@ EXPECTED = {
                             "Computes the resistance for the frequency and the capacitance"], []),
     # After the window's seven stops, the link, heard as one.
     "Tab to the link": (["Visit site: https://resonaut.io", "link"], []),
+    # Then the circuit shown, its timing in words as its description.
+    "Tab to the picture": (["Type 2 circuit, two gates",
+                            re.compile(r"With R 100 kΩ and C 4\.8 nF this circuit runs at 1 kHz")], []),
     "Shift+Tab back to R": ([re.compile(r"R = resistance, kΩ(?!.*(capacitance, pF|Calculate C))", re.S)], []),
     # A refused key explained, once.
     "type a letter into R": ([re.compile(r"kΩ: digits and one decimal point only \(4k7 is 4\.7\)"
@@ -110,6 +113,7 @@ def translated(catalogue_file):
                                     ("Tab to C again", "capacitance, pF", "C = ")]:
         expected[action] = name(english, before)
     expected["Tab to the link"] = name("Visit site: ", after="https://resonaut.io")
+    expected["Tab to the picture"] = name("Type 2 circuit, two gates")
     expected["press Space on Calculate C"] = ([said("Capacitance {0} pF", "5400")], ["Capacitance 5400 pF"])
     expected["Shift+Tab into the result"] = (["C = " + t("capacitance, pF"), re.compile(r"(?<![0-9])5400(?![0-9])"),
                                               note("Standard capacitors near {0} (wanted {1}):")],

@@ -5,7 +5,8 @@
 # the user's own order with real keys: Tab to F, 1, Tab to R, 100, Tab to C,
 # Tab to Calculate C and Space (the result said), Shift+Tab into the result
 # (its name, value and note), a change of type (the result said again), Tab
-# to the link, a refused key's word, and the error dialog for R = 0 heard as
+# to the link and on to the circuit picture (its name and its timing in
+# words, its timing popup open), a refused key's word, and the error dialog for R = 0 heard as
 # an alert with its message, answered by Escape.
 # Usage: orca_test.sh [OUTDIR]   (the site from scripts/build-web)
 #   RESONAUT_SITE= another built site; CHROMIUM= another Chromium;
@@ -91,8 +92,10 @@ mark "Space chooses Type 2"; key space; sleep 2.5
 mark "Tab to the voltage"; key Tab; sleep 1.5
 mark "Tab to Calculate R"; key Tab; sleep 1.5
 mark "Tab to the link"; key Tab; sleep 1.5
-# Back through Calculate R, the voltage, the type, Calculate C and C.
-mark "Shift+Tab back to R"; key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab; sleep 2
+mark "Tab to the picture"; key Tab; sleep 2.5
+screenshot "$OUT/picture.png"
+# Back through the link, Calculate R, the voltage, the type, Calculate C and C.
+mark "Shift+Tab back to R"; key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab; sleep 2
 mark "clear R"; key End BackSpace BackSpace BackSpace; sleep 1.5
 mark "type a letter into R"; xdotool type k; sleep 2
 mark "type 0 into R"; xdotool type 0; sleep 1.5

@@ -47,6 +47,7 @@ constexpr int kCalculateR = ControlId(WindowControl::CalculateR);
 constexpr int kType1 = ControlId(WindowControl::Type1);
 constexpr int kType2 = ControlId(WindowControl::Type2);
 constexpr int kType1Picture = ControlId(WindowControl::Type1Picture);
+constexpr int kType2Picture = ControlId(WindowControl::Type2Picture);
 constexpr int kLink = ControlId(WindowControl::Link);
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -199,15 +200,34 @@ TEST_F(FormTest, FirstShownAsTheLayoutSays)
     EXPECT_FALSE(style & WS_THICKFRAME);
 }
 
-// The window's seven stops in the layout's order, then the link, then round.
+// The window's seven stops in the layout's order, then the link, then the
+// picture shown, then round, for each checked type; Shift+Tab walks back.
 TEST_F(FormTest, TabOrderOfTheLayout)
 {
-    const int order[] = {kFrequency, kResistance, kCapacitance, kCalculateC, kType1,
-                         kVoltage,   kCalculateR, kLink,        kFrequency};
-    HWND at = C(kFrequency);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = GetNextDlgTabItem(form->Handle(), at, FALSE);
-        EXPECT_EQ(GetDlgCtrlID(at), order[i]) << i;
+    struct Row {
+        int type;
+        std::vector<int> order;
+    };
+    const Row rows[] = {
+        {kType1,
+         {kFrequency, kResistance, kCapacitance, kCalculateC, kType1, kVoltage, kCalculateR, kLink, kType1Picture,
+          kFrequency}},
+        {kType2,
+         {kFrequency, kResistance, kCapacitance, kCalculateC, kType2, kVoltage, kCalculateR, kLink, kType2Picture,
+          kFrequency}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.type);
+        Click(row.type);
+        HWND at = C(kFrequency);
+        for (std::size_t i = 1; i < row.order.size(); ++i) {
+            at = GetNextDlgTabItem(form->Handle(), at, FALSE);
+            EXPECT_EQ(GetDlgCtrlID(at), row.order[i]) << i;
+        }
+        for (std::size_t i = row.order.size() - 1; i-- > 0;) {
+            at = GetNextDlgTabItem(form->Handle(), at, TRUE);
+            EXPECT_EQ(GetDlgCtrlID(at), row.order[i]) << "back " << i;
+        }
     }
 }
 
@@ -482,9 +502,11 @@ TEST_F(FormTest, CalculationsAndTheRepeatRule)
     EXPECT_EQ(Text(kCapacitance), L"5280");
     EXPECT_FALSE(IsWindowVisible(C(kType1Picture)));
     EXPECT_EQ(IsDlgButtonChecked(form->Handle(), kType2), BST_CHECKED);
-    // Only the checked type is a tab stop.
+    // Only the checked type and its picture are tab stops.
     EXPECT_TRUE(GetWindowLongPtrW(C(kType2), GWL_STYLE) & WS_TABSTOP);
     EXPECT_FALSE(GetWindowLongPtrW(C(kType1), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_TRUE(GetWindowLongPtrW(C(kType2Picture), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(C(kType1Picture), GWL_STYLE) & WS_TABSTOP);
 
     Click(kCalculateR);
     EXPECT_EQ(Text(kResistance), L"100");
@@ -975,6 +997,38 @@ static HWND OpenTimingBeside(HWND picture)
     SendMessageW(picture, WM_MOUSEHOVER, 0, MAKELPARAM(centre.x - box.left, centre.y - box.top));
     Pump();
     return ShownTimingPopup();
+}
+
+// The picture shown, focused, opens its timing beside it, where the pointer
+// does not close it; Escape closes it and leaves the focus on the picture,
+// the focus back opens it again, and the focus leaving closes it.
+TEST_F(FormTest, TheTimingByKeyboard)
+{
+    SetText(kFrequency, L"1");
+    SetText(kResistance, L"100");
+    Click(kCalculateC);
+    const HWND picture = C(kType1Picture);
+    SetCursorPos(0, 0);  // far from the picture and its popup
+    SetFocus(picture);
+    Pump();
+    const HWND popup = ShownTimingPopup();
+    ASSERT_TRUE(popup);
+    SendMessageW(picture, WM_MOUSELEAVE, 0, 0);
+    Pump();
+    EXPECT_EQ(ShownTimingPopup(), popup) << "the pointer does not close the keyboard's timing";
+    SendMessageW(form->Handle(), WM_COMMAND, IDCANCEL, 0);
+    Pump();
+    EXPECT_EQ(ShownTimingPopup(), nullptr);
+    EXPECT_EQ(GetFocus(), picture);
+    SetFocus(C(kLink));
+    Pump();
+    SetFocus(picture);
+    Pump();
+    EXPECT_TRUE(ShownTimingPopup());
+    SetFocus(C(kFrequency));
+    Pump();
+    EXPECT_EQ(ShownTimingPopup(), nullptr);
+    EXPECT_EQ(Text(kCapacitance), L"5400");
 }
 
 // The timing the resting pointer opened stays while the pointer crosses the

@@ -117,14 +117,18 @@ check "a click on the link opened the website ($(cat "$OPENED" 2>/dev/null))" gr
 
 # The keyboard reaches the link after the window's other Tab stops, from F
 # on: it wears the focus ring, opens the website on Return and on Space, once
-# a press, Shift+Tab goes back to the stop before it and Tab on round to F.
+# a press, and Shift+Tab goes back to the stop before it. Tab then reaches
+# the picture shown, last: it wears the ring and opens its timing, which
+# Escape closes with the focus left on it, and Tab comes round to F.
 opened() { wc -l <"$OPENED"; }
 wait_opened() { for _ in $(seq 50); do [ "$(opened)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
-check "the Tab stops run from F to the link (${TABS[*]})" [ "${TABS[0]}" = edF -a "${TABS[-1]}" = Label9 ]
+check "the Tab stops run from F to the link, then the picture (${TABS[*]})" \
+    [ "${TABS[0]}" = edF -a "${TABS[-2]}" = Label9 -a "${TABS[-1]}" = Image1 ]
+click_on edR && xdotool key ctrl+a && type_text "100"  # a timing to draw
 click_on edF
-for _ in "${TABS[@]:1}"; do xdotool key Tab; sleep 0.1; done
+for _ in "${TABS[@]:1:${#TABS[@]}-2}"; do xdotool key Tab; sleep 0.1; done
 sleep 0.3
-check "Tab past $(( ${#TABS[@]} - 1 )) stops reaches the link ($(focus_state))" grep -q '^focus=Label9 ' <<<"$(focus_state)"
+check "Tab past $(( ${#TABS[@]} - 2 )) stops reaches the link ($(focus_state))" grep -q '^focus=Label9 ' <<<"$(focus_state)"
 screenshot "$OUT/link-focused.png"
 check "the link wears the focus ring" [ "$(pixel "$OUT/link-focused.png" $(ring_spot Label9 left))" = "${COLOR[ring]}" ]
 before=$(opened)
@@ -135,9 +139,23 @@ check "Space on the link opens it again" wait_opened $(( before + 2 ))
 sleep 1
 check "once each ($(opened) opened)" [ "$(opened)" -eq $(( before + 2 )) ]
 xdotool key shift+Tab; sleep 0.3
-check "Shift+Tab from the link goes back to ${TABS[-2]} ($(focus_state))" grep -q "^focus=${TABS[-2]} " <<<"$(focus_state)"
+check "Shift+Tab from the link goes back to ${TABS[-3]} ($(focus_state))" grep -q "^focus=${TABS[-3]} " <<<"$(focus_state)"
 xdotool key Tab Tab; sleep 0.3
-check "Tab after the link comes round to F ($(focus_state))" grep -q '^focus=edF ' <<<"$(focus_state)"
+check "Tab after the link reaches the picture ($(focus_state))" grep -q '^focus=Image1 ' <<<"$(focus_state)"
+timing=$(await timing 40)
+check "the focused picture opens its timing ($timing)" [ -n "$timing" ]
+screenshot "$OUT/picture-focused.png"
+check "the picture wears the focus ring" [ "$(pixel "$OUT/picture-focused.png" $(ring_spot Image1 left))" = "${COLOR[ring]}" ]
+xdotool key Escape; sleep 0.3
+check "Escape closes the timing" not_shown timing
+check "the focus stays on the picture ($(focus_state))" grep -q '^focus=Image1 ' <<<"$(focus_state)"
+xdotool key Tab; sleep 0.3
+check "Tab after the picture comes round to F ($(focus_state))" grep -q '^focus=edF ' <<<"$(focus_state)"
+xdotool key shift+Tab; sleep 0.3
+check "Shift+Tab from F goes back to the picture, its timing open" [ -n "$(await timing 40)" ]
+xdotool key shift+Tab; sleep 0.3
+check "Shift+Tab on to the link closes the timing ($(focus_state))" not_shown timing
+check "the focus on the link ($(focus_state))" grep -q '^focus=Label9 ' <<<"$(focus_state)"
 
 # The words beside a field, read back as the tooltip shown; none once closed.
 tip_gone() { not_shown tip; }

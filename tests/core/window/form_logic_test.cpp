@@ -68,9 +68,22 @@ public:
     bool timingShown = false;
     void ShowKeyHint(WindowControl control, const std::string &hint) override { hints.emplace_back(control, hint); }
     std::vector<std::pair<WindowControl, std::string>> hints;
+    // The timing the keyboard opened: beside which picture, or none.
+    void OpenTiming(WindowControl picture) override
+    {
+        timingBeside = picture;
+        popupShown = true;
+    }
+    void CloseTiming() override
+    {
+        timingBeside.reset();
+        popupShown = false;
+    }
+    std::optional<WindowControl> timingBeside;
     bool PopupShown() const override { return popupShown; }
     void ClosePopups() override
     {
+        timingBeside.reset();
         popupShown = false;
         ++popupsClosed;
     }
@@ -628,6 +641,37 @@ TEST_F(FormLogicTest, TheKeyHintClosesWhenTheFocusLeavesItsControl)
     logic.FocusLeft(WindowControl::CapacitanceField);
     EXPECT_FALSE(logic.EscapePressed(RunNow));
     EXPECT_EQ(controls.hints.size(), expired);
+}
+
+// A circuit picture that takes the focus opens its timing beside it, and the
+// timing goes when Escape is pressed or the focus leaves the picture; the
+// other controls open nothing this way and close no timing.
+TEST_F(FormLogicTest, TheFocusedPictureShowsItsTimingUntilEscapeOrTheFocusLeaves)
+{
+    using C = WindowControl;
+    struct Step {
+        const char *what;
+        std::function<void(FormLogic &)> event;
+        std::optional<C> beside;  // the timing after the step
+    };
+    const Step steps[] = {
+        {"the focus on a field", [](FormLogic &l) { l.FocusEntered(C::FrequencyField); }, std::nullopt},
+        {"the focus on the link", [](FormLogic &l) { l.FocusEntered(C::Link); }, std::nullopt},
+        {"the focus on type 1's picture", [](FormLogic &l) { l.FocusEntered(C::Type1Picture); }, C::Type1Picture},
+        {"the focus leaving a field", [](FormLogic &l) { l.FocusLeft(C::FrequencyField); }, C::Type1Picture},
+        {"Escape", [](FormLogic &l) { EXPECT_TRUE(l.EscapePressed(RunNow)); }, std::nullopt},
+        {"Escape again", [](FormLogic &l) { EXPECT_FALSE(l.EscapePressed(RunNow)); }, std::nullopt},
+        {"the focus on type 2's picture", [](FormLogic &l) { l.FocusEntered(C::Type2Picture); }, C::Type2Picture},
+        {"the focus leaving the picture", [](FormLogic &l) { l.FocusLeft(C::Type2Picture); }, std::nullopt},
+        {"the focus back on it", [](FormLogic &l) { l.FocusEntered(C::Type2Picture); }, C::Type2Picture},
+        {"a new result", [](FormLogic &l) { l.CalculateC(); }, C::Type2Picture},
+    };
+    controls.texts = {{FormField::F, "1"}, {FormField::R, "100"}};
+    for (const Step &step : steps) {
+        step.event(logic);
+        EXPECT_EQ(controls.timingBeside, step.beside) << step.what;
+    }
+    EXPECT_EQ(controls.texts[FormField::C], "5400") << "Escape and the focus leave the texts alone";
 }
 
 // The voltage's word on its limits, once closed by Escape, the focus leaving

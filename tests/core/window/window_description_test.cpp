@@ -266,29 +266,57 @@ TEST(WindowDescription, RoomToTheNextControlOnTheRow)
     EXPECT_EQ(RoomToTheRight(Describe(WindowControl::Link)), 461 - 8);
 }
 
+// Of the two types and the two pictures, Tab stops at the checked type's.
 TEST(WindowDescription, TabStopsAtTheCheckedTypeOnly)
 {
-    EXPECT_TRUE(TakesTab(WindowControl::Type1, CircuitType::Type1));
-    EXPECT_FALSE(TakesTab(WindowControl::Type2, CircuitType::Type1));
-    EXPECT_TRUE(TakesTab(WindowControl::Type2, CircuitType::Type2));
-    EXPECT_FALSE(TakesTab(WindowControl::Type1, CircuitType::Type2));
-    int stops = 0;
-    for (const ControlDescription &control : WindowControls())
-        stops += TakesTab(control.control, CircuitType::Type1);
-    EXPECT_EQ(stops, 8);  // F, R, C, Calculate C, the checked type, the voltage, Calculate R, the link
+    using C = WindowControl;
+    struct Row {
+        CircuitType checked;
+        C button, otherButton, picture, otherPicture;
+    };
+    const Row rows[] = {
+        {CircuitType::Type1, C::Type1, C::Type2, C::Type1Picture, C::Type2Picture},
+        {CircuitType::Type2, C::Type2, C::Type1, C::Type2Picture, C::Type1Picture},
+    };
+    for (const Row &row : rows) {
+        const int type = static_cast<int>(row.checked);
+        EXPECT_TRUE(TakesTab(row.button, row.checked)) << type;
+        EXPECT_FALSE(TakesTab(row.otherButton, row.checked)) << type;
+        EXPECT_TRUE(TakesTab(row.picture, row.checked)) << type;
+        EXPECT_FALSE(TakesTab(row.otherPicture, row.checked)) << type;
+        int stops = 0;
+        for (const ControlDescription &control : WindowControls())
+            stops += TakesTab(control.control, row.checked);
+        // F, R, C, Calculate C, the checked type, the voltage, Calculate R, the link, the picture
+        EXPECT_EQ(stops, 9) << type;
+    }
 }
 
-// The window's seven stops keep their order, and the link comes after them.
-TEST(WindowDescription, TabReachesTheLinkLast)
+// The window's seven stops keep their order, the link comes after them and
+// the picture shown after the link.
+TEST(WindowDescription, TabReachesTheLinkThenThePictureShown)
 {
     using C = WindowControl;
-    EXPECT_EQ(TabStops(CircuitType::Type1),
-              (std::vector<C>{C::FrequencyField, C::ResistanceField, C::CapacitanceField, C::CalculateC, C::Type1,
-                              C::Voltage, C::CalculateR, C::Link}));
-    EXPECT_EQ(TabStops(CircuitType::Type2)[4], C::Type2);
+    struct Row {
+        CircuitType checked;
+        std::vector<C> stops;
+    };
+    const Row rows[] = {
+        {CircuitType::Type1,
+         {C::FrequencyField, C::ResistanceField, C::CapacitanceField, C::CalculateC, C::Type1, C::Voltage,
+          C::CalculateR, C::Link, C::Type1Picture}},
+        {CircuitType::Type2,
+         {C::FrequencyField, C::ResistanceField, C::CapacitanceField, C::CalculateC, C::Type2, C::Voltage,
+          C::CalculateR, C::Link, C::Type2Picture}},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(TabStops(row.checked), row.stops) << static_cast<int>(row.checked);
+        EXPECT_TRUE(PictureShown(row.stops.back(), row.checked));
+    }
     EXPECT_TRUE(TakesFocus(C::Link));
     EXPECT_FALSE(TakesFocus(C::FrequencyLabel));
-    EXPECT_FALSE(TakesFocus(C::Type1Picture));
+    EXPECT_TRUE(TakesFocus(C::Type1Picture));
+    EXPECT_TRUE(TakesFocus(C::Type2Picture));
 }
 
 }  // namespace
