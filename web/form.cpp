@@ -36,7 +36,6 @@ TForm1::TForm1(val calculator)
     SetWindowStyle(calculator_);
     SetFocusRing(calculator_);
     CreateElements();
-    FollowTabOrder();
     SetTypeButtonChecked(Element(TypeButtonOf(kMainWindow.initialType)), true);
     announcer_ = std::make_unique<ResultAnnouncer>(calculator_);
     keyHint_ = std::make_unique<KeyHint>(calculator_, *announcer_);
@@ -63,10 +62,16 @@ void TForm1::Open()
 
 TForm1::~TForm1() = default;
 
-// The controls in creation order, the types inside their radio group.
+// The window's title heads the page; then the controls in the order they
+// are read, which is also the order Tab follows, the types inside their
+// radio group. Their places and stacking are the style's.
 void TForm1::CreateElements()
 {
-    for (const ControlDescription &control : WindowControls()) {
+    val heading = Create("h1", "heading");
+    SetText(heading, std::string(kMainWindow.title));
+    Append(calculator_, heading);
+    for (const WindowControl c : ReadingOrder()) {
+        const ControlDescription &control = Describe(c);
         val element = val::null();
         if (control.kind == K::SpinEdit) {
             spin_ = std::make_unique<SpinEdit>(control.control, kMainWindow.minVoltage, kMainWindow.maxVoltage,
@@ -89,20 +94,6 @@ void TForm1::CreateElements()
         // The pictures start with the circuit's words alone, as the logic expects.
         if (!control.accessibleDescription.empty())
             SetAccessibleDescription(Element(control.control), AccessibleDescriptionOf(control.control));
-    }
-}
-
-// Tab follows the page's order: a stop that the creation order puts ahead
-// of the one before it (the link) moves behind that one.
-void TForm1::FollowTabOrder()
-{
-    const std::vector<WindowControl> stops = TabStops(kMainWindow.initialType);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        val &before = Frame(stops[i - 1]);
-        val &stop = Frame(stops[i]);
-        const int position = before.call<int>("compareDocumentPosition", stop);
-        if (position & 2)  // DOCUMENT_POSITION_PRECEDING
-            before.call<void>("after", stop);
     }
 }
 

@@ -64,7 +64,6 @@ private:
     val &Frame(WindowControl control);
     ValueField &Field(FormField field) const;
     void CreateElements();
-    void FollowTabOrder();
     void ConnectHandlers();
     bool KeyDown(WindowControl control, const KeyPress &key);
     void CheckType(CircuitType type, bool focus);
