@@ -84,6 +84,22 @@ void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> 
     SetProperty(box, "visibility", "visible");
 }
 
+void ShowPlacedWithin(val &box, const std::function<PageBox(int width, int height)> &place)
+{
+    SetProperty(box, "max-width", "");
+    SetProperty(box, "max-height", "");
+    PageBox measured{};
+    ShowPlaced(box, [&](int width, int height) {
+        measured = place(width, height);
+        // Narrowed, its lines wrap again: it keeps to the height it is given.
+        if (measured.width < width || measured.height < height) {
+            SetProperty(box, "max-width", Pixels(measured.width));
+            SetProperty(box, "max-height", Pixels(measured.height));
+        }
+        return PagePoint{measured.x, measured.y};
+    });
+}
+
 namespace {
 
 // html5.h finds an element by a CSS selector; the document has a name of its own.

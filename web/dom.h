@@ -55,6 +55,9 @@ struct PagePoint {
 // it is measured first, unseen, at the viewport's corner, where its size is
 // its content's and not what its last place left it.
 void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> &place);
+// As ShowPlaced, in the box `place` gives: cut to it where it is smaller than
+// the popup's content, which then scrolls inside the popup.
+void ShowPlacedWithin(val &box, const std::function<PageBox(int width, int height)> &place);
 
 // html5.h's callbacks on the element with `id` (or the whole document for
 // "#document"); a handler returns true for an event it has dealt with,

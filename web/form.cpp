@@ -143,7 +143,8 @@ void TForm1::ConnectHandlers()
         const std::string id = FocusId(c);
         OnKeyDown(id, [this, c](const KeyPress &key) { return KeyDown(c, key); });
         OnFocus(id, [this, c](bool in) {
-            const bool byTab = in && tabbing_;
+            // Leaving by Tab forward, the focus may go on into a field's note.
+            const bool byTab = tabbing_ && (in || !tabbingBack_);
             if (in)
                 tabbing_ = false;
             // The focus leaving a control closes its words, for another
@@ -160,6 +161,7 @@ void TForm1::ConnectHandlers()
     }
     OnKeyDown("#document", [this](const KeyPress &key) {
         tabbing_ = key.key == "Tab";
+        tabbingBack_ = key.shift;
         return false;
     });
 }
@@ -249,12 +251,13 @@ void TForm1::PageEvent(const std::string &type, const std::string &id, val event
         return;
     }
     // The page moved under its popups (scrolled, resized, a screen keyboard
-    // came): each follows its control; the timing's chart scrolling in its
-    // own box moves nothing.
+    // came): each follows its control; the timing's chart or a cut note
+    // scrolling in its own box moves nothing.
     if (type == "scroll" || type == "resize") {
         const val target = event["target"];
         if (type == "scroll" && target.instanceof
-            (val::global("Element")) && timingPopup_->Box().call<bool>("contains", target))
+            (val::global("Element")) && (timingPopup_->Box().call<bool>("contains", target) ||
+                                         notePopup_->Box().call<bool>("contains", target)))
             return;
         RunGuarded([this, &type] {
             if (type == "scroll")

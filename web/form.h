@@ -82,7 +82,8 @@ private:
     std::unique_ptr<SpinEdit> spin_;
     std::vector<std::unique_ptr<CircuitPicture>> pictures_;  // by control, for the pictures
     std::vector<bool> picturesShown_ = std::vector<bool>(static_cast<std::size_t>(kWindowControlCount), true);
-    bool tabbing_ = false;  // the focus is moving by Tab or Shift+Tab
+    bool tabbing_ = false;      // the focus is moving by Tab or Shift+Tab
+    bool tabbingBack_ = false;  // by Shift+Tab
     FormLogic logic_{*this};
 };
 
