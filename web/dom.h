@@ -74,6 +74,10 @@ void OnFocus(const std::string &id, std::function<void(bool in)> handler);
 // `down`: a button went down, else up; `button` 0 for the main one.
 void OnMouseButton(const std::string &id, std::function<bool(bool down, int button)> handler);
 
+// `action` once the page has drawn its next frame, whose changes have then
+// reached the accessibility tree too.
+void AfterNextFrame(std::function<void()> action);
+
 // One pending run of `action` after `milliseconds`; a new Start replaces the
 // one pending, and the timer's end cancels it.
 class Timer {

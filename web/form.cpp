@@ -143,6 +143,8 @@ void TForm1::ConnectHandlers()
         const std::string id = FocusId(c);
         OnKeyDown(id, [this, c](const KeyPress &key) { return KeyDown(c, key); });
         OnFocus(id, [this, c](bool in) {
+            if (ErrorDialogMovingFocus())
+                return;
             // Leaving by Tab forward, the focus may go on into a field's note.
             const bool byTab = tabbing_ && (in || !tabbingBack_);
             if (in)

@@ -178,6 +178,57 @@ forEachBrowser('accessibility tree', env => {
         }
     });
 
+    // A screen reader whose place was on the dialog's button follows the
+    // focus back only while that button is still in the tree.
+    for (const answer of [{ key: 'Enter', back: ID.calculateC, role: 'button', name: 'Calculate C' },
+                          { key: 'Abort', back: 'StartAgain', role: 'button', name: null }]) {
+        it(`after ${answer.key === 'Enter' ? 'OK' : 'Abort'} the focus comes back while the dialog is still in the tree, then it leaves`, async () => {
+            const page = await env.open();
+            try {
+                await page.fill(ID.F, '1');
+                await page.fill(ID.R, '0');
+                await (await page.element(ID.calculateC)).focus();
+                await page.press('Space');
+                await page.waitDialog();
+                await page.page.evaluate(() => {
+                    window.__focusBack = [];
+                    document.addEventListener('focusin', e => {
+                        const dialog = document.getElementById('ErrorDialog');
+                        window.__focusBack.push({ id: e.target.id, open: dialog.open,
+                                                  drawn: getComputedStyle(dialog).display !== 'none' });
+                    }, true);
+                });
+                if (answer.key === 'Abort') {
+                    await page.press('Tab');
+                    assert.equal(await page.page.evaluate(() => document.activeElement?.id), 'ErrorDialogAbort');
+                    await page.press('Space');
+                } else {
+                    await page.press(answer.key);
+                }
+                const cdp = await page.page.createCDPSession();
+                const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter(n => !n.ignored);
+                let nodes = await tree();
+                for (let i = 0; i < 100 && nodes.some(n => n.role?.value === 'alertdialog'); ++i) {
+                    await new Promise(resolve => setTimeout(resolve, 50));
+                    nodes = await tree();
+                }
+                assert.ok(!nodes.some(n => n.role?.value === 'alertdialog'), 'the dialog stays in the tree');
+                const back = await page.page.evaluate(() => window.__focusBack);
+                // Where the focus landed last (the page's own focus after any the dialog's closing gave).
+                assert.deepEqual(back.at(-1), { id: answer.back, open: true, drawn: true });
+                // The focused control (the document, which holds the focus, aside).
+                const focused = nodes.filter(n => n.role?.value !== 'RootWebArea'
+                    && n.properties?.some(p => p.name === 'focused' && p.value.value));
+                assert.deepEqual(focused.map(n => n.role?.value), [answer.role]);
+                if (answer.name)
+                    assert.equal(focused[0].name?.value, answer.name);
+                await cdp.detach();
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
     it('a long message is said shortened, and shown whole', async () => {
         const page = await env.open();
         try {
