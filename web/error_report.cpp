@@ -63,6 +63,11 @@ val Dialog()
     caption.set("id", "ErrorDialogCaption");
     val message = Create("p", "message");
     message.set("id", "ErrorDialogMessage");
+    // The caption and message are said as the dialog's name and description,
+    // once; as its text too, Orca in Chromium says them again for the alert's
+    // coming and each time the tree takes it in.
+    SetAttribute(caption, "aria-hidden", "true");
+    SetAttribute(message, "aria-hidden", "true");
     // What readers speak as the dialog comes: a long message shortened.
     val spoken = Create("p");
     spoken.set("id", "ErrorDialogSpoken");
