@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace resonaut::web {
@@ -82,6 +83,22 @@ void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> 
     SetProperty(box, "left", Pixels(at.x));
     SetProperty(box, "top", Pixels(at.y));
     SetProperty(box, "visibility", "visible");
+}
+
+void ShowPlacedWithin(val &box, const std::function<PageBox(int width, int height)> &place)
+{
+    SetProperty(box, "max-width", "");
+    SetProperty(box, "max-height", "");
+    PageBox measured{};
+    ShowPlaced(box, [&](int width, int height) {
+        measured = place(width, height);
+        // Narrowed, its lines wrap again: it keeps to the height it is given.
+        if (measured.width < width || measured.height < height) {
+            SetProperty(box, "max-width", Pixels(measured.width));
+            SetProperty(box, "max-height", Pixels(measured.height));
+        }
+        return PagePoint{measured.x, measured.y};
+    });
 }
 
 namespace {
@@ -163,6 +180,27 @@ void OnMouseButton(const std::string &id, std::function<bool(bool down, int butt
     void *user = Keep(std::move(handler));
     emscripten_set_mousedown_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
     emscripten_set_mouseup_callback(target.c_str(), user, EM_FALSE, &MouseButtonCallback);
+}
+
+namespace {
+
+EM_BOOL FrameDrawn(double, void *action)
+{
+    // A timeout set in the frame's callback runs after the frame is drawn.
+    emscripten_set_timeout(
+        [](void *pending) {
+            std::unique_ptr<std::function<void()>> run(static_cast<std::function<void()> *>(pending));
+            (*run)();
+        },
+        0, action);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void AfterNextFrame(std::function<void()> action)
+{
+    emscripten_request_animation_frame(&FrameDrawn, new std::function<void()>(std::move(action)));
 }
 
 void Timer::Start(int milliseconds, std::function<void()> action)

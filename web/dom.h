@@ -55,6 +55,9 @@ struct PagePoint {
 // it is measured first, unseen, at the viewport's corner, where its size is
 // its content's and not what its last place left it.
 void ShowPlaced(val &box, const std::function<PagePoint(int width, int height)> &place);
+// As ShowPlaced, in the box `place` gives: cut to it where it is smaller than
+// the popup's content, which then scrolls inside the popup.
+void ShowPlacedWithin(val &box, const std::function<PageBox(int width, int height)> &place);
 
 // html5.h's callbacks on the element with `id` (or the whole document for
 // "#document"); a handler returns true for an event it has dealt with,
@@ -70,6 +73,10 @@ void OnClick(const std::string &id, std::function<bool()> handler);
 void OnFocus(const std::string &id, std::function<void(bool in)> handler);
 // `down`: a button went down, else up; `button` 0 for the main one.
 void OnMouseButton(const std::string &id, std::function<bool(bool down, int button)> handler);
+
+// `action` once the page has drawn its next frame, whose changes have then
+// reached the accessibility tree too.
+void AfterNextFrame(std::function<void()> action);
 
 // One pending run of `action` after `milliseconds`; a new Start replaces the
 // one pending, and the timer's end cancels it.

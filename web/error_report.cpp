@@ -24,6 +24,8 @@ bool gShown = false;
 std::vector<std::function<void()>> gCancelModes;
 std::deque<std::function<void()>> gWaiting;  // what runs after the dialog on the desktop
 val gReturnFocus = val::null();
+bool gLeaving = false;      // answered, in the tree until the focus is back
+bool gMovingFocus = false;  // the focus passing through the dialog's closing and showing
 
 void CancelMode()
 {
@@ -61,6 +63,11 @@ val Dialog()
     caption.set("id", "ErrorDialogCaption");
     val message = Create("p", "message");
     message.set("id", "ErrorDialogMessage");
+    // The caption and message are said as the dialog's name and description,
+    // once; as its text too, Orca in Chromium says them again for the alert's
+    // coming and each time the tree takes it in.
+    SetAttribute(caption, "aria-hidden", "true");
+    SetAttribute(message, "aria-hidden", "true");
     // What readers speak as the dialog comes: a long message shortened.
     val spoken = Create("p");
     spoken.set("id", "ErrorDialogSpoken");
@@ -69,7 +76,6 @@ val Dialog()
     val ok = Create("button");
     ok.set("id", "ErrorDialogOk");
     ok.set("type", "button");
-    ok.set("autofocus", true);
     SetText(ok, WithoutAccessKey(Translate(kErrorDialog.okCaption)));
     val abort = Create("button");
     abort.set("id", "ErrorDialogAbort");
@@ -117,6 +123,11 @@ void ShowDialog(const std::string &message)
     SetText(spoken, PageLines(SpokenErrorDialogText(message)));
     gReturnFocus = Document()["activeElement"];
     gShown = true;
+    if (gLeaving) {
+        gLeaving = false;
+        dialog.call<void>("close");
+        dialog["classList"].call<void>("remove", std::string("leaving"));
+    }
     dialog.call<void>("showModal");
     val ok = ElementById("ErrorDialogOk");
     Focus(ok);
@@ -153,21 +164,48 @@ void EndCalculator()
 
 void RunWaiting();
 
+// The dialog answered, its window no longer inert, stays unseen in the
+// accessibility tree until the focus has come back to the window: a screen
+// reader whose place was on the dialog's button follows the focus and says
+// where it landed, which it does not when that place has already gone.
+void KeepInTreeUnseen(val &dialog)
+{
+    gMovingFocus = true;
+    dialog.call<void>("close");
+    dialog["classList"].call<void>("add", std::string("leaving"));
+    dialog.call<void>("show");
+    gMovingFocus = false;
+    gLeaving = true;
+}
+
+void LeaveTreeAfterFocus(val &dialog)
+{
+    AfterNextFrame([dialog]() mutable {
+        if (!gLeaving)
+            return;
+        gLeaving = false;
+        dialog.call<void>("close");
+        dialog["classList"].call<void>("remove", std::string("leaving"));
+    });
+}
+
 void Answer(bool abort)
 {
     if (!gShown)
         return;
     gShown = false;
     val dialog = Dialog();
-    dialog.call<void>("close");
+    KeepInTreeUnseen(dialog);
     if (AnswerErrorReport(abort)) {
         EndCalculator();
+        LeaveTreeAfterFocus(dialog);
         return;
     }
     // OK: back to the window as the failed step left it.
     if (!gReturnFocus.isNull() && !gReturnFocus.isUndefined() && gReturnFocus["isConnected"].as<bool>())
         gReturnFocus.call<void>("focus");
     gReturnFocus = val::null();
+    LeaveTreeAfterFocus(dialog);
     RunWaiting();
 }
 
@@ -211,6 +249,8 @@ void ReportCurrentException() noexcept { Report(std::current_exception()); }
 void OnCancelMode(std::function<void()> action) { gCancelModes.push_back(std::move(action)); }
 
 bool ErrorDialogShown() { return gShown; }
+
+bool ErrorDialogMovingFocus() { return gMovingFocus; }
 
 bool CalculatorEnded() { return gEnded; }
 

@@ -29,5 +29,8 @@ bool ErrorDialogEvent(const std::string &type, const std::string &id, emscripten
 
 // True while the dialog waits for its answer.
 bool ErrorDialogShown();
+// True while the answered dialog passes the focus through its own steps on
+// its way back: no control's focus handling hears of that.
+bool ErrorDialogMovingFocus();
 
 }  // namespace resonaut::web

@@ -37,7 +37,6 @@ TForm1::TForm1(val calculator)
     SetWindowStyle(calculator_);
     SetFocusRing(calculator_);
     CreateElements();
-    FollowTabOrder();
     SetTypeButtonChecked(Element(TypeButtonOf(kMainWindow.initialType)), true);
     announcer_ = std::make_unique<ResultAnnouncer>(calculator_);
     keyHint_ = std::make_unique<KeyHint>(calculator_, *announcer_);
@@ -64,10 +63,16 @@ void TForm1::Open()
 
 TForm1::~TForm1() = default;
 
-// The controls in creation order, the types inside their radio group.
+// The window's title heads the page; then the controls in the order they
+// are read, which is also the order Tab follows, the types inside their
+// radio group. Their places and stacking are the style's.
 void TForm1::CreateElements()
 {
-    for (const ControlDescription &control : WindowControls()) {
+    val heading = Create("h1", "heading");
+    SetText(heading, std::string(kMainWindow.title));
+    Append(calculator_, heading);
+    for (const WindowControl c : ReadingOrder()) {
+        const ControlDescription &control = Describe(c);
         val element = val::null();
         if (control.kind == K::SpinEdit) {
             spin_ = std::make_unique<SpinEdit>(control.control, kMainWindow.minVoltage, kMainWindow.maxVoltage,
@@ -90,29 +95,6 @@ void TForm1::CreateElements()
         // The pictures start with the circuit's words alone, as the logic expects.
         if (!control.accessibleDescription.empty())
             SetAccessibleDescription(Element(control.control), AccessibleDescriptionOf(control.control));
-    }
-}
-
-// Tab follows the page's order: a stop that the creation order puts ahead
-// of the one before it (the link, the picture shown) moves behind that one.
-// The pictures move together, in their stacking order, since a change of
-// type swaps which of them Tab reaches.
-void TForm1::FollowTabOrder()
-{
-    std::vector<WindowControl> stops;
-    for (const WindowControl stop : TabStops(kMainWindow.initialType)) {
-        if (Describe(stop).kind != K::Picture)
-            stops.push_back(stop);
-        else
-            for (const TypeDescription &type : WindowTypes())
-                stops.push_back(type.picture);
-    }
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        val &before = Frame(stops[i - 1]);
-        val &stop = Frame(stops[i]);
-        const int position = before.call<int>("compareDocumentPosition", stop);
-        if (position & 2)  // DOCUMENT_POSITION_PRECEDING
-            before.call<void>("after", stop);
     }
 }
 
@@ -162,7 +144,10 @@ void TForm1::ConnectHandlers()
         const std::string id = FocusId(c);
         OnKeyDown(id, [this, c](const KeyPress &key) { return KeyDown(c, key); });
         OnFocus(id, [this, c](bool in) {
-            const bool byTab = in && tabbing_;
+            if (ErrorDialogMovingFocus())
+                return;
+            // Leaving by Tab forward, the focus may go on into a field's note.
+            const bool byTab = tabbing_ && (in || !tabbingBack_);
             if (in)
                 tabbing_ = false;
             // The focus leaving a control closes its words, for another
@@ -181,6 +166,7 @@ void TForm1::ConnectHandlers()
     }
     OnKeyDown("#document", [this](const KeyPress &key) {
         tabbing_ = key.key == "Tab";
+        tabbingBack_ = key.shift;
         return false;
     });
 }
@@ -270,12 +256,13 @@ void TForm1::PageEvent(const std::string &type, const std::string &id, val event
         return;
     }
     // The page moved under its popups (scrolled, resized, a screen keyboard
-    // came): each follows its control; the timing's chart scrolling in its
-    // own box moves nothing.
+    // came): each follows its control; the timing's chart or a cut note
+    // scrolling in its own box moves nothing.
     if (type == "scroll" || type == "resize") {
         const val target = event["target"];
         if (type == "scroll" && target.instanceof
-            (val::global("Element")) && timingPopup_->Box().call<bool>("contains", target))
+            (val::global("Element")) && (timingPopup_->Box().call<bool>("contains", target) ||
+                                         notePopup_->Box().call<bool>("contains", target)))
             return;
         RunGuarded([this, &type] {
             if (type == "scroll")

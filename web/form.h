@@ -66,7 +66,6 @@ private:
     val &Frame(WindowControl control);
     ValueField &Field(FormField field) const;
     void CreateElements();
-    void FollowTabOrder();
     void ConnectHandlers();
     bool KeyDown(WindowControl control, const KeyPress &key);
     void CheckType(CircuitType type, bool focus);
@@ -85,7 +84,8 @@ private:
     std::unique_ptr<SpinEdit> spin_;
     std::vector<std::unique_ptr<CircuitPicture>> pictures_;  // by control, for the pictures
     std::vector<bool> picturesShown_ = std::vector<bool>(static_cast<std::size_t>(kWindowControlCount), true);
-    bool tabbing_ = false;  // the focus is moving by Tab or Shift+Tab
+    bool tabbing_ = false;      // the focus is moving by Tab or Shift+Tab
+    bool tabbingBack_ = false;  // by Shift+Tab
     FormLogic logic_{*this};
 };
 

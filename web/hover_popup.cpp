@@ -15,10 +15,10 @@ void PointerMoved(int x, int y) { gPointer = {x, y}; }
 
 void ShowPopupBeside(val &box, const val &anchor, PopupSides sides)
 {
-    ShowPlaced(box, [&anchor, sides](int width, int height) {
-        const ScreenPoint at = PopupPlace(ScreenBoxOf(BoxOf(anchor)), {0, 0, ViewportWidth(), ViewportHeight()},
-                                          {width, height}, sides, kPopups.gap);
-        return PagePoint{at.x, at.y};
+    ShowPlacedWithin(box, [&anchor, sides](int width, int height) {
+        const PopupPlacement placed = PlacePopup(ScreenBoxOf(BoxOf(anchor)), {0, 0, ViewportWidth(), ViewportHeight()},
+                                                 {width, height}, sides, kPopups.gap);
+        return PageBox{placed.at.x, placed.at.y, placed.size.width, placed.size.height};
     });
 }
 

@@ -17,7 +17,8 @@ inline constexpr int kRestMilliseconds = 500;
 void PointerMoved(int x, int y);
 
 // Shows `box` beside `anchor` by the core's rule: on the first of `sides`
-// with room for it, a gap away.
+// with room for it, a gap away; where none has, cut to the side with the
+// most room, scrolling inside itself.
 void ShowPopupBeside(val &box, const val &anchor, PopupSides sides);
 
 class HoverPopup {

@@ -86,6 +86,16 @@ void SetControlStyle(val &element, const ControlDescription &control)
     }
     if (const std::optional<ContrastPart> part = ContrastPartOf(control.kind))
         AddContrastColors(place, *part);
+    // A picture shown covers those made before it, as in the window.
+    if (control.kind == K::Picture) {
+        int below = 0;
+        for (const ControlDescription &other : WindowControls()) {
+            if (other.control == control.control)
+                break;
+            below += other.kind == K::Picture;
+        }
+        place.Add("--layer", std::to_string(below));
+    }
     const NarrowPlace narrow = NarrowPlaceOf(control.control);
     place.Add("--row", std::to_string(narrow.row));
     place.Add("--column", std::to_string(narrow.column));

@@ -213,7 +213,9 @@ bool ValueField::KeyUp(const KeyPress &key)
 void ValueField::Focused(bool in, bool byTab)
 {
     if (!in) {
-        DismissNote(true);
+        // Tab goes on into the note where it scrolls.
+        if (!(byTab && notes_.Scrolls() && notes_.Anchor().strictlyEquals(element_)))
+            DismissNote(true);
         return;
     }
     if (byTab && SelectsWholeText(FieldMoment::EnteredByTab))

@@ -34,6 +34,7 @@ public:
     void PageEvent(const std::string &type, val event);
     bool KeyDown(const KeyPress &key);
     bool KeyUp(const KeyPress &key);
+    // `byTab`: the focus comes or, forward into a note that scrolls, goes by Tab.
     void Focused(bool in, bool byTab);
     bool MouseButton(bool down, int button);
 

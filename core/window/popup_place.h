@@ -24,6 +24,20 @@ enum class PopupSides { RightFirst, BelowFirst };
 // where none has room, below, moved onto `room` as far as it can be.
 ScreenPoint PopupPlace(ScreenBox anchor, ScreenBox room, ScreenSize popup, PopupSides sides, int gap);
 
+// A popup's place and the size it is shown at.
+struct PopupPlacement {
+    ScreenPoint at;
+    ScreenSize size;
+};
+
+// Where a popup stands that may be taller or wider than any side of `anchor`
+// has room for (a long note on a small or much enlarged screen): whole, where
+// PopupPlace finds a side with room; else on the side, in the same order,
+// whose room shows the most of it, cut to that room so that it scrolls inside
+// itself and still covers nothing of `anchor`; where no side has any room,
+// as PopupPlace puts it, cut to `room`.
+PopupPlacement PlacePopup(ScreenBox anchor, ScreenBox room, ScreenSize popup, PopupSides sides, int gap);
+
 // What a popup opened by the pointer does when the pointer may have left it
 // or its control: it stays while the pointer is on either; within `slack`
 // pixels around the popup (on the way across the gap) it looks again after

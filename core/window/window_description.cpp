@@ -225,6 +225,29 @@ std::vector<WindowControl> TabStops(CircuitType checked)
     return stops;
 }
 
+std::vector<WindowControl> ReadingOrder()
+{
+    std::vector<WindowControl> order;
+    for (const WindowControl stop : TabStops(kMainWindow.initialType)) {
+        const auto field = std::find_if(std::begin(kFields), std::end(kFields),
+                                        [stop](const FieldDescription &f) { return f.control == stop; });
+        if (field != std::end(kFields))
+            order.insert(order.end(), {field->label, stop, field->unit});
+        else if (stop == C::Voltage)
+            order.insert(order.end(), {C::VoltageLabel, stop, UnitOf(stop)});
+        else if (Describe(stop).kind == ControlKind::RadioButton)
+            for (const TypeDescription &type : kTypes)
+                order.push_back(type.button);
+        else if (Describe(stop).kind != ControlKind::Picture)
+            order.push_back(stop);
+    }
+    // Both pictures last, in their stacking order: a change of type swaps
+    // which of them Tab reaches.
+    for (const TypeDescription &type : kTypes)
+        order.push_back(type.picture);
+    return order;
+}
+
 std::span<const TypeDescription> WindowTypes() { return kTypes; }
 
 const TypeDescription &DescribeType(CircuitType type) { return kTypes[static_cast<std::size_t>(type)]; }

@@ -175,6 +175,12 @@ bool TakesTab(WindowControl control, CircuitType checked);
 // order, then the link, so that a keyboard user can open the website too,
 // then the circuit shown, whose timing the keyboard reaches last.
 std::vector<WindowControl> TabStops(CircuitType checked);
+// Every control in the order it is read (a screen reader's, the page's):
+// the Tab stops in Tab order, each value with its caption before it and its
+// unit after it ("F =", the field, "kHz"), both types where the checked one
+// stops, and last what is read but not reached, the pictures in the order of
+// their types.
+std::vector<WindowControl> ReadingOrder();
 
 // A circuit type as the window offers it: the button that chooses it and the
 // picture that shows it; its caption is the button's.

@@ -30,6 +30,14 @@ const CONTROLS = [
     { id: ID.type1Picture, role: 'img', name: 'Type 1 circuit, three gates', description: THREE_GATES },
 ];
 
+// The controls in the order they are read: each caption, value and unit
+// together, in Tab order, the pictures last.
+const READING_ORDER = ['Label1', ID.F, 'Label6', 'Label2', ID.R, 'Label5', 'Label3', ID.C, 'Label4', ID.calculateC,
+    ID.type1, ID.type2, 'Label7', ID.voltage, 'Label8', ID.calculateR, ID.link, ID.type1Picture, ID.type2Picture];
+// The Tab stops, as their controls' ids.
+const TAB_STOPS = [ID.F, ID.R, ID.C, ID.calculateC, ID.type1, ID.voltage, ID.calculateR, ID.link];
+const TITLE = 'CD4011 Resonaut';
+
 // Chromium's accessibility node of a control's element.
 async function axNode(page, id) {
     const el = await page.input(id);
@@ -57,6 +65,35 @@ forEachBrowser('accessibility tree', env => {
             }
         });
     }
+
+    it('the tree reads the title as the heading, then each caption beside its value, in Tab order', async () => {
+        const page = await env.open();
+        try {
+            const main = await page.page.accessibility.snapshot({ root: await page.page.$('#calculator') });
+            // The nodes in reading order, a link's own text inside it left out, up to the live region.
+            const read = [];
+            const walk = node => {
+                read.push(`${node.role} ${node.name}`);
+                if (node.role !== 'link')
+                    for (const child of node.children ?? [])
+                        walk(child);
+            };
+            for (const child of main.children)
+                walk(child);
+            const names = read.slice(0, read.findIndex(n => n.startsWith('status')));
+            assert.deepEqual(names, [
+                `heading ${TITLE}`, 'StaticText F =', 'textbox F = frequency, kHz', 'StaticText kHz',
+                'StaticText R =', 'textbox R = resistance, kΩ', 'StaticText kΩ',
+                'StaticText C =', 'textbox C = capacitance, pF', 'StaticText pF', 'button Calculate C',
+                'radio Type 1, three gates', 'radio Type 2, two gates',
+                'StaticText Vdd =', 'spinbutton Vdd = supply voltage, V', 'StaticText V', 'button Calculate R',
+                'link Visit site: https://resonaut.io', 'image Type 1 circuit, three gates',
+            ]);
+            assert.equal(main.children[0].level, 1);
+        } finally {
+            await page.close();
+        }
+    });
 
     it('the spin edit says its value and limits', async () => {
         const page = await env.open();
@@ -142,6 +179,57 @@ forEachBrowser('accessibility tree', env => {
         }
     });
 
+    // A screen reader whose place was on the dialog's button follows the
+    // focus back only while that button is still in the tree.
+    for (const answer of [{ key: 'Enter', back: ID.calculateC, role: 'button', name: 'Calculate C' },
+                          { key: 'Abort', back: 'StartAgain', role: 'button', name: null }]) {
+        it(`after ${answer.key === 'Enter' ? 'OK' : 'Abort'} the focus comes back while the dialog is still in the tree, then it leaves`, async () => {
+            const page = await env.open();
+            try {
+                await page.fill(ID.F, '1');
+                await page.fill(ID.R, '0');
+                await (await page.element(ID.calculateC)).focus();
+                await page.press('Space');
+                await page.waitDialog();
+                await page.page.evaluate(() => {
+                    window.__focusBack = [];
+                    document.addEventListener('focusin', e => {
+                        const dialog = document.getElementById('ErrorDialog');
+                        window.__focusBack.push({ id: e.target.id, open: dialog.open,
+                                                  drawn: getComputedStyle(dialog).display !== 'none' });
+                    }, true);
+                });
+                if (answer.key === 'Abort') {
+                    await page.press('Tab');
+                    assert.equal(await page.page.evaluate(() => document.activeElement?.id), 'ErrorDialogAbort');
+                    await page.press('Space');
+                } else {
+                    await page.press(answer.key);
+                }
+                const cdp = await page.page.createCDPSession();
+                const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter(n => !n.ignored);
+                let nodes = await tree();
+                for (let i = 0; i < 100 && nodes.some(n => n.role?.value === 'alertdialog'); ++i) {
+                    await new Promise(resolve => setTimeout(resolve, 50));
+                    nodes = await tree();
+                }
+                assert.ok(!nodes.some(n => n.role?.value === 'alertdialog'), 'the dialog stays in the tree');
+                const back = await page.page.evaluate(() => window.__focusBack);
+                // Where the focus landed last (the page's own focus after any the dialog's closing gave).
+                assert.deepEqual(back.at(-1), { id: answer.back, open: true, drawn: true });
+                // The focused control (the document, which holds the focus, aside).
+                const focused = nodes.filter(n => n.role?.value !== 'RootWebArea'
+                    && n.properties?.some(p => p.name === 'focused' && p.value.value));
+                assert.deepEqual(focused.map(n => n.role?.value), [answer.role]);
+                if (answer.name)
+                    assert.equal(focused[0].name?.value, answer.name);
+                await cdp.detach();
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
     it('a long message is said shortened, and shown whole', async () => {
         const page = await env.open();
         try {
@@ -181,6 +269,35 @@ forEachBrowser('names and roles', env => {
             }
             assert.equal(await page.checked(ID.type1), true);
             assert.equal(await page.checked(ID.type2), false);
+        } finally {
+            await page.close();
+        }
+    });
+
+    it('the page\'s order is the reading order and the Tab order; the title is its one level-one heading', async () => {
+        const page = await env.open();
+        try {
+            const found = await page.page.evaluate(ids => {
+                const elements = ids.map(id => document.getElementById(id));
+                const inDocumentOrder = elements.every((e, i) => i === 0
+                    || (elements[i - 1].compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING));
+                const main = document.getElementById('calculator');
+                // What Tab reaches, in the page's order.
+                const tabbable = [...main.querySelectorAll('input, button, a[href], [tabindex]')]
+                    .filter(e => e.tabIndex >= 0 && !e.disabled && e.checkVisibility())
+                    .map(e => e.closest('.control')?.id ?? e.id);
+                const positive = [...document.querySelectorAll('[tabindex]')].filter(e => e.tabIndex > 0).map(e => e.id);
+                const headings = [...document.querySelectorAll('h1')].map(h => h.textContent);
+                const first = main.firstElementChild;
+                return { inDocumentOrder, tabbable, positive, headings, headingFirst: first.tagName === 'H1' };
+            }, READING_ORDER);
+            assert.ok(found.inDocumentOrder, 'the controls are not in reading order in the page');
+            assert.deepEqual(found.tabbable, TAB_STOPS);
+            assert.deepEqual(found.positive, []);
+            assert.deepEqual(found.headings, [TITLE]);
+            assert.ok(found.headingFirst, 'the heading is not the window\'s first element');
+            const heading = await page.page.$(`aria/${TITLE}[role="heading"]`);
+            assert.ok(heading, 'no heading named by the title');
         } finally {
             await page.close();
         }

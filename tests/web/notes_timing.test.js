@@ -113,6 +113,63 @@ forEachBrowser('notes and timing', env => {
         }
     });
 
+    it('at 400 % (320 x 256) the note fits the screen beside its field, scrolls inside itself and Tab goes into it', async () => {
+        const page = await env.open({ viewport: { width: 320, height: 256 } });
+        try {
+            await page.fill(ID.F, '1');
+            await page.fill(ID.R, '100');
+            await page.click(ID.calculateC);
+            await (await page.element(ID.calculateC)).focus();
+            await page.page.keyboard.down('Shift');
+            await page.press('Tab');
+            await page.page.keyboard.up('Shift');
+            assert.equal(await page.page.evaluate(() => document.activeElement?.id), ID.C);
+            await page.page.waitForFunction(() => window.__resonautTest.shown(document.getElementById('NotePopup')),
+                                            { timeout: 5000 });
+            const placed = () => page.page.evaluate(id => {
+                const box = e => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; };
+                const note = document.getElementById('NotePopup');
+                return { note: box(note), field: box(document.getElementById(id)),
+                         screen: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+                         scroll: { top: note.scrollTop, height: note.scrollHeight, shown: note.clientHeight },
+                         text: note.textContent };
+            }, ID.C);
+            const at = await placed();
+            assert.ok(at.text.startsWith(NOTE_START), at.text.slice(0, 80));
+            assert.ok(at.note.x >= 0 && at.note.y >= 0 && at.note.x + at.note.width <= at.screen.width
+                      && at.note.y + at.note.height <= at.screen.height, `the note ${JSON.stringify(at.note)} beyond the screen`);
+            assert.ok(!overlaps(at.note, at.field), `the note ${JSON.stringify(at.note)} covers the field ${JSON.stringify(at.field)}`);
+            assert.ok(at.scroll.height > at.scroll.shown, 'the note does not scroll: it is whole');
+            // Tab goes into the note, whose last lines the keys bring into view.
+            await page.press('Tab');
+            assert.equal(await page.page.evaluate(() => document.activeElement?.id), 'NotePopup');
+            await page.press('End');
+            await page.page.waitForFunction(() => {
+                const note = document.getElementById('NotePopup');
+                return note.scrollTop > 0 && note.scrollTop + note.clientHeight >= note.scrollHeight - 1;
+            }, { timeout: 5000 });
+            // Escape goes back to the field, the note closed.
+            await page.press('Escape');
+            assert.equal(await page.page.evaluate(() => document.activeElement?.id), ID.C);
+            assert.equal(await page.page.evaluate(() => window.__resonautTest.shown(document.getElementById('NotePopup'))), false);
+            // By Tab again into the note, and on: the next stop, the note closed.
+            await (await page.element(ID.calculateC)).focus();
+            await page.page.keyboard.down('Shift');
+            await page.press('Tab');
+            await page.page.keyboard.up('Shift');
+            await page.page.waitForFunction(() => window.__resonautTest.shown(document.getElementById('NotePopup')),
+                                            { timeout: 5000 });
+            await page.press('Tab');
+            await page.press('Tab');
+            assert.equal(await page.page.evaluate(() => document.activeElement?.id), ID.calculateC);
+            assert.equal(await page.page.evaluate(() => window.__resonautTest.shown(document.getElementById('NotePopup'))), false);
+            assert.equal(await page.text(ID.C), '5400');
+            assert.deepEqual(await page.dialogs(), []);
+        } finally {
+            await page.close();
+        }
+    });
+
     it('the timing opens beside the picture under the resting pointer and follows the fields, the type and the voltage', async () => {
         const page = await env.open();
         try {

@@ -68,13 +68,17 @@ EXPECTED = {
     "Tab to C again": (["C = capacitance, pF"], []),
     "Tab to Calculate C again": (["Calculate C", "push button"], []),
     # The dialog comes as an alert named by its caption, the program's file
-    # name as on the desktop, with its message, then its OK.
+    # name as on the desktop, with its message, once, then its OK.
     "press Space for the error dialog": ([re.compile(r"alert resonaut.*Floating point division by zero.*"
-                                                     r"Press OK to ignore.*OK push button", re.S)], []),
-    # Escape answers OK: nothing more is said, neither the message nor an
-    # earlier word of the window's.
-    "Escape answers OK": ([], ["Floating point division by zero", "digits and one decimal point",
-                               "Capacitance 4800 pF"]),
+                                                     r"Press OK to ignore.*OK push button", re.S),
+                                          re.compile(r"Floating point division by zero"
+                                                     r"(?!.*Floating point division by zero)", re.S)], []),
+    # Escape answers OK: the button whose step failed is heard as the focus
+    # comes back to it, and nothing else, neither the message nor an earlier
+    # word of the window's.
+    "Escape answers OK": (["Calculate C", "push button"],
+                          ["Floating point division by zero", "digits and one decimal point",
+                           "Capacitance 4800 pF"]),
 }
 # Where Orca's attention (its locus of focus) must be at the end of an action:
 # after OK, back on the button whose step failed, as the desktop leaves it.
@@ -119,10 +123,11 @@ def translated(catalogue_file):
                                               note("Standard capacitors near {0} (wanted {1}):")],
                                              ["Standard capacitors near"])
     expected["Space chooses Type 2"] = ([said("Capacitance {0} pF", "4800")], ["Capacitance 4800 pF"])
-    expected["press Space for the error dialog"] = ([t("Floating point division by zero"),
+    once = re.escape(t("Floating point division by zero"))
+    expected["press Space for the error dialog"] = ([re.compile(f"{once}(?!.*{once})", re.S),
                                                      t("Press OK to ignore and risk data corruption.")],
                                                     ["Floating point division by zero"])
-    expected["Escape answers OK"] = ([], [t("Floating point division by zero")])
+    expected["Escape answers OK"] = ([t("Calculate C")], [t("Floating point division by zero")])
     locus = {"Escape answers OK": f"[push button | {t('Calculate C')}]"}
     return expected, locus
 

@@ -6,8 +6,9 @@
 # Tab to Calculate C and Space (the result said), Shift+Tab into the result
 # (its name, value and note), a change of type (the result said again), Tab
 # to the link and on to the circuit picture (its name and its timing in
-# words, its timing popup open), a refused key's word, and the error dialog for R = 0 heard as
-# an alert with its message, answered by Escape.
+# words, its timing popup open), a refused key's word, and the error dialog
+# for R = 0 heard as an alert with its message said once, answered by
+# Escape, the focus heard back on Calculate C.
 # Usage: orca_test.sh [OUTDIR]   (the site from scripts/build-web)
 #   RESONAUT_SITE= another built site; CHROMIUM= another Chromium;
 #   ORCA_LANGUAGE=de the browser in a language of the site's catalogues, the

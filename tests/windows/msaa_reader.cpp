@@ -573,10 +573,18 @@ int main(int argc, char **argv)
         wchar_t abort[64] = {};
         GetDlgItemTextW(dialog, IDABORT, abort, 64);
         Expect(std::wstring(abort) == words.abort, "error: the Abort button reads " + Utf8(abort));
+        events.clear();
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-        for (int i = 0; i < 50 && ErrorDialog(); ++i)
+        for (int i = 0; i < 50 && (ErrorDialog() || FocusedControl() != controls[kCalculateC]); ++i)
             PumpFor(100);
+        PumpFor(300);
         Expect(!ErrorDialog(), "error: OK closes the dialog");
+        // Back on the button whose step failed (pressed, it took the focus),
+        // and that announced as a focus is, for the reader to say.
+        const int back = GetDlgCtrlID(FocusedControl());
+        std::printf("== after OK the focus on %d\n", back);
+        Expect(back == kCalculateC, "error: after OK the focus back on Calculate C (on " + std::to_string(back) + ")");
+        Expect(Caught(EVENT_OBJECT_FOCUS, kCalculateC), "error: the focus coming back to Calculate C announced");
     }
 
     if (hook)

@@ -34,6 +34,53 @@ TEST(PopupPlace, TheFirstSideWithRoomElseBelowOnTheScreen)
     }
 }
 
+// A popup too big for any side of its control on a small or much enlarged
+// screen (320 x 256 at 400 %): cut to the side that shows most of it, never
+// over its control, on the screen.
+TEST(PlacePopup, WholeWhereItFitsElseCutToTheSideWithTheMostRoom)
+{
+    constexpr ScreenBox kSmall{0, 0, 320, 256};
+    struct Row {
+        ScreenBox anchor;
+        ScreenBox room;
+        ScreenSize popup;
+        PopupSides sides;
+        ScreenPoint at;
+        ScreenSize size;
+    };
+    for (const Row row : {
+             Row{kField, kScreen, {200, 50}, PopupSides::BelowFirst, {100, 122}, {200, 50}},  // whole, below
+             Row{kField, kScreen, {200, 50}, PopupSides::RightFirst, {182, 100}, {200, 50}},  // whole, right
+             // The result's note on the small screen: below, the most room, as tall as that.
+             Row{{12, 100, 296, 36}, kSmall, {316, 323}, PopupSides::BelowFirst, {4, 138}, {316, 118}},
+             // Its field near the bottom: above, where there is more.
+             Row{{12, 180, 296, 36}, kSmall, {316, 323}, PopupSides::BelowFirst, {4, 0}, {316, 178}},
+             // As much room below as above: below, the first side.
+             Row{{0, 100, 320, 20}, {0, 0, 320, 220}, {300, 150}, PopupSides::BelowFirst, {0, 122}, {300, 98}},
+             // A picture's timing: more of it below than to the right.
+             Row{{12, 40, 234, 136}, kSmall, {300, 200}, PopupSides::RightFirst, {12, 178}, {300, 78}},
+             // A narrow tall popup beside a tall narrow control: to the right, cut to the screen's height.
+             Row{{10, 0, 40, 256}, kSmall, {200, 400}, PopupSides::BelowFirst, {52, 0}, {200, 256}},
+             // No side has room: as PopupPlace puts it, cut to the screen.
+             Row{kSmall, kSmall, {400, 300}, PopupSides::BelowFirst, {0, 0}, {320, 256}},
+         }) {
+        const PopupPlacement placed = PlacePopup(row.anchor, row.room, row.popup, row.sides, 2);
+        EXPECT_EQ(placed.at.x, row.at.x) << row.anchor.y;
+        EXPECT_EQ(placed.at.y, row.at.y) << row.anchor.y;
+        EXPECT_EQ(placed.size.width, row.size.width) << row.anchor.y;
+        EXPECT_EQ(placed.size.height, row.size.height) << row.anchor.y;
+        // On the screen, and clear of its control wherever any side has room.
+        EXPECT_GE(placed.at.x, row.room.x);
+        EXPECT_GE(placed.at.y, row.room.y);
+        EXPECT_LE(placed.at.x + placed.size.width, row.room.x + row.room.width);
+        EXPECT_LE(placed.at.y + placed.size.height, row.room.y + row.room.height);
+        const bool covers =
+            placed.at.x < row.anchor.x + row.anchor.width && row.anchor.x < placed.at.x + placed.size.width &&
+            placed.at.y < row.anchor.y + row.anchor.height && row.anchor.y < placed.at.y + placed.size.height;
+        EXPECT_EQ(covers, row.anchor.width == row.room.width && row.anchor.height == row.room.height);
+    }
+}
+
 TEST(PopupPointerVerdict, StaysOnEitherLooksAgainOnTheWayClosesElsewhere)
 {
     constexpr ScreenBox kNote{100, 122, 200, 50};

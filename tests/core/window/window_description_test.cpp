@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -317,6 +318,45 @@ TEST(WindowDescription, TabReachesTheLinkThenThePictureShown)
     EXPECT_FALSE(TakesFocus(C::FrequencyLabel));
     EXPECT_TRUE(TakesFocus(C::Type1Picture));
     EXPECT_TRUE(TakesFocus(C::Type2Picture));
+}
+
+// Each caption, value and unit read together, in Tab order, the pictures last.
+TEST(WindowDescription, ReadingOrderFollowsTabWithEachCaptionBesideItsValue)
+{
+    const char *const expected[] = {
+        "Label1", "edF",      "Label6",  "Label2",       "edR",          "Label5", "Label3",
+        "edC",    "Label4",   "Button1", "RadioButton1", "RadioButton2", "Label7", "seV",
+        "Label8", "bnnCalcR", "Label9",  "Image1",       "Image2",
+    };
+    const std::vector<WindowControl> order = ReadingOrder();
+    ASSERT_EQ(order.size(), std::size(expected));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(Describe(order[i]).objectName, expected[i]) << "at " << i;
+}
+
+// Every control is read once, and the Tab stops of either checked type come
+// in the order Tab reaches them.
+TEST(WindowDescription, ReadingOrderHoldsEveryControlOnceAndTheTabStopsInOrder)
+{
+    const std::vector<WindowControl> order = ReadingOrder();
+    EXPECT_EQ(std::set<WindowControl>(order.begin(), order.end()).size(), order.size());
+    EXPECT_EQ(order.size(), WindowControls().size());
+    for (const CircuitType checked : {CircuitType::Type1, CircuitType::Type2}) {
+        std::vector<WindowControl> stops;
+        for (const WindowControl control : order)
+            if (TakesTab(control, checked))
+                stops.push_back(control);
+        EXPECT_EQ(stops, TabStops(checked));
+    }
+    for (const FieldDescription &field : WindowFields()) {
+        const auto at = std::find(order.begin(), order.end(), field.control);
+        ASSERT_NE(at, order.begin());
+        ASSERT_NE(at + 1, order.end());
+        EXPECT_EQ(*(at - 1), field.label);
+        EXPECT_EQ(*(at + 1), field.unit);
+    }
+    EXPECT_EQ(Describe(order.back()).kind, ControlKind::Picture);
+    EXPECT_EQ(Describe(order[order.size() - 2]).kind, ControlKind::Picture);
 }
 
 }  // namespace
