@@ -34,8 +34,8 @@ const CONTROLS = [
 // together, in Tab order, the pictures last.
 const READING_ORDER = ['Label1', ID.F, 'Label6', 'Label2', ID.R, 'Label5', 'Label3', ID.C, 'Label4', ID.calculateC,
     ID.type1, ID.type2, 'Label7', ID.voltage, 'Label8', ID.calculateR, ID.link, ID.type1Picture, ID.type2Picture];
-// The Tab stops, as their controls' ids.
-const TAB_STOPS = [ID.F, ID.R, ID.C, ID.calculateC, ID.type1, ID.voltage, ID.calculateR, ID.link];
+// The Tab stops, as their controls' ids: the link, then the circuit shown.
+const TAB_STOPS = [ID.F, ID.R, ID.C, ID.calculateC, ID.type1, ID.voltage, ID.calculateR, ID.link, ID.type1Picture];
 const TITLE = 'CD4011 Resonaut';
 
 // Chromium's accessibility node of a control's element.
