@@ -98,6 +98,11 @@ bool AskOkOrAbort(const std::string &message)
     // Readers speak a dialog's description as it comes, and no text view.
     box.setAccessibleDescription(QString::fromStdString(SpokenErrorDialogText(message)));
     box.exec();
+    // The window the dialog stood over takes the keys back at once, so that a
+    // screen reader says where the focus is again; without a window manager
+    // to hand them back they would go nowhere.
+    if (QWidget *window = box.parentWidget())
+        window->activateWindow();
     return box.clickedButton() == abort;
 }
 

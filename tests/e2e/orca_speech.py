@@ -41,6 +41,8 @@ EXPECTED = {
     "choose Type 2": (["Type 2, two gates", re.compile(r"Type 2, two gates.*Capacitance 4800 pF", re.S)], []),
     "raise the error dialog": (["Floating point division by zero", "Press OK to ignore"], []),
     "raise the error dialog for 256 digits": ([re.compile(r'"7{256}" is an invalid float')], []),
+    # The focus heard back where it was before the dialog.
+    "answer OK": (["Calculate C", "push button"], []),
     "click the result": (["C = capacitance, pF", re.compile(r"(?<![0-9])5400(?![0-9])"),
                           "Standard capacitors near 5.4 nF", "Closest standard pairs for 1 kHz"],
                          [re.compile(r"(?<![0-9])540(?![0-9])")]),

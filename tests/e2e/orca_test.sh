@@ -5,7 +5,7 @@
 # the link, the
 # result after "Calculate C" with the focus left on the button, the result
 # repeated by a change of type, and the error dialog's message (also for a
-# 256-digit text).
+# 256-digit text), the focus heard back on Calculate C after OK.
 # The result is heard whole (name, value, note, once each) on a click, on Tab
 # and on Shift+Tab alike, its note shown by the keyboard adding no word.
 # Under LANG=ru_RU a shorter round in Russian, under LANG=de_DE the same in
