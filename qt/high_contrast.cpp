@@ -1,6 +1,7 @@
 #include "qt/high_contrast.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
 #include <QWidget>
 
@@ -35,6 +36,16 @@ void ShowInContrast(QWidget &widget, ContrastPart part, bool editsText)
     palette.setColor(editsText ? QPalette::Text : QPalette::WindowText, SystemColorOf(colors.ink));
     palette.setColor(editsText ? QPalette::Base : QPalette::Window, SystemColorOf(colors.ground));
     widget.setPalette(palette);
+}
+
+void PaintEdge(QWidget &widget, const QColor &edge)
+{
+    if (!edge.isValid())
+        return;
+    QPainter painter(&widget);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace resonaut::qt

@@ -22,4 +22,8 @@ QColor SystemColorOf(SystemColorRole role);
 // for what edits text, else as its window text and window.
 void ShowInContrast(QWidget &widget, ContrastPart part, bool editsText);
 
+// A 1-pixel edge just inside the widget, in `edge`; nothing where `edge` is
+// not a colour (high contrast off). Called from the widget's paint event.
+void PaintEdge(QWidget &widget, const QColor &edge);
+
 }  // namespace resonaut::qt

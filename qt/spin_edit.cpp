@@ -2,13 +2,13 @@
 
 #include "qt/cancel_mode.h"
 #include "core/window/input_rules.h"
+#include "qt/high_contrast.h"
 #include "qt/typed_character.h"
 
 #include <QHideEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -166,12 +166,7 @@ void SpinEdit::setEdge(const QColor &edge)
 void SpinEdit::paintEvent(QPaintEvent *event)
 {
     QAbstractSpinBox::paintEvent(event);
-    if (!edge_.isValid())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(edge_, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintEdge(*this, edge_);
 }
 
 }  // namespace resonaut::qt

@@ -4,6 +4,7 @@
 #include "core/window/window_description.h"
 #include "qt/focus_announcement.h"
 #include "qt/note_popup.h"
+#include "qt/high_contrast.h"
 #include "qt/typed_character.h"
 
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 
 namespace resonaut::qt {
 
@@ -155,10 +155,6 @@ void ValueField::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-}  // namespace resonaut::qt
-
-namespace resonaut::qt {
-
 void ValueField::setEdge(const QColor &edge)
 {
     if (edge_ == edge)
@@ -170,12 +166,7 @@ void ValueField::setEdge(const QColor &edge)
 void ValueField::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!edge_.isValid())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(edge_, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintEdge(*this, edge_);
 }
 
 }  // namespace resonaut::qt
